@@ -1,0 +1,211 @@
+// Interfaces of the platform services. Game code talks only to these; the SDL
+// backend and the null (recording) backend implement them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/util.h"
+
+namespace purlo {
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255;
+    bool operator==(const Color&) const = default;
+};
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kBlack{0, 0, 0};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// A font the game refers to by name (`ft_menu`), resolved through fontconfig.
+struct FontSpec {
+    std::string family;   // fontconfig family, e.g. "Noto Sans CJK KR"
+    int pixelSize = 24;
+    bool bold = false;
+    std::string package;  // Debian package that provides it (for error messages)
+};
+
+struct TextDraw {
+    std::string font;  // registered font name
+    std::string text;  // UTF-8; '\n' breaks lines
+    double x = 0, y = 0;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    Color color = kWhite;
+    double alpha = 1;
+    double xscale = 1, yscale = 1;
+    double lineSep = -1;    // pixels between line tops; -1 = the font's own
+    double wrapWidth = -1;  // wrap into lines no wider than this; -1 = no wrap
+};
+
+struct SpriteDraw {
+    const SpriteInfo* sprite = nullptr;  // null: draw the magenta stand-in
+    std::string name;
+    int frame = 0;
+    double x = 0, y = 0;
+    double xscale = 1, yscale = 1;
+    double angle = 0;  // degrees, counter-clockwise
+    Color blend = kWhite;
+    double alpha = 1;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame(Color clear) = 0;
+    virtual void endFrame() = 0;
+    virtual void sprite(const SpriteDraw& d) = 0;
+    virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+                      bool outline) = 0;
+    virtual void text(const TextDraw& d) = 0;
+    // Width and height of a text as it would be drawn (before scaling).
+    virtual void measureText(const std::string& font, const std::string& text, double wrapWidth,
+                             double lineSep, double& w, double& h) = 0;
+    // Writes the last finished frame as PNG; false when this renderer has no pixels.
+    virtual bool screenshot(const std::string& path) = 0;
+};
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void playMusic(const std::string& sound, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual bool musicPlaying() const = 0;
+    virtual std::string currentMusic() const = 0;
+    virtual void playSound(const std::string& sound) = 0;
+    // Gain of the effects group, 0..1; set at once (ms = 0) or faded over ms.
+    virtual void setEffectsGain(double gain, int ms) = 0;
+    virtual double effectsGain() const = 0;
+    virtual void update(double dtMs) = 0;
+};
+
+// The application's private storage: one folder, plain file names.
+class Storage {
+public:
+    explicit Storage(std::string dir = "");
+    const std::string& dir() const { return dir_; }
+    std::string path(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    bool remove(const std::string& name) const;
+    std::optional<std::vector<std::uint8_t>> readBytes(const std::string& name) const;
+    // Writes through a temporary file, flushed to disk and renamed over the old
+    // one, so a crash leaves either the old or the new file whole.
+    bool writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    std::optional<std::vector<std::string>> readLines(const std::string& name) const;
+
+private:
+    std::string dir_;
+};
+
+// Lines of a text file by absolute path (data files shipped with the game).
+std::optional<std::vector<std::string>> readTextLines(const std::string& path);
+
+// An INI-style key file: [section] key=value.
+class KeyFile {
+public:
+    bool load(const std::string& path);  // false when missing or unreadable
+    bool has(const std::string& section, const std::string& key) const;
+    std::string readText(const std::string& section, const std::string& key,
+                         const std::string& def) const;
+    // A finite number, or `def` when the key is absent or not a number.
+    double readReal(const std::string& section, const std::string& key, double def) const;
+    static bool parseText(const std::string& text, KeyFile& out);
+
+private:
+    std::map<std::string, std::map<std::string, std::string>> values_;
+};
+
+enum class AdEventType { Opened, Started, Rewarded, Closed, Loaded, Failed, Consent, VideoCompleted };
+struct AdEvent {
+    AdEventType type = AdEventType::Loaded;
+    std::string network = "main";  // "main" or "fallback" (iOS second network)
+    std::string detail;
+};
+const char* adEventName(AdEventType t);
+bool parseAdEvent(const std::string& name, AdEventType& out);
+
+class AdService {
+public:
+    virtual ~AdService() = default;
+    virtual void init(const std::string& unitId, const std::string& appId) = 0;
+    virtual void requestConsent(const std::string& publisherId, const std::string& privacyUrl,
+                                bool a, bool b, bool c) = 0;
+    virtual void load() = 0;
+    virtual bool isLoaded() const = 0;
+    virtual void show() = 0;
+    virtual void setPersonalized(bool on) = 0;
+    // Second network (iOS fallback).
+    virtual void fallbackInit(const std::string& gameId, bool testMode) = 0;
+    virtual bool fallbackCanShow() const = 0;
+    virtual void fallbackShow() = 0;
+    // Called every frame; may post events through the sink.
+    virtual void update() = 0;
+    // True while a full-screen video covers the game (input goes to it).
+    virtual bool covering() const = 0;
+    virtual void drawOverlay(Renderer& r) = 0;
+    virtual bool pointerPress(double x, double y) = 0;
+    std::function<void(const AdEvent&)> sink;
+    std::vector<std::string> calls;  // every call made, for tests
+};
+
+class GameService {
+public:
+    bool signedIn = false;
+    int signInStarts = 0;
+    bool isSignedIn() const { return signedIn; }
+    void startSignIn() {
+        ++signInStarts;
+        signedIn = true;
+    }
+};
+
+// Date-time source. Headless runs use a virtual clock that moves one frame per
+// frame and can jump.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() const = 0;
+    virtual void advanceFrame() {}
+    virtual void jump(double /*seconds*/) {}
+};
+
+class SystemClock : public Clock {
+public:
+    DateTime now() const override;
+};
+
+class VirtualClock : public Clock {
+public:
+    explicit VirtualClock(DateTime start) : now_(start) {}
+    DateTime now() const override { return now_; }
+    void advanceFrame() override { now_ += 1.0 / 60.0 / kSecondsPerDay; }
+    void jump(double seconds) override { now_ += seconds / kSecondsPerDay; }
+
+private:
+    DateTime now_;
+};
+
+enum class PlatformId { Android, Ios, Other };
+const char* platformName(PlatformId p);
+bool parsePlatform(const std::string& name, PlatformId& out);
+
+// Opening addresses, quitting and minimising.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual void quit() = 0;
+    virtual void minimise() = 0;
+    std::vector<std::string> openedUrls;
+    bool quitRequested = false;
+    int minimiseCount = 0;
+};
+
+}  // namespace purlo

@@ -1,0 +1,282 @@
+// The runtime's frame: event order, parents, timers, screens, safe creation and
+// destruction, pointer semantics, paths and depth order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/null_services.h"
+#include "platform/runtime.h"
+
+namespace purlo {
+namespace {
+
+std::vector<std::string> gLog;
+
+class Logger : public Entity {
+public:
+    std::string tag = "e";
+    void log(const std::string& what) { gLog.push_back(tag + ":" + what); }
+    void onCreate() override { log("create"); }
+    void onDestroy() override { log("destroy"); }
+    void onStep() override { log("step"); }
+    void onAlarm(int n) override { log("alarm" + std::to_string(n)); }
+    void onPress() override { log("press"); }
+    void onRelease() override { log("release"); }
+    void onGlobalPress() override { log("gpress"); }
+    void onGlobalRelease() override { log("grelease"); }
+    void onPointerEnter() override { log("enter"); }
+    void onPointerLeave() override { log("leave"); }
+    void onScreenStart() override { log("start"); }
+    void onScreenEnd() override { log("end"); }
+    void onBackKey() override { log("back"); }
+    void onAnimationEnd() override { log("animend"); }
+    void onDraw() override { log("draw"); }
+};
+
+class ChildLogger : public Logger {
+public:
+    void onStep() override {
+        Logger::onStep();
+        log("childstep");
+    }
+};
+
+class Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gLog.clear();
+        setCurrentRuntime(&rt);
+        SpriteInfo box{"spr_box", "", 2, 100, 100, 0, 0, {0, 0, 100, 100}};
+        rt.assets.addSprite(box);
+        rt.registry.add<Logger>("obj_logger", "", "spr_box");
+        rt.registry.add<ChildLogger>("obj_child", "obj_logger", "spr_box");
+        rt.addScreen({"rm_a", false, nullptr});
+        rt.addScreen({"rm_keep", true, nullptr});
+    }
+    void TearDown() override { setCurrentRuntime(nullptr); }
+    Logger* make(const std::string& tag, double x = 0, double y = 0, double depth = 0,
+                 const std::string& kind = "obj_logger") {
+        auto* e = rt.createAs<Logger>(kind, x, y, depth);
+        e->tag = tag;
+        e->animSpeed = 0;
+        return e;
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        for (auto& s : gLog)
+            if (s.find("draw") == std::string::npos) out.push_back(s);
+        gLog.clear();
+        return out;
+    }
+    Runtime rt;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Fixture, PointerEventsRunBeforeTimersAndStepAndParentsRunFirst) {
+    rt.gotoScreen("rm_a");
+    Logger* a = make("a", 0, 0);
+    a->alarm[2] = 1;
+    make("c", 0, 0, 0, "obj_child");
+    take();
+    rt.post({InputType::Press, 10, 10});
+    rt.step();
+    EXPECT_EQ(take(), (V{"a:enter", "c:enter", "a:press", "c:press", "a:gpress", "c:gpress",
+                         "a:alarm2", "a:step", "c:step", "c:childstep"}));
+}
+
+TEST_F(Fixture, QueriesIncludeChildKinds) {
+    rt.gotoScreen("rm_a");
+    make("a");
+    make("c", 0, 0, 0, "obj_child");
+    EXPECT_EQ(rt.instanceCount("obj_logger"), 2);
+    EXPECT_EQ(rt.instanceCount("obj_child"), 1);
+    EXPECT_TRUE(rt.findFirst("obj_logger")->is("obj_logger"));
+    EXPECT_FALSE(rt.instanceExists("obj_nothing"));
+}
+
+TEST_F(Fixture, TimersCountFramesAndFireOnce) {
+    rt.gotoScreen("rm_a");
+    Logger* a = make("a");
+    a->alarm[0] = 3;
+    take();
+    int fired = 0;
+    for (int f = 1; f <= 5; ++f) {
+        rt.step();
+        for (auto& s : take())
+            if (s == "a:alarm0") {
+                ++fired;
+                EXPECT_EQ(f, 3);
+            }
+    }
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(a->alarm[0], -1);
+}
+
+TEST_F(Fixture, PersistentScreenKeepsEntitiesAndFreezesTimers) {
+    rt.gotoScreen("rm_keep");
+    Logger* k = make("k");
+    k->alarm[0] = 2;
+    rt.step();
+    rt.gotoScreen("rm_a");
+    take();
+    for (int i = 0; i < 10; ++i) rt.step();
+    EXPECT_EQ(k->alarm[0], 1);  // stood still while away
+    rt.gotoScreen("rm_keep");
+    EXPECT_EQ(take(), (V{"k:start"}));
+    rt.step();
+    EXPECT_EQ(take(), (V{"k:alarm0", "k:step"}));
+    EXPECT_EQ(rt.instanceCount("obj_logger"), 1);
+}
+
+TEST_F(Fixture, OtherScreensAreRebuiltOnEntry) {
+    int builds = 0;
+    rt.addScreen({"rm_built", false, [&](Runtime& r) {
+                      ++builds;
+                      r.create("obj_logger");
+                  }});
+    rt.gotoScreen("rm_built");
+    rt.gotoScreen("rm_a");
+    rt.gotoScreen("rm_built");
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(rt.instanceCount("obj_logger"), 1);
+}
+
+TEST_F(Fixture, ScreenChangeWaitsForTheEndOfTheFrame) {
+    static std::string seen;
+    class Mover : public Entity {
+    public:
+        void onStep() override {
+            rt().gotoScreen("rm_keep");
+            seen = rt().currentScreen();
+        }
+    };
+    rt.registry.add<Mover>("obj_mover");
+    rt.gotoScreen("rm_a");
+    rt.create("obj_mover");
+    rt.step();
+    EXPECT_EQ(seen, "rm_a");
+    EXPECT_EQ(rt.currentScreen(), "rm_keep");
+}
+
+TEST_F(Fixture, CreateAndDestroyInsideHandlersIsSafe) {
+    class Spawner : public Entity {
+    public:
+        void onStep() override {
+            ++steps;
+            rt().create("obj_logger");
+            for (Entity* e : rt().all("obj_logger")) e->destroy();
+            destroy();
+        }
+        int steps = 0;
+    };
+    rt.registry.add<Spawner>("obj_spawner");
+    rt.gotoScreen("rm_a");
+    make("a");
+    rt.create("obj_spawner");
+    rt.create("obj_spawner");
+    take();
+    rt.step();
+    EXPECT_EQ(rt.instanceCount("obj_spawner"), 0);
+    EXPECT_EQ(rt.instanceCount("obj_logger"), 0);
+    int destroys = 0;
+    for (auto& s : take()) destroys += s == "e:destroy" || s == "a:destroy";
+    EXPECT_EQ(destroys, 3);  // a and the two new ones, each once
+}
+
+TEST_F(Fixture, ReleaseCountsOnlyOnTheEntityUnderThePointer) {
+    rt.gotoScreen("rm_a");
+    make("a", 0, 0);
+    make("b", 200, 0);
+    take();
+    rt.post({InputType::Press, 50, 50});
+    rt.post({InputType::Move, 150, 50});   // off a, onto nothing
+    rt.post({InputType::Move, 250, 50});   // onto b
+    rt.post({InputType::Release, 250, 50});
+    rt.step();
+    V got = take();
+    got.erase(std::remove_if(got.begin(), got.end(),
+                             [](const std::string& s) { return s.find("step") != std::string::npos; }),
+              got.end());
+    EXPECT_EQ(got, (V{"a:enter", "a:press", "a:gpress", "b:gpress", "a:leave", "b:enter",
+                      "b:release", "a:grelease", "b:grelease", "b:leave"}));
+}
+
+TEST_F(Fixture, HoverWithoutPressIsNotAnEnter) {
+    rt.gotoScreen("rm_a");
+    make("a", 0, 0);
+    take();
+    rt.post({InputType::Move, 50, 50});
+    rt.step();
+    EXPECT_EQ(take(), (V{"a:step"}));
+}
+
+TEST_F(Fixture, PathsRunForwardAndBackwardAndStopAtTheEnd) {
+    rt.gotoScreen("rm_a");
+    rt.paths["p"] = Path{"p", {{0, 0}, {100, 0}}, false};
+    Logger* a = make("a");
+    a->pathStart(&rt.paths["p"], 25, PathEnd::Stop, true);
+    for (int i = 0; i < 2; ++i) rt.step();
+    EXPECT_DOUBLE_EQ(a->x, 50);
+    for (int i = 0; i < 5; ++i) rt.step();
+    EXPECT_DOUBLE_EQ(a->x, 100);
+    EXPECT_FALSE(a->onPath());
+    Logger* b = make("b");
+    b->pathStart(&rt.paths["p"], -50, PathEnd::Stop, true);
+    EXPECT_DOUBLE_EQ(b->x, 100);
+    rt.step();
+    EXPECT_DOUBLE_EQ(b->x, 50);
+    rt.step();
+    EXPECT_DOUBLE_EQ(b->x, 0);
+}
+
+TEST_F(Fixture, MotionTowardAPointAtASpeed) {
+    rt.gotoScreen("rm_a");
+    Logger* a = make("a");
+    a->moveTowards(30, 40, 5);
+    rt.step();
+    EXPECT_NEAR(a->x, 3, 1e-9);
+    EXPECT_NEAR(a->y, 4, 1e-9);
+}
+
+TEST_F(Fixture, DrawsLargerDepthFirst) {
+    NullRenderer rec;
+    rec.record = true;
+    rt.gotoScreen("rm_a");
+    make("front", 0, 0, -10);
+    make("back", 0, 0, 10);
+    make("middle", 0, 0, 0);
+    gLog.clear();
+    rt.draw(rec);
+    EXPECT_EQ(gLog, (V{"back:draw", "middle:draw", "front:draw"}));
+}
+
+TEST_F(Fixture, AnimationEndFiresOnWrap) {
+    rt.gotoScreen("rm_a");
+    Logger* a = make("a");
+    a->animSpeed = 0.5;  // two frames: wraps every 4 steps
+    take();
+    int ends = 0;
+    for (int i = 0; i < 8; ++i) {
+        rt.step();
+        for (auto& s : take()) ends += s == "a:animend";
+    }
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(Fixture, GlobalEntitiesRunOnEveryScreen) {
+    rt.gotoScreen("rm_a");
+    auto* g = dynamic_cast<Logger*>(rt.createGlobal("obj_logger"));
+    g->tag = "g";
+    g->alarm[0] = 3;
+    rt.step();
+    rt.gotoScreen("rm_keep");
+    rt.step();
+    take();
+    rt.step();
+    EXPECT_EQ(take(), (V{"g:alarm0", "g:step"}));
+}
+
+}  // namespace
+}  // namespace purlo
