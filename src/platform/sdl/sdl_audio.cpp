@@ -1,0 +1,173 @@
+// Audio through SDL_mixer: one music track and the effects on a channel group
+// whose volume is the effects gain. Without an audio device it stays silent
+// but keeps the same state, so the game behaves the same.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace purlo::sdl {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 16;
+constexpr int kEffectsGroup = 1;
+
+class SdlAudio : public Audio {
+  public:
+    explicit SdlAudio(const AssetManifest& assets) : assets_(assets) {
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                std::fprintf(stderr, "purlo: no audio (%s); playing silently\n", SDL_GetError());
+                return;
+            }
+            ownsSubsystem_ = true;
+        }
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            std::fprintf(stderr, "purlo: cannot open the audio device (%s); playing silently\n",
+                         Mix_GetError());
+            return;
+        }
+        open_ = true;
+        Mix_AllocateChannels(kChannels);
+        Mix_GroupChannels(0, kChannels - 1, kEffectsGroup);
+        applyGain();
+    }
+
+    ~SdlAudio() override {
+        if (open_) {
+            Mix_HaltChannel(-1);
+            Mix_HaltMusic();
+            if (music_) Mix_FreeMusic(music_);
+            for (auto& [name, chunk] : chunks_) {
+                if (chunk) Mix_FreeChunk(chunk);
+            }
+            Mix_CloseAudio();
+        }
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void playMusic(const std::string& sound, bool loop) override {
+        stopMusic();
+        const std::string file = assets_.sound(sound);
+        if (file.empty()) {
+            reportMissingAsset("sound", sound);
+            return;
+        }
+        current_ = sound;
+        looping_ = loop;
+        if (!open_) return;
+        music_ = Mix_LoadMUS(file.c_str());
+        if (!music_ || Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
+            std::fprintf(stderr, "purlo: cannot play music \"%s\" (%s): %s\n", sound.c_str(),
+                         file.c_str(), Mix_GetError());
+        }
+    }
+
+    void stopMusic() override {
+        current_.clear();
+        if (!open_) return;
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+
+    bool musicPlaying() const override {
+        if (current_.empty()) return false;
+        // Silent: a looping track plays on; a single play is taken as ended.
+        if (!open_) return looping_;
+        return Mix_PlayingMusic() != 0;
+    }
+
+    std::string currentMusic() const override { return current_; }
+
+    void playSound(const std::string& sound) override {
+        if (!open_) {
+            if (!assets_.hasSound(sound)) reportMissingAsset("sound", sound);
+            return;
+        }
+        Mix_Chunk* chunk = this->chunk(sound);
+        if (!chunk) return;
+        int channel = Mix_GroupAvailable(kEffectsGroup);
+        if (channel < 0) channel = Mix_GroupOldest(kEffectsGroup);
+        if (channel < 0) return;
+        Mix_PlayChannel(channel, chunk, 0);
+    }
+
+    void setEffectsGain(double gain, int ms) override {
+        if (!std::isfinite(gain)) {
+            std::fprintf(stderr, "purlo: effects gain %f is not a number; ignored\n", gain);
+            return;
+        }
+        gain = std::clamp(gain, 0.0, 1.0);
+        if (ms <= 0) {
+            gain_ = target_ = gain;
+            fadeMs_ = 0;
+            applyGain();
+            return;
+        }
+        from_ = gain_;
+        target_ = gain;
+        fadeMs_ = ms;
+        elapsedMs_ = 0;
+    }
+
+    double effectsGain() const override { return gain_; }
+
+    void update(double dtMs) override {
+        if (fadeMs_ <= 0 || !std::isfinite(dtMs) || dtMs <= 0) return;
+        elapsedMs_ += dtMs;
+        if (elapsedMs_ >= fadeMs_) {
+            gain_ = target_;
+            fadeMs_ = 0;
+        } else {
+            gain_ = from_ + (target_ - from_) * (elapsedMs_ / fadeMs_);
+        }
+        applyGain();
+    }
+
+  private:
+    Mix_Chunk* chunk(const std::string& sound) {
+        auto it = chunks_.find(sound);
+        if (it != chunks_.end()) return it->second;
+        const std::string file = assets_.sound(sound);
+        Mix_Chunk* c = nullptr;
+        if (file.empty()) {
+            reportMissingAsset("sound", sound);
+        } else if (!(c = Mix_LoadWAV(file.c_str()))) {
+            std::fprintf(stderr, "purlo: cannot load sound \"%s\" (%s): %s\n", sound.c_str(),
+                         file.c_str(), Mix_GetError());
+        }
+        chunks_.emplace(sound, c);  // a failure is remembered, not retried every play
+        return c;
+    }
+
+    void applyGain() {
+        if (!open_) return;
+        const int volume = static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME));
+        for (int ch = 0; ch < kChannels; ++ch) Mix_Volume(ch, volume);
+    }
+
+    const AssetManifest& assets_;
+    bool open_ = false;
+    bool ownsSubsystem_ = false;
+    Mix_Music* music_ = nullptr;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::string current_;
+    bool looping_ = false;
+    double gain_ = 1, from_ = 1, target_ = 1;
+    double fadeMs_ = 0, elapsedMs_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> makeAudio(const AssetManifest& assets) {
+    return std::make_unique<SdlAudio>(assets);
+}
+
+}  // namespace purlo::sdl

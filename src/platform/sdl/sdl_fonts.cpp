@@ -1,0 +1,143 @@
+#include "platform/sdl/sdl_fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace purlo::sdl {
+namespace {
+
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 512;
+constexpr int kLabelSize = 11;
+
+// Family names compare without case and blanks ("Noto Sans CJK KR" ==
+// "notosanscjkkr"), the way fontconfig itself compares them.
+std::string familyKey(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (!std::isspace(c)) out += static_cast<char>(std::tolower(c));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool matchFontFile(const std::string& family, bool bold, FontFile& out) {
+    if (!FcInit()) return false;
+    FcPattern* pat = FcPatternCreate();
+    if (!pat) return false;
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPatternDestroy(pat);
+    if (!match) return false;
+
+    bool found = false;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+        found = true;
+        out.path = reinterpret_cast<const char*>(file);
+        int index = 0;
+        out.index = FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch ? index : 0;
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        out.boldFace = weight >= FC_WEIGHT_DEMIBOLD;
+        out.familyOk = false;
+        out.matchedFamily.clear();
+        const std::string want = familyKey(family);
+        FcChar8* fam = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &fam) == FcResultMatch; ++i) {
+            const std::string name = reinterpret_cast<const char*>(fam);
+            if (i == 0) out.matchedFamily = name;
+            if (familyKey(name) == want) out.familyOk = true;
+        }
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary lib;
+    return lib;
+}
+
+void FontLibrary::reportOnce(const std::string& key, const std::string& message) {
+    if (reported_.insert(key).second) std::fprintf(stderr, "purlo: %s\n", message.c_str());
+}
+
+TTF_Font* FontLibrary::open(const FontFile& file, int size, bool synthBold) {
+    const FileKey key{file.path, file.index, size, synthBold};
+    auto it = byFile_.find(key);
+    if (it != byFile_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (TTF_WasInit() || TTF_Init() == 0) {
+        f = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    }
+    if (!f) {
+        reportOnce("open:" + file.path,
+                   "cannot open font file " + file.path + ": " + std::string(TTF_GetError()));
+        return nullptr;  // not cached: a later init may succeed
+    }
+    if (synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    byFile_[key] = f;
+    return f;
+}
+
+TTF_Font* FontLibrary::font(const FontSpec& spec) {
+    int size = spec.pixelSize;
+    if (size < kMinSize || size > kMaxSize) {
+        const int clamped = std::clamp(size, kMinSize, kMaxSize);
+        reportOnce("size:" + spec.family + std::to_string(size),
+                   "font \"" + spec.family + "\": pixel size " + std::to_string(size) +
+                       " is out of range; using " + std::to_string(clamped));
+        size = clamped;
+    }
+    const SpecKey key{spec.family, size, spec.bold};
+    auto it = bySpec_.find(key);
+    if (it != bySpec_.end()) return it->second;
+
+    FontFile file;
+    TTF_Font* f = nullptr;
+    if (matchFontFile(spec.family, spec.bold, file)) {
+        if (!file.familyOk) {
+            const std::string pkg = spec.package.empty() ? "the Debian package that provides it"
+                                                         : "the Debian package " + spec.package;
+            reportOnce("family:" + spec.family,
+                       "font family \"" + spec.family + "\" is not installed (install " + pkg +
+                           "); using \"" + file.matchedFamily + "\" instead");
+        }
+        f = open(file, size, spec.bold && !file.boldFace);
+    } else {
+        reportOnce("family:" + spec.family,
+                   "fontconfig finds no font at all for family \"" + spec.family + "\"");
+    }
+    if (!f && spec.family != "sans-serif" && matchFontFile("sans-serif", spec.bold, file)) {
+        f = open(file, size, spec.bold && !file.boldFace);
+    }
+    if (!f) {
+        reportOnce("none:" + spec.family,
+                   "no usable font for family \"" + spec.family + "\"; its texts are not drawn");
+        return nullptr;  // not cached, so installing fonts later still helps
+    }
+    bySpec_[key] = f;
+    return f;
+}
+
+TTF_Font* FontLibrary::labelFont() {
+    return font(FontSpec{"Noto Sans", kLabelSize, false, "fonts-noto-core"});
+}
+
+void FontLibrary::closeAll() {
+    for (auto& [key, f] : byFile_) TTF_CloseFont(f);
+    byFile_.clear();
+    bySpec_.clear();
+}
+
+}  // namespace purlo::sdl

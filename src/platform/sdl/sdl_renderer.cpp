@@ -1,0 +1,302 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/sdl_fonts.h"
+
+namespace purlo::sdl {
+namespace {
+
+constexpr std::size_t kTextEntries = 1024;
+constexpr std::size_t kTextPixels = 16u * 1024u * 1024u;
+constexpr double kStandInHalf = 32;
+constexpr Color kMagenta{255, 0, 255};
+const FontSpec kDefaultFont{"Noto Sans", 24, false, "fonts-noto-core"};
+const FontSpec kLabelFont{"Noto Sans", 11, false, "fonts-noto-core"};
+
+Uint8 alphaByte(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+bool finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::map<std::string, FontSpec>& fonts)
+    : renderer_(r),
+      fonts_(fonts),
+      texts_(std::make_unique<TextCache>(r, kTextEntries, kTextPixels)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, int width, int height,
+                                                    const std::map<std::string, FontSpec>& fonts,
+                                                    std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        std::fprintf(stderr, "purlo: no accelerated renderer (%s); drawing in software\n",
+                     SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> out(new SdlRenderer(r, fonts));
+    out->window_ = window;
+    out->setLogicalSize(width, height);
+    return out;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height,
+                                                    const std::map<std::string, FontSpec>& fonts,
+                                                    std::string& error) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = std::string("cannot create the offscreen surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> out(new SdlRenderer(r, fonts));
+    out->surface_ = surface;
+    out->width_ = width;
+    out->height_ = height;
+    return out;
+}
+
+SdlRenderer::~SdlRenderer() {
+    texts_.reset();
+    for (auto& [file, t] : textures_) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::setLogicalSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (SDL_RenderTargetSupported(renderer_)) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+    }
+    if (!frame_) {
+        std::fprintf(stderr, "purlo: no frame texture (%s); drawing straight to the window\n",
+                     SDL_GetError());
+    }
+}
+
+void SdlRenderer::reportOnce(const std::string& key, const std::string& message) {
+    if (reported_.emplace(key, true).second) std::fprintf(stderr, "purlo: %s\n", message.c_str());
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (window_ && frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlRenderer::texture(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* t = file.empty() ? nullptr : IMG_LoadTexture(renderer_, file.c_str());
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    } else {
+        reportOnce("picture:" + file,
+                   "cannot load picture file \"" + file + "\": " + std::string(IMG_GetError()));
+    }
+    textures_.emplace(file, t);
+    return t;
+}
+
+void SdlRenderer::sprite(const SpriteDraw& d) {
+    if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha})) return;
+    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+    SDL_Texture* t = d.sprite ? texture(d.sprite->file) : nullptr;
+    if (!t) {
+        standIn(d);
+        return;
+    }
+    const SpriteInfo& s = *d.sprite;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const int frames = std::max(1, s.frames);
+    const int frame = ((d.frame % frames) + frames) % frames;
+    const int fw = std::max(1, tw / frames);
+    const SDL_Rect src{frame * fw, 0, fw, th};
+    const double w = s.width > 0 ? s.width : fw;
+    const double h = s.height > 0 ? s.height : th;
+    const double sx = std::abs(d.xscale), sy = std::abs(d.yscale);
+    // Mirroring flips the frame inside its rectangle, so the origin moves to
+    // the other side; rotation then turns about it.
+    const double ox = (d.xscale < 0 ? w - s.xorigin : s.xorigin) * sx;
+    const double oy = (d.yscale < 0 ? h - s.yorigin : s.yorigin) * sy;
+    const SDL_FRect dst{static_cast<float>(d.x - ox), static_cast<float>(d.y - oy),
+                        static_cast<float>(w * sx), static_cast<float>(h * sy)};
+    int flip = SDL_FLIP_NONE;
+    if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(t, d.blend.r, d.blend.g, d.blend.b);
+    SDL_SetTextureAlphaMod(t, alphaByte(d.alpha));
+    if (std::fmod(d.angle, 360.0) == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+    } else {
+        const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+        SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.angle, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::standIn(const SpriteDraw& d) {
+    const SDL_FRect box{static_cast<float>(d.x - kStandInHalf),
+                        static_cast<float>(d.y - kStandInHalf),
+                        static_cast<float>(2 * kStandInHalf), static_cast<float>(2 * kStandInHalf)};
+    const Uint8 a = alphaByte(d.alpha);
+    SDL_SetRenderDrawColor(renderer_, kMagenta.r, kMagenta.g, kMagenta.b, a);
+    SDL_RenderFillRectF(renderer_, &box);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, a);
+    SDL_RenderDrawRectF(renderer_, &box);
+    TTF_Font* f = FontLibrary::instance().font(kLabelFont);
+    if (!f || d.name.empty()) return;
+    TextCache::Block& b =
+        texts_->get(kLabelFont, f, d.name, 2 * kStandInHalf - 4, -1, HAlign::Left, true);
+    drawBlock(b, box.x + 2, box.y + 2, HAlign::Left, VAlign::Top, 1, 1, kBlack, d.alpha);
+}
+
+void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+                       bool outline) {
+    if (!finite({x1, y1, x2, y2, alpha}) || alpha <= 0) return;
+    const SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+                      static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alphaByte(alpha));
+    if (outline) {
+        SDL_RenderDrawRectF(renderer_, &r);
+    } else {
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+}
+
+TTF_Font* SdlRenderer::font(const std::string& name, const FontSpec*& spec) {
+    auto it = fonts_.find(name);
+    if (it != fonts_.end()) {
+        spec = &it->second;
+    } else {
+        // No font chosen yet draws in the default face; an unknown name is a fault.
+        if (!name.empty()) {
+            reportOnce("font:" + name, "font \"" + name + "\" is not registered; using \"" +
+                                           kDefaultFont.family + "\"");
+        }
+        spec = &kDefaultFont;
+    }
+    return FontLibrary::instance().font(*spec);
+}
+
+void SdlRenderer::drawBlock(TextCache::Block& b, double x, double y, HAlign ha, VAlign va,
+                            double xs, double ys, Color c, double alpha) {
+    if (!b.texture) return;
+    const double w = b.layout.width * std::abs(xs), h = b.layout.height * std::abs(ys);
+    double left = x - (ha == HAlign::Center ? w / 2 : ha == HAlign::Right ? w : 0);
+    double top = y - (va == VAlign::Middle ? h / 2 : va == VAlign::Bottom ? h : 0);
+    // A negative scale mirrors the block about the drawing position.
+    if (xs < 0) left = 2 * x - left - w;
+    if (ys < 0) top = 2 * y - top - h;
+    const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+                        static_cast<float>(h)};
+    SDL_SetTextureColorMod(b.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(b.texture, alphaByte(alpha));
+    if (xs > 0 && ys > 0) {
+        SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
+    } else {
+        int flip = SDL_FLIP_NONE;
+        if (xs < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (ys < 0) flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyExF(renderer_, b.texture, nullptr, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::text(const TextDraw& d) {
+    if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale, d.alpha})) return;
+    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+    const FontSpec* spec = nullptr;
+    TTF_Font* f = font(d.font, spec);
+    if (!f) return;
+    TextCache::Block& b = texts_->get(*spec, f, d.text, d.wrapWidth, d.lineSep, d.halign, true);
+    drawBlock(b, d.x, d.y, d.halign, d.valign, d.xscale, d.yscale, d.color, d.alpha);
+}
+
+void SdlRenderer::measureText(const std::string& fontName, const std::string& text,
+                              double wrapWidth, double lineSep, double& w, double& h) {
+    w = h = 0;
+    const FontSpec* spec = nullptr;
+    TTF_Font* f = font(fontName, spec);
+    if (!f) return;
+    const TextCache::Block& b =
+        texts_->get(*spec, f, text, wrapWidth, lineSep, HAlign::Left, false);
+    w = b.layout.width;
+    h = b.layout.height;
+}
+
+bool SdlRenderer::screenshot(const std::string& path) {
+    SDL_RenderFlush(renderer_);
+    bool ok = false;
+    if (surface_) {
+        ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    } else {
+        // The window: read the frame texture (the last finished frame), or the
+        // back buffer when the renderer has no target textures.
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        int w = width_, h = height_;
+        if (frame_) {
+            SDL_SetRenderTarget(renderer_, frame_);
+        } else {
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+        }
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                      s->pitch) == 0) {
+            ok = IMG_SavePNG(s, path.c_str()) == 0;
+        }
+        if (s) SDL_FreeSurface(s);
+        if (frame_) SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "purlo: cannot write screenshot \"%s\": %s\n", path.c_str(),
+                     SDL_GetError());
+    }
+    return ok;
+}
+
+}  // namespace purlo::sdl

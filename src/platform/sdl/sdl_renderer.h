@@ -1,0 +1,65 @@
+// The Renderer over an SDL_Renderer: the window's (through a frame texture of
+// the logical size, so a screenshot reads the last finished frame) or a
+// software renderer on an offscreen surface.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/sdl_text.h"
+#include "platform/services.h"
+
+namespace purlo::sdl {
+
+class SdlRenderer : public Renderer {
+  public:
+    // `fonts` is the runtime's font table; it must outlive the renderer.
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, int width, int height,
+                                                  const std::map<std::string, FontSpec>& fonts,
+                                                  std::string& error);
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height,
+                                                  const std::map<std::string, FontSpec>& fonts,
+                                                  std::string& error);
+    ~SdlRenderer() override;
+
+    void beginFrame(Color clear) override;
+    void endFrame() override;
+    void sprite(const SpriteDraw& d) override;
+    void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+              bool outline) override;
+    void text(const TextDraw& d) override;
+    void measureText(const std::string& font, const std::string& text, double wrapWidth,
+                     double lineSep, double& w, double& h) override;
+    bool screenshot(const std::string& path) override;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    const TextCache& textCache() const { return *texts_; }
+
+  private:
+    SdlRenderer(SDL_Renderer* r, const std::map<std::string, FontSpec>& fonts);
+    // The font of a registered name, or a fallback (reported once).
+    TTF_Font* font(const std::string& name, const FontSpec*& spec);
+    // Letterboxes a logical screen in the window and makes its frame texture.
+    void setLogicalSize(int width, int height);
+    SDL_Texture* texture(const std::string& file);
+    void standIn(const SpriteDraw& d);
+    void drawBlock(TextCache::Block& b, double x, double y, HAlign ha, VAlign va, double xs,
+                   double ys, Color c, double alpha);
+    void reportOnce(const std::string& key, const std::string& message);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;    // not owned
+    SDL_Surface* surface_ = nullptr;  // offscreen pixels (owned)
+    SDL_Texture* frame_ = nullptr;    // window: the frame drawn before presenting
+    int width_ = 0, height_ = 0;
+    const std::map<std::string, FontSpec>& fonts_;
+    std::unique_ptr<TextCache> texts_;
+    std::unordered_map<std::string, SDL_Texture*> textures_;  // by file; null = unreadable
+    std::unordered_map<std::string, bool> reported_;
+};
+
+}  // namespace purlo::sdl

@@ -1,0 +1,314 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace purlo::sdl {
+namespace {
+
+// Largest block rendered into one texture (pixels); larger texts are refused.
+constexpr std::size_t kMaxBlockPixels = 4096u * 4096u;
+
+struct Cp {
+    char32_t c;
+    std::size_t off, len;
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one code point at `i`; returns its length, or 0 when malformed.
+std::size_t decode(const std::string& s, std::size_t i, char32_t& c) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = b(i);
+    std::size_t len;
+    char32_t min;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        len = 2, c = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        len = 3, c = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        len = 4, c = lead & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b(i + k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return len;
+}
+
+std::vector<Cp> codePoints(const std::string& s) {
+    std::vector<Cp> out;
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c = 0;
+        std::size_t len = decode(s, i, c);
+        if (len == 0) len = 1, c = 0xFFFD;  // input is sanitised; be safe anyway
+        out.push_back({c, i, len});
+        i += len;
+    }
+    return out;
+}
+
+// Between two characters of scripts without spaces: closing punctuation and
+// small kana do not start a line, opening brackets do not end one.
+constexpr char32_t kNoStart[] = {
+    U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'）', U'」', U'』', U'】', U'〉',
+    U'》', U'〕', U'ー', U'々', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ',
+    U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'・', U'…',  U'～'};
+constexpr char32_t kNoEnd[] = {U'（', U'「', U'『', U'【', U'〈', U'《', U'〔'};
+
+bool in(const char32_t* first, const char32_t* last, char32_t c) {
+    return std::find(first, last, c) != last;
+}
+
+bool isSpace(char32_t c) {
+    return c == U' ' || c == 0x3000;
+}
+
+// A break is allowed before cps[i] (0 < i < n).
+bool canBreakBefore(const std::vector<Cp>& cps, std::size_t i) {
+    const char32_t a = cps[i - 1].c, b = cps[i].c;
+    if (isSpace(a)) return !isSpace(b);
+    if (isSpace(b)) return false;
+    if (!breaksBetween(a) || !breaksBetween(b)) return false;
+    return !in(std::begin(kNoStart), std::end(kNoStart), b) &&
+           !in(std::begin(kNoEnd), std::end(kNoEnd), a);
+}
+
+std::size_t hashMix(std::size_t h, std::size_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+}  // namespace
+
+bool breaksBetween(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x2FDF) ||  // radicals
+           (c >= 0x3000 && c <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+           (c >= 0x3100 && c <= 0x312F) ||  // bopomofo
+           (c >= 0x31F0 && c <= 0x4DBF) ||  // katakana extension .. extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFF60) ||  // fullwidth forms
+           (c >= 0xFFE0 && c <= 0xFFE6) ||  // fullwidth signs
+           (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
+}
+
+std::string sanitizeUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        std::size_t len = decode(text, i, c);
+        if (len == 0) {
+            appendUtf8(out, 0xFFFD);
+            ++i;
+            continue;
+        }
+        i += len;
+        if (c == U'\t') c = U' ';
+        if ((c < 0x20 && c != U'\n') || c == 0x7F) continue;
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+double normaliseWrap(double wrapWidth) {
+    return std::isfinite(wrapWidth) && wrapWidth > 0 ? wrapWidth : -1;
+}
+
+double normaliseSep(double lineSep) {
+    return std::isfinite(lineSep) && lineSep >= 0 ? lineSep : -1;
+}
+
+TextLayout layoutText(const MeasureFn& measure, const std::string& text, double wrapWidth,
+                      int lineStep, int fontHeight) {
+    TextLayout out;
+    out.step = lineStep;
+    const auto emit = [&](std::string line) {
+        TextLine l{std::move(line), 0};
+        l.width = l.text.empty() ? 0 : measure(l.text);
+        out.width = std::max(out.width, l.width);
+        out.lines.push_back(std::move(l));
+    };
+
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t nl = text.find('\n', start);
+        const std::string para =
+            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (wrapWidth <= 0) {
+            emit(para);
+        } else {
+            const std::vector<Cp> cps = codePoints(para);
+            const std::size_t n = cps.size();
+            const auto bytes = [&](std::size_t a, std::size_t b) {
+                const std::size_t from = a < n ? cps[a].off : para.size();
+                const std::size_t to = b < n ? cps[b].off : para.size();
+                return para.substr(from, to - from);
+            };
+            // Line [s, e) without its trailing spaces.
+            const auto trimmed = [&](std::size_t s, std::size_t e) {
+                while (e > s && isSpace(cps[e - 1].c)) --e;
+                return e;
+            };
+            const auto fits = [&](std::size_t s, std::size_t e) {
+                return measure(bytes(s, e)) <= wrapWidth;
+            };
+            std::size_t s = 0;
+            if (n == 0) emit("");
+            while (s < n) {
+                std::size_t best = 0;
+                for (std::size_t e = s + 1; e <= n; ++e) {
+                    if (e < n && !canBreakBefore(cps, e)) continue;
+                    if (!fits(s, trimmed(s, e))) break;
+                    best = e;
+                }
+                if (best == 0) {
+                    // The first word alone is too wide: split it between characters.
+                    best = s + 1;
+                    while (best < n && !isSpace(cps[best].c) && fits(s, best + 1)) ++best;
+                }
+                emit(bytes(s, trimmed(s, best)));
+                s = best;
+                while (s < n && isSpace(cps[s].c)) ++s;
+            }
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    const int count = static_cast<int>(out.lines.size());
+    out.height = (count - 1) * lineStep + fontHeight;
+    return out;
+}
+
+std::size_t TextCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::string>()(k.text);
+    h = hashMix(h, std::hash<std::string>()(k.family));
+    h = hashMix(h, static_cast<std::size_t>(k.size) * 2 + (k.bold ? 1 : 0));
+    h = hashMix(h, std::hash<double>()(k.wrap));
+    h = hashMix(h, std::hash<double>()(k.sep));
+    h = hashMix(h, static_cast<std::size_t>(k.halign));
+    return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxPixels)
+    : renderer_(renderer),
+      maxEntries_(std::max<std::size_t>(maxEntries, 1)),
+      maxPixels_(maxPixels) {}
+
+TextCache::~TextCache() {
+    clear();
+}
+
+void TextCache::clear() {
+    for (Entry& e : entries_) {
+        if (e.block.texture) SDL_DestroyTexture(e.block.texture);
+    }
+    entries_.clear();
+    index_.clear();
+    pixels_ = 0;
+}
+
+TextCache::Block& TextCache::get(const FontSpec& spec, TTF_Font* font, const std::string& text,
+                                 double wrapWidth, double lineSep, HAlign halign,
+                                 bool withTexture) {
+    Key key{spec.family,           spec.pixelSize, spec.bold, text, normaliseWrap(wrapWidth),
+            normaliseSep(lineSep), halign};
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+    } else {
+        Entry entry{key, {}};
+        const std::string clean = sanitizeUtf8(text);
+        const int fontHeight = TTF_FontHeight(font);
+        const int step =
+            key.sep >= 0 ? static_cast<int>(std::lround(key.sep)) : TTF_FontLineSkip(font);
+        const MeasureFn measure = [font](const std::string& s) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
+        };
+        entry.block.layout = layoutText(measure, clean, key.wrap, step, fontHeight);
+        entries_.push_front(std::move(entry));
+        index_.emplace(std::move(key), entries_.begin());
+        evict();
+    }
+    Block& b = entries_.front().block;
+    if (withTexture && !b.rendered) {
+        render(b, font, halign);
+        evict();
+    }
+    return entries_.front().block;
+}
+
+void TextCache::render(Block& b, TTF_Font* font, HAlign halign) {
+    b.rendered = true;
+    const TextLayout& L = b.layout;
+    if (L.width <= 0 || L.height <= 0) return;
+    const std::size_t px = static_cast<std::size_t>(L.width) * static_cast<std::size_t>(L.height);
+    if (px > kMaxBlockPixels) {
+        std::fprintf(stderr, "purlo: a text of %dx%d pixels is too large to draw\n", L.width,
+                     L.height);
+        return;
+    }
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, L.width, L.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return;
+    // Transparent white: blending white glyphs onto it keeps their edges white.
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < L.lines.size(); ++i) {
+        const TextLine& line = L.lines[i];
+        if (line.text.empty()) continue;
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        int x = 0;
+        if (halign == HAlign::Center) x = (L.width - line.width) / 2;
+        if (halign == HAlign::Right) x = L.width - line.width;
+        SDL_Rect dst{x, static_cast<int>(i) * L.step, s->w, s->h};
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s, nullptr, block, &dst);
+        SDL_FreeSurface(s);
+    }
+    b.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    SDL_FreeSurface(block);
+    if (b.texture) {
+        SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+        b.pixels = px;
+        pixels_ += px;
+    }
+}
+
+void TextCache::evict() {
+    while (entries_.size() > 1 && (entries_.size() > maxEntries_ || pixels_ > maxPixels_)) {
+        Entry& last = entries_.back();
+        if (last.block.texture) SDL_DestroyTexture(last.block.texture);
+        pixels_ -= last.block.pixels;
+        index_.erase(last.key);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace purlo::sdl

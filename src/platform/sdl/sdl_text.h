@@ -1,0 +1,104 @@
+// Text layout (line breaks, wrapping) and a bounded cache of rendered text
+// blocks. Blocks are rendered white once and tinted per draw, so outlined text
+// (the same string in two colours, many times a frame) costs one lookup a copy.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace purlo::sdl {
+
+// Replaces malformed UTF-8 by U+FFFD, tabs by spaces, and drops other control
+// characters except '\n'.
+std::string sanitizeUtf8(const std::string& text);
+
+// Ideographs, kana, fullwidth forms: scripts written without spaces, so a
+// line may break between any two of them.
+bool breaksBetween(char32_t c);
+
+struct TextLine {
+    std::string text;
+    int width = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    int width = 0;   // widest line
+    int height = 0;  // (lines - 1) * step + font height
+    int step = 0;    // distance between line tops
+};
+
+// Width in pixels of a UTF-8 string.
+using MeasureFn = std::function<int(const std::string&)>;
+
+// Lays out `text` (already sanitised): '\n' breaks lines; with wrapWidth > 0
+// lines break at spaces and between characters of scripts without spaces, so
+// that no line is wider than wrapWidth (a word wider than the width is split
+// between characters). lineStep is the distance between line tops.
+TextLayout layoutText(const MeasureFn& measure, const std::string& text, double wrapWidth,
+                      int lineStep, int fontHeight);
+
+// Wrap width and line separation as the layout uses them (-1 = none / font's).
+double normaliseWrap(double wrapWidth);
+double normaliseSep(double lineSep);
+
+class TextCache {
+  public:
+    struct Block {
+        TextLayout layout;
+        SDL_Texture* texture = nullptr;  // white text; null until first drawn
+        bool rendered = false;           // a texture was attempted
+        std::size_t pixels = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxPixels);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The block for a text in a font; with `withTexture` its texture is
+    // rendered when missing (it may stay null for an empty or oversized text).
+    Block& get(const FontSpec& spec, TTF_Font* font, const std::string& text, double wrapWidth,
+               double lineSep, HAlign halign, bool withTexture);
+    std::size_t size() const { return entries_.size(); }
+    std::size_t pixels() const { return pixels_; }
+    void clear();
+
+  private:
+    struct Key {
+        std::string family;
+        int size = 0;
+        bool bold = false;
+        std::string text;
+        double wrap = -1, sep = -1;
+        HAlign halign = HAlign::Left;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        Block block;
+    };
+
+    void render(Block& b, TTF_Font* font, HAlign halign);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    std::size_t maxEntries_, maxPixels_;
+    std::size_t pixels_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace purlo::sdl

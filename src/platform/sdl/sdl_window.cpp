@@ -1,0 +1,153 @@
+// The game window: a letterboxed 576 x 1024 logical screen stepped at a fixed
+// 60 frames per second, with the mouse as the pointer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_system.h"
+
+namespace purlo::sdl {
+namespace {
+
+constexpr const char* kTitle = "Purlo Bathhouse";
+constexpr double kWindowShare = 0.9;  // of the desktop's usable height
+constexpr int kMaxStepsPerDraw = 5;   // after a stall, skip time instead of catching up
+
+// The default window size: most of the usable desktop height, phone-shaped.
+void defaultSize(int& w, int& h) {
+    h = static_cast<int>(kScreenH * 0.75);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        h = static_cast<int>(usable.h * kWindowShare);
+        const int maxW = static_cast<int>(usable.w * kWindowShare);
+        if (h * kScreenW / kScreenH > maxW) h = static_cast<int>(maxW * kScreenH / kScreenW);
+    }
+    h = std::max(h, 128);
+    w = static_cast<int>(std::lround(h * kScreenW / kScreenH));
+}
+
+bool isBackKey(SDL_Keycode k) {
+    return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
+
+// Handles one event; false when the window is closed.
+bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, bool& redraw) {
+    switch (ev.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                redraw = true;
+            }
+            break;
+        // The renderer maps mouse positions to the logical screen already
+        // (its logical size is set), so these are logical units.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT) {
+                const InputType t =
+                    ev.type == SDL_MOUSEBUTTONDOWN ? InputType::Press : InputType::Release;
+                runtime.post(InputEvent{t, static_cast<double>(ev.button.x),
+                                        static_cast<double>(ev.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            runtime.post(InputEvent{InputType::Move, static_cast<double>(ev.motion.x),
+                                    static_cast<double>(ev.motion.y)});
+            break;
+        case SDL_KEYDOWN:
+            if (ev.key.repeat) break;
+            if (isBackKey(ev.key.keysym.sym)) {
+                runtime.post(InputEvent{InputType::Back, 0, 0});
+            } else if (ev.key.keysym.sym == SDLK_F11) {
+                const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runWindow(Runtime& runtime) {
+    std::string error;
+    if (!init(true, error)) {
+        std::fprintf(stderr, "purlo: %s\n", error.c_str());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    int w = 0, h = 0;
+    defaultSize(w, h);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                          h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "purlo: cannot open the window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenW / 4),
+                             static_cast<int>(kScreenH / 4));
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(
+        window, static_cast<int>(kScreenW), static_cast<int>(kScreenH), runtime.fonts(), error);
+    if (!renderer) {
+        std::fprintf(stderr, "purlo: %s\n", error.c_str());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    std::unique_ptr<Audio> audio = makeAudio(runtime.assets);
+    SdlSystem system(window);
+    runtime.setRenderer(renderer.get());
+    runtime.setAudio(audio.get());
+    runtime.setSystem(&system);
+
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double stepSeconds = 1.0 / kFps;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double due = stepSeconds;  // draw the first frame at once
+    bool redraw = true;
+    bool open = true;
+    while (open && !runtime.system().quitRequested) {
+        SDL_Event ev;
+        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, redraw);
+        if (!open) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        due += static_cast<double>(now - last) / freq;
+        last = now;
+        int steps = 0;
+        while (due >= stepSeconds && steps < kMaxStepsPerDraw && !runtime.system().quitRequested) {
+            runtime.step();
+            due -= stepSeconds;
+            ++steps;
+        }
+        if (due >= stepSeconds) due = 0;  // too far behind: let the time go
+        if (runtime.system().quitRequested) break;
+        if (steps > 0 || redraw) {
+            runtime.draw();
+            redraw = false;
+        } else {
+            // Nothing due yet: sleep until the next step instead of spinning.
+            const double wait = (stepSeconds - due) * 1000.0;
+            SDL_Delay(static_cast<Uint32>(std::clamp(wait - 1.0, 1.0, 15.0)));
+        }
+    }
+
+    // The services die with the window; the runtime goes back to its own.
+    runtime.setRenderer(nullptr);
+    runtime.setAudio(nullptr);
+    runtime.setSystem(nullptr);
+    audio.reset();
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace purlo::sdl
