@@ -42,7 +42,7 @@ public:
     }
 };
 
-class Fixture : public ::testing::Test {
+class RuntimeFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         gLog.clear();
@@ -74,7 +74,7 @@ protected:
 
 using V = std::vector<std::string>;
 
-TEST_F(Fixture, PointerEventsRunBeforeTimersAndStepAndParentsRunFirst) {
+TEST_F(RuntimeFrame, PointerEventsRunBeforeTimersAndStepAndParentsRunFirst) {
     rt.gotoScreen("rm_a");
     Logger* a = make("a", 0, 0);
     a->alarm[2] = 1;
@@ -86,7 +86,7 @@ TEST_F(Fixture, PointerEventsRunBeforeTimersAndStepAndParentsRunFirst) {
                          "a:alarm2", "a:step", "c:step", "c:childstep"}));
 }
 
-TEST_F(Fixture, QueriesIncludeChildKinds) {
+TEST_F(RuntimeFrame, QueriesIncludeChildKinds) {
     rt.gotoScreen("rm_a");
     make("a");
     make("c", 0, 0, 0, "obj_child");
@@ -96,7 +96,7 @@ TEST_F(Fixture, QueriesIncludeChildKinds) {
     EXPECT_FALSE(rt.instanceExists("obj_nothing"));
 }
 
-TEST_F(Fixture, TimersCountFramesAndFireOnce) {
+TEST_F(RuntimeFrame, TimersCountFramesAndFireOnce) {
     rt.gotoScreen("rm_a");
     Logger* a = make("a");
     a->alarm[0] = 3;
@@ -114,7 +114,7 @@ TEST_F(Fixture, TimersCountFramesAndFireOnce) {
     EXPECT_EQ(a->alarm[0], -1);
 }
 
-TEST_F(Fixture, PersistentScreenKeepsEntitiesAndFreezesTimers) {
+TEST_F(RuntimeFrame, PersistentScreenKeepsEntitiesAndFreezesTimers) {
     rt.gotoScreen("rm_keep");
     Logger* k = make("k");
     k->alarm[0] = 2;
@@ -130,7 +130,7 @@ TEST_F(Fixture, PersistentScreenKeepsEntitiesAndFreezesTimers) {
     EXPECT_EQ(rt.instanceCount("obj_logger"), 1);
 }
 
-TEST_F(Fixture, OtherScreensAreRebuiltOnEntry) {
+TEST_F(RuntimeFrame, OtherScreensAreRebuiltOnEntry) {
     int builds = 0;
     rt.addScreen({"rm_built", false, [&](Runtime& r) {
                       ++builds;
@@ -143,7 +143,7 @@ TEST_F(Fixture, OtherScreensAreRebuiltOnEntry) {
     EXPECT_EQ(rt.instanceCount("obj_logger"), 1);
 }
 
-TEST_F(Fixture, ScreenChangeWaitsForTheEndOfTheFrame) {
+TEST_F(RuntimeFrame, ScreenChangeWaitsForTheEndOfTheFrame) {
     static std::string seen;
     class Mover : public Entity {
     public:
@@ -160,7 +160,7 @@ TEST_F(Fixture, ScreenChangeWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(rt.currentScreen(), "rm_keep");
 }
 
-TEST_F(Fixture, CreateAndDestroyInsideHandlersIsSafe) {
+TEST_F(RuntimeFrame, CreateAndDestroyInsideHandlersIsSafe) {
     class Spawner : public Entity {
     public:
         void onStep() override {
@@ -185,7 +185,7 @@ TEST_F(Fixture, CreateAndDestroyInsideHandlersIsSafe) {
     EXPECT_EQ(destroys, 3);  // a and the two new ones, each once
 }
 
-TEST_F(Fixture, ReleaseCountsOnlyOnTheEntityUnderThePointer) {
+TEST_F(RuntimeFrame, ReleaseCountsOnlyOnTheEntityUnderThePointer) {
     rt.gotoScreen("rm_a");
     make("a", 0, 0);
     make("b", 200, 0);
@@ -203,7 +203,7 @@ TEST_F(Fixture, ReleaseCountsOnlyOnTheEntityUnderThePointer) {
                       "b:release", "a:grelease", "b:grelease", "b:leave"}));
 }
 
-TEST_F(Fixture, HoverWithoutPressIsNotAnEnter) {
+TEST_F(RuntimeFrame, HoverWithoutPressIsNotAnEnter) {
     rt.gotoScreen("rm_a");
     make("a", 0, 0);
     take();
@@ -212,7 +212,7 @@ TEST_F(Fixture, HoverWithoutPressIsNotAnEnter) {
     EXPECT_EQ(take(), (V{"a:step"}));
 }
 
-TEST_F(Fixture, PathsRunForwardAndBackwardAndStopAtTheEnd) {
+TEST_F(RuntimeFrame, PathsRunForwardAndBackwardAndStopAtTheEnd) {
     rt.gotoScreen("rm_a");
     rt.paths["p"] = Path{"p", {{0, 0}, {100, 0}}, false};
     Logger* a = make("a");
@@ -231,7 +231,7 @@ TEST_F(Fixture, PathsRunForwardAndBackwardAndStopAtTheEnd) {
     EXPECT_DOUBLE_EQ(b->x, 0);
 }
 
-TEST_F(Fixture, MotionTowardAPointAtASpeed) {
+TEST_F(RuntimeFrame, MotionTowardAPointAtASpeed) {
     rt.gotoScreen("rm_a");
     Logger* a = make("a");
     a->moveTowards(30, 40, 5);
@@ -240,7 +240,7 @@ TEST_F(Fixture, MotionTowardAPointAtASpeed) {
     EXPECT_NEAR(a->y, 4, 1e-9);
 }
 
-TEST_F(Fixture, DrawsLargerDepthFirst) {
+TEST_F(RuntimeFrame, DrawsLargerDepthFirst) {
     NullRenderer rec;
     rec.record = true;
     rt.gotoScreen("rm_a");
@@ -252,7 +252,7 @@ TEST_F(Fixture, DrawsLargerDepthFirst) {
     EXPECT_EQ(gLog, (V{"back:draw", "middle:draw", "front:draw"}));
 }
 
-TEST_F(Fixture, AnimationEndFiresOnWrap) {
+TEST_F(RuntimeFrame, AnimationEndFiresOnWrap) {
     rt.gotoScreen("rm_a");
     Logger* a = make("a");
     a->animSpeed = 0.5;  // two frames: wraps every 4 steps
@@ -265,7 +265,7 @@ TEST_F(Fixture, AnimationEndFiresOnWrap) {
     EXPECT_EQ(ends, 2);
 }
 
-TEST_F(Fixture, GlobalEntitiesRunOnEveryScreen) {
+TEST_F(RuntimeFrame, GlobalEntitiesRunOnEveryScreen) {
     rt.gotoScreen("rm_a");
     auto* g = dynamic_cast<Logger*>(rt.createGlobal("obj_logger"));
     g->tag = "g";

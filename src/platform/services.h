@@ -183,13 +183,16 @@ public:
 
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(DateTime start) : now_(start) {}
-    DateTime now() const override { return now_; }
-    void advanceFrame() override { now_ += 1.0 / 60.0 / kSecondsPerDay; }
-    void jump(double seconds) override { now_ += seconds / kSecondsPerDay; }
+    explicit VirtualClock(DateTime start) : start_(start) {}
+    // Computed from whole frames and jumped seconds, so no rounding piles up.
+    DateTime now() const override { return start_ + (frames_ / 60.0 + jumped_) / kSecondsPerDay; }
+    void advanceFrame() override { ++frames_; }
+    void jump(double seconds) override { jumped_ += seconds; }
 
 private:
-    DateTime now_;
+    DateTime start_;
+    long long frames_ = 0;
+    double jumped_ = 0;
 };
 
 enum class PlatformId { Android, Ios, Other };

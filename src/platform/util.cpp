@@ -32,8 +32,9 @@ std::string md5Hex(const void* data, std::size_t size) {
 long long secondSpan(DateTime from, DateTime to) {
     double s = (to - from) * kSecondsPerDay;
     if (!std::isfinite(s)) return 0;
-    // A small tolerance keeps exact whole-second spans whole despite rounding.
-    return static_cast<long long>(std::floor(s + 1e-6));
+    // Days near 20000 carry about 1e-6 s of rounding; a small tolerance keeps
+    // exact whole-second spans whole.
+    return static_cast<long long>(std::floor(s + 1e-4));
 }
 
 DateTime dateTimeFromUnixSeconds(double seconds) { return seconds / kSecondsPerDay; }
