@@ -1,0 +1,80 @@
+#include "menus/super_btn.h"
+
+#include "platform/runtime.h"
+#include "state/game_state.h"
+
+namespace purlo {
+
+void obj_superBtn::onCreate() {
+    canClick = false;
+    frame = 0;
+    animSpeed = 0;
+}
+
+void obj_superBtn::onPress() {
+    if (!available()) return;
+    canClick = true;
+    frame = 1;
+    rt().playSound(kClickSound);
+}
+
+void obj_superBtn::onPointerLeave() {
+    canClick = false;
+    frame = 0;
+}
+
+void obj_superBtn::onRelease() {
+    if (!canClick) return;
+    canClick = false;
+    frame = 0;
+    onClick();
+}
+
+void obj_superBtn::onScreenStart() {
+    canClick = false;
+    frame = 0;
+}
+
+void obj_superBtn::onDraw() {
+    drawButton();
+}
+
+void obj_superBtn::drawButton() const {
+    if (sprite.empty()) return;
+    bool on = available();
+    rt().drawSprite(sprite, static_cast<int>(frame), x, y, xscale, yscale, angle,
+                    on ? blend : kDimBlend, on ? alpha : alpha * kDimAlpha);
+}
+
+void obj_superBtn::dumpFields(nlohmann::json& out) const {
+    out["canClick"] = canClick ? 1 : 0;
+    if (!available()) out["dimmed"] = 1;
+}
+
+void ojb_superMenuBtn::onCreate() {
+    obj_superBtn::onCreate();
+    toRoom = "rm_bath00";
+}
+
+void ojb_superMenuBtn::onClick() {
+    gs().isMainMenu = 0;
+    rt().gotoScreen(toRoom);
+}
+
+bool ojb_superMenuBtn::available() const {
+    return rt().screenDef(toRoom) != nullptr;
+}
+
+void ojb_superMenuBtn::dumpFields(nlohmann::json& out) const {
+    obj_superBtn::dumpFields(out);
+    out["toRoom"] = toRoom;
+}
+
+void registerCommonButtons(Runtime& rt) {
+    if (rt.registry.find("obj_superBtn")) return;
+    rt.registry.add<obj_superBtn>("obj_superBtn", "", "", {kClickSound});
+    rt.registry.add<ojb_superMenuBtn>("ojb_superMenuBtn", "obj_superBtn", "", {kClickSound});
+    rt.registry.add<obj_superPopup>("obj_superPopup");
+}
+
+}  // namespace purlo

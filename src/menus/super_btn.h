@@ -1,0 +1,73 @@
+// The common button kinds every button of the game derives from, and the
+// popup parent kind.
+//
+// obj_superBtn: a press on the button arms it (`canClick`, pressed frame 1,
+// click sound); sliding off disarms it; a release acts only when armed, so a
+// release counts only when the press began on this button and the pointer
+// never left it. Children put their action in `onClick()`.
+//
+// ojb_superMenuBtn: a button leading to a screen `toRoom` (rm_bath00 unless
+// the child sets another in its onCreate after calling the parent's). Its
+// release clears `isMainMenu` (an open main menu closes itself) and goes there.
+//
+// obj_superPopup: the parent of every popup; no behaviour of its own. A popup
+// is open exactly when an entity of a child kind exists.
+//
+// A button whose action is not available yet (its screen is not built) draws
+// dimmed and ignores presses: override `available()`.
+#pragma once
+
+#include <string>
+
+#include "platform/entity.h"
+
+namespace purlo {
+
+class Runtime;
+
+constexpr const char* kClickSound = "snd_clickBtn";
+
+class obj_superBtn : public Entity {
+  public:
+    bool canClick = false;
+
+    void onCreate() override;
+    void onPress() override;
+    void onPointerLeave() override;
+    void onRelease() override;
+    void onScreenStart() override;
+    void onDraw() override;
+    void dumpFields(nlohmann::json& out) const override;
+
+    // The button's action, run by onRelease only when the press counts.
+    virtual void onClick() {}
+    // False while the action cannot run: the button draws dimmed and ignores presses.
+    virtual bool available() const { return true; }
+
+  protected:
+    // Draws the picture, dimmed when not available.
+    void drawButton() const;
+};
+
+class ojb_superMenuBtn : public obj_superBtn {
+  public:
+    std::string toRoom = "rm_bath00";
+
+    void onCreate() override;
+    void onClick() override;
+    // Available once the target screen exists.
+    bool available() const override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+class obj_superPopup : public Entity {};
+
+// The blend colour and alpha of a dimmed button.
+constexpr Color kDimBlend{120, 120, 120};
+constexpr double kDimAlpha = 0.6;
+
+// Registers the three kinds. Safe to call more than once (later calls do
+// nothing), so any subsystem deriving from them may call it before its own.
+void registerCommonButtons(Runtime& rt);
+
+}  // namespace purlo
