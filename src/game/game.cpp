@@ -1,20 +1,29 @@
 #include "game/game.h"
 
+#include "menus/super_btn.h"
 #include "platform/runtime.h"
+#include "state/register_state.h"
+#include "state/startup.h"
 
 namespace purlo {
 
-void registerGame(Runtime& rt) { (void)rt; }
+// Every subsystem registers its kinds and screens here. The state subsystem
+// comes last: it adds stand-ins only for screens nobody else registered.
+void registerGame(Runtime& rt) {
+    registerCommonButtons(rt);
+    registerState(rt);
+}
 
 std::string firstScreen(Runtime& rt) {
-    if (rt.screenDef("rm_start")) return "rm_start";
+    if (rt.screenDef(kStartScreen)) return kStartScreen;
     auto names = rt.screenNames();
     return names.empty() ? "" : names.front();
 }
 
 bool startupFailed(std::string* message) {
-    (void)message;
-    return false;
+    if (!startupStopped()) return false;
+    if (message) *message = startupError();
+    return true;
 }
 
 }  // namespace purlo

@@ -1,0 +1,73 @@
+#include "text/outline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/runtime.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr double kFirstAngle = 45;
+constexpr double kLastAngle = 405;  // exclusive
+constexpr int kMaxCopies = 360;     // one a degree; more would only cost time
+
+// Draws the copies in the outline colour and the text on top in the colour
+// that was current before the call, which is current again afterwards.
+template <typename DrawOne>
+void drawOutlined(double x, double y, const std::string& text, double r, Color outline, int n,
+                  DrawOne drawOne) {
+    const std::string shown = hashToLineBreaks(text);
+    DrawState& d = rt().drawState;
+    const Color saved = d.color;
+    d.color = outline;
+    for (const auto& [dx, dy] : outlineOffsets(r, n)) drawOne(x + dx, y + dy, shown);
+    d.color = saved;
+    drawOne(x, y, shown);
+}
+
+}  // namespace
+
+std::vector<std::pair<double, double>> outlineOffsets(double r, int n) {
+    std::vector<std::pair<double, double>> out;
+    if (n < 1) return out;
+    n = std::min(n, kMaxCopies);
+    for (int k = 0;; ++k) {
+        // k * 360 / n is exact at k = n, so any n gives exactly n copies.
+        const double a = kFirstAngle + (k * 360.0) / n;
+        if (a >= kLastAngle) break;
+        const double rad = a * std::numbers::pi / 180.0;
+        out.emplace_back(r * std::cos(rad), -r * std::sin(rad));
+    }
+    return out;
+}
+
+std::string hashToLineBreaks(std::string text) {
+    for (char& c : text)
+        if (c == '#') c = '\n';
+    return text;
+}
+
+void draw_text_outline(double x, double y, const std::string& text, double r, Color outline,
+                       int n) {
+    drawOutlined(x, y, text, r, outline, n,
+                 [](double px, double py, const std::string& t) { rt().drawText(px, py, t); });
+}
+
+void draw_text_outline_ext(double x, double y, const std::string& text, double r, Color outline,
+                           int n, double xscale, double yscale) {
+    drawOutlined(x, y, text, r, outline, n, [&](double px, double py, const std::string& t) {
+        rt().drawTextScaled(px, py, t, xscale, yscale);
+    });
+}
+
+void draw_text_outline_line(double x, double y, const std::string& text, double r, Color outline,
+                            int n, double sep, double width) {
+    drawOutlined(x, y, text, r, outline, n, [&](double px, double py, const std::string& t) {
+        rt().drawTextWrapped(px, py, t, sep, width);
+    });
+}
+
+}  // namespace purlo
