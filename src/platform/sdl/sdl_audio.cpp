@@ -60,7 +60,6 @@ class SdlAudio : public Audio {
             return;
         }
         current_ = sound;
-        looping_ = loop;
         if (!open_) return;
         music_ = Mix_LoadMUS(file.c_str());
         if (!music_ || Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
@@ -79,9 +78,8 @@ class SdlAudio : public Audio {
 
     bool musicPlaying() const override {
         if (current_.empty()) return false;
-        // Silent: a looping track plays on; a single play is taken as ended.
-        if (!open_) return looping_;
-        return Mix_PlayingMusic() != 0;
+        // Silent, a track plays until it is stopped (as in the null audio).
+        return !open_ || Mix_PlayingMusic() != 0;
     }
 
     std::string currentMusic() const override { return current_; }
@@ -159,7 +157,6 @@ class SdlAudio : public Audio {
     Mix_Music* music_ = nullptr;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::string current_;
-    bool looping_ = false;
     double gain_ = 1, from_ = 1, target_ = 1;
     double fadeMs_ = 0, elapsedMs_ = 0;
 };

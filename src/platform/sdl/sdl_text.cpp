@@ -177,22 +177,46 @@ TextLayout layoutText(const MeasureFn& measure, const std::string& text, double 
             const auto fits = [&](std::size_t s, std::size_t e) {
                 return measure(bytes(s, e)) <= wrapWidth;
             };
+            // Where a line may end, in order; widths grow with the end, so the
+            // longest line that fits is found by bisection.
+            std::vector<std::size_t> ends;
+            for (std::size_t e = 1; e < n; ++e) {
+                if (canBreakBefore(cps, e)) ends.push_back(e);
+            }
+            ends.push_back(n);
             std::size_t s = 0;
             if (n == 0) emit("");
             while (s < n) {
-                std::size_t best = 0;
-                for (std::size_t e = s + 1; e <= n; ++e) {
-                    if (e < n && !canBreakBefore(cps, e)) continue;
-                    if (!fits(s, trimmed(s, e))) break;
-                    best = e;
+                std::size_t lo = std::upper_bound(ends.begin(), ends.end(), s) - ends.begin();
+                while (lo + 1 < ends.size() && trimmed(s, ends[lo]) == s) ++lo;  // no empty line
+                std::size_t a = lo, b = ends.size();
+                while (a < b) {
+                    const std::size_t mid = (a + b) / 2;
+                    if (fits(s, trimmed(s, ends[mid]))) {
+                        a = mid + 1;
+                    } else {
+                        b = mid;
+                    }
                 }
-                if (best == 0) {
-                    // The first word alone is too wide: split it between characters.
-                    best = s + 1;
-                    while (best < n && !isSpace(cps[best].c) && fits(s, best + 1)) ++best;
+                std::size_t end;
+                if (a > lo) {
+                    end = ends[a - 1];
+                } else {
+                    // The first word alone is too wide: split it between characters,
+                    // at least one character a line.
+                    std::size_t k = s + 1, hi = trimmed(s, ends[lo]);
+                    while (k < hi) {
+                        const std::size_t mid = (k + hi + 1) / 2;
+                        if (fits(s, mid)) {
+                            k = mid;
+                        } else {
+                            hi = mid - 1;
+                        }
+                    }
+                    end = k;
                 }
-                emit(bytes(s, trimmed(s, best)));
-                s = best;
+                emit(bytes(s, trimmed(s, end)));
+                s = end;
                 while (s < n && isSpace(cps[s].c)) ++s;
             }
         }

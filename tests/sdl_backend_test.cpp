@@ -1,0 +1,680 @@
+// The SDL backend: pixels of the offscreen renderer (pictures, stand-ins,
+// text), text layout and its cache, fonts that are not installed, the effects
+// gain fade, address opening, and the window loop on SDL's dummy video driver.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace purlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
+constexpr Color kBg{0, 0, 0};
+
+fs::path tempDir() {
+    const fs::path dir = fs::path(PURLO_TEST_TMP) / "sdl_backend" /
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A decoded PNG with pixel access.
+class Image {
+  public:
+    explicit Image(const std::string& path) {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Image() { SDL_FreeSurface(s_); }
+    bool ok() const { return s_ != nullptr; }
+    int width() const { return s_->w; }
+    int height() const { return s_->h; }
+    Color at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+  private:
+    SDL_Surface* s_ = nullptr;
+};
+
+bool near(Color a, Color b, int tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+std::string str(Color c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// A strip of three 16x16 frames: red; blue left half and yellow right half; white.
+std::string writeStrip(const fs::path& dir) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto fill = [&](int x, int w, Color c) {
+        SDL_Rect r{x, 0, w, 16};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+    };
+    fill(0, 16, kRed);
+    fill(16, 8, kBlue);
+    fill(24, 8, kYellow);
+    fill(32, 16, kWhite);
+    const std::string path = (dir / "spr_test.png").string();
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+class SdlBackend : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(sdl::init(false, error)) << error;
+    }
+    void SetUp() override {
+        dir = tempDir();
+        fonts["ft_latin"] = FontSpec{"Noto Sans", 24, false, "fonts-noto-core"};
+        fonts["ft_jp"] = FontSpec{"Noto Sans CJK JP", 24, false, "fonts-noto-cjk"};
+        fonts["ft_kr"] = FontSpec{"Noto Sans CJK KR", 24, false, "fonts-noto-cjk"};
+        fonts["ft_sc"] = FontSpec{"Noto Sans CJK SC", 24, false, "fonts-noto-cjk"};
+        fonts["ft_kawaii"] = FontSpec{"Comfortaa", 26, true, "fonts-comfortaa"};
+        renderer = sdl::makeOffscreenRenderer(assets, fonts);
+    }
+    // Draws with `draw` into a fresh black frame and returns the screenshot.
+    template <typename F>
+    std::string frame(F&& draw) {
+        renderer->beginFrame(kBg);
+        draw(*renderer);
+        renderer->endFrame();
+        const std::string path = (dir / ("shot" + std::to_string(shots++) + ".png")).string();
+        EXPECT_TRUE(renderer->screenshot(path));
+        return path;
+    }
+    fs::path dir;
+    int shots = 0;
+    AssetManifest assets;
+    std::map<std::string, FontSpec> fonts;
+    std::unique_ptr<Renderer> renderer;
+};
+
+struct Probe {
+    int x, y;
+    Color want;
+};
+
+struct SpriteCase {
+    const char* what;
+    int frame;
+    double x, y, xscale, yscale, angle;
+    Color blend;
+    double alpha;
+    int logicalSize;  // width and height of a frame in logical units
+    std::vector<Probe> probes;
+};
+
+TEST_F(SdlBackend, SpritesLandWhereTheirOriginScaleMirrorAndAngleSay) {
+    const std::string file = writeStrip(dir);
+    const std::vector<SpriteCase> cases = {
+        {"frame 0 at its origin",
+         0,
+         100,
+         100,
+         1,
+         1,
+         0,
+         kWhite,
+         1,
+         16,
+         {{104, 104, kRed}, {115, 115, kRed}, {98, 104, kBg}, {117, 104, kBg}, {104, 98, kBg}}},
+        {"frame 1 doubled",
+         1,
+         100,
+         100,
+         2,
+         2,
+         0,
+         kWhite,
+         1,
+         16,
+         {{104, 110, kBlue}, {124, 110, kYellow}, {131, 131, kYellow}, {134, 110, kBg}}},
+        {"frame index wraps",
+         4,
+         100,
+         100,
+         1,
+         1,
+         0,
+         kWhite,
+         1,
+         16,
+         {{102, 104, kBlue}, {113, 104, kYellow}}},
+        {"negative xscale mirrors about the origin",
+         1,
+         100,
+         100,
+         -1,
+         1,
+         0,
+         kWhite,
+         1,
+         16,
+         {{98, 104, kBlue}, {86, 104, kYellow}, {104, 104, kBg}}},
+        {"90 degrees turns counter-clockwise about the origin",
+         1,
+         100,
+         100,
+         1,
+         1,
+         90,
+         kWhite,
+         1,
+         16,
+         {{108, 96, kBlue}, {108, 88, kYellow}, {104, 104, kBg}, {96, 96, kBg}}},
+        {"blend tints",
+         2,
+         100,
+         100,
+         1,
+         1,
+         0,
+         Color{0, 128, 255},
+         1,
+         16,
+         {{108, 108, Color{0, 128, 255}}}},
+        {"alpha blends with what is below",
+         2,
+         100,
+         100,
+         1,
+         1,
+         0,
+         kWhite,
+         0.5,
+         16,
+         {{108, 108, Color{128, 128, 128}}}},
+        {"frame size in logical units scales the picture",
+         0,
+         100,
+         100,
+         1,
+         1,
+         0,
+         kWhite,
+         1,
+         8,
+         {{104, 104, kRed}, {110, 104, kBg}}},
+    };
+    for (const SpriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteInfo info{"spr_test", file, 3, c.logicalSize, c.logicalSize, 0, 0, {}};
+        const Image img(frame([&](Renderer& r) {
+            SpriteDraw d;
+            d.sprite = &info;
+            d.name = info.name;
+            d.frame = c.frame;
+            d.x = c.x, d.y = c.y, d.xscale = c.xscale, d.yscale = c.yscale, d.angle = c.angle;
+            d.blend = c.blend;
+            d.alpha = c.alpha;
+            r.sprite(d);
+        }));
+        ASSERT_TRUE(img.ok());
+        EXPECT_EQ(img.width(), 576);
+        EXPECT_EQ(img.height(), 1024);
+        for (const Probe& p : c.probes) {
+            EXPECT_TRUE(near(img.at(p.x, p.y), p.want, 3))
+                << "at " << p.x << "," << p.y << ": " << str(img.at(p.x, p.y)) << " want "
+                << str(p.want);
+        }
+    }
+}
+
+TEST_F(SdlBackend, MissingPictureDrawsAMagentaBoxWithItsName) {
+    SpriteInfo unreadable{"spr_gone", (dir / "nope.png").string(), 1, 16, 16, 0, 0, {}};
+    const std::vector<const SpriteInfo*> infos = {nullptr, &unreadable};
+    for (const SpriteInfo* info : infos) {
+        ::testing::internal::CaptureStderr();
+        const Image img(frame([&](Renderer& r) {
+            SpriteDraw d;
+            d.sprite = info;
+            d.name = "spr_gone";
+            d.x = 300, d.y = 400;
+            r.sprite(d);
+        }));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (info) {
+            EXPECT_NE(err.find("nope.png"), std::string::npos) << err;
+        }
+        ASSERT_TRUE(img.ok());
+        const Color magenta{255, 0, 255};
+        for (auto [x, y] : {std::pair{328, 428}, {272, 428}, {328, 372}, {300, 428}}) {
+            EXPECT_EQ(img.at(x, y), magenta) << x << "," << y;
+        }
+        EXPECT_EQ(img.at(340, 400), kBg);
+        EXPECT_EQ(img.at(300, 440), kBg);
+        // The name is written in the top part of the box.
+        int dark = 0;
+        for (int y = 370; y < 400; ++y)
+            for (int x = 270; x < 330; ++x) dark += img.at(x, y).g < 100 && img.at(x, y).r < 100;
+        EXPECT_GT(dark, 10);
+    }
+}
+
+TEST_F(SdlBackend, RectanglesFillOrOutlineWithAlpha) {
+    const Image img(frame([](Renderer& r) {
+        r.rect(10, 10, 50, 50, kRed, 1, false);
+        r.rect(60, 10, 100, 50, kWhite, 0.5, false);
+        r.rect(150, 10, 110, 50, kBlue, 1, true);  // corners in any order
+    }));
+    EXPECT_EQ(img.at(30, 30), kRed);
+    EXPECT_TRUE(near(img.at(80, 30), Color{128, 128, 128}, 2));
+    EXPECT_EQ(img.at(110, 30), kBlue);
+    EXPECT_EQ(img.at(130, 10), kBlue);
+    EXPECT_EQ(img.at(130, 30), kBg);
+}
+
+// The lit area of a white-on-black frame.
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+Box litBox(const Image& img) {
+    Box b;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.at(x, y).r < 40) continue;
+            b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+}
+
+struct WrapCase {
+    const char* font;
+    const char* text;
+    double wrap;
+};
+
+TEST_F(SdlBackend, WrappedTextStaysWithinItsWidthAndDrawsInsideItsMeasure) {
+    const std::vector<WrapCase> cases = {
+        {"ft_latin", "The bath is warm and the towels are soft, come in and rest a while", 200},
+        {"ft_kawaii", "Welcome to the cosiest bathhouse in the whole forest", 180},
+        {"ft_latin", "Supercalifragilisticexpialidocious", 120},  // one word wider than the line
+        {"ft_jp", "お風呂はあたたかくて、タオルはふわふわです。ゆっくり休んでね。", 150},
+        {"ft_sc", "欢迎来到森林里最舒服的澡堂，请慢慢享受温泉吧。", 160},
+        {"ft_kr", "따뜻한 목욕탕에 오신 것을 환영합니다 천천히 쉬어 가세요", 170},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        double oneW = 0, oneH = 0, w = 0, h = 0;
+        renderer->measureText(c.font, "A", -1, -1, oneW, oneH);
+        renderer->measureText(c.font, c.text, -1, -1, w, h);
+        EXPECT_GT(w, c.wrap);  // unwrapped it would not fit
+        renderer->measureText(c.font, c.text, c.wrap, -1, w, h);
+        EXPECT_LE(w, c.wrap);
+        EXPECT_GT(w, c.wrap / 2);  // lines are filled, not one word each
+        EXPECT_GE(h, 2 * oneH);
+        const Image img(frame([&](Renderer& r) {
+            TextDraw d;
+            d.font = c.font;
+            d.text = c.text;
+            d.x = 40, d.y = 100;
+            d.wrapWidth = c.wrap;
+            r.text(d);
+        }));
+        const Box b = litBox(img);
+        EXPECT_GE(b.left, 40);
+        EXPECT_LE(b.right, 40 + w);
+        EXPECT_GE(b.top, 100);
+        EXPECT_LE(b.bottom, 100 + h);
+        EXPECT_GT(b.bottom - b.top, oneH);  // more than one line was drawn
+    }
+}
+
+TEST_F(SdlBackend, LineBreaksSeparationAndAlignmentOfTheBlock) {
+    double w1, h1, w2, h2, w3, h3;
+    renderer->measureText("ft_latin", "Bath", -1, -1, w1, h1);
+    renderer->measureText("ft_latin", "Bath\nTowel", -1, -1, w2, h2);
+    renderer->measureText("ft_latin", "Bath\nTowel\nSoap", -1, 30, w3, h3);
+    EXPECT_GT(h2, h1 * 1.5);
+    EXPECT_DOUBLE_EQ(h3, 2 * 30 + h1);
+    // Centred and middle-aligned: the block's centre is the position.
+    const Image img(frame([](Renderer& r) {
+        TextDraw d;
+        d.font = "ft_latin";
+        d.text = "Bath\nTowel";
+        d.x = 288, d.y = 512;
+        d.halign = HAlign::Center;
+        d.valign = VAlign::Middle;
+        r.text(d);
+    }));
+    const Box b = litBox(img);
+    EXPECT_NEAR((b.left + b.right) / 2.0, 288, 3);
+    EXPECT_NEAR((b.top + b.bottom) / 2.0, 512, 6);
+    EXPECT_LE(b.right - b.left + 1, w2 + 1);
+}
+
+TEST_F(SdlBackend, ScaledAndColouredTextTintsAndStretches) {
+    double w = 0, h = 0;
+    renderer->measureText("ft_latin", "Soap", -1, -1, w, h);
+    const Image img(frame([](Renderer& r) {
+        TextDraw d;
+        d.font = "ft_latin";
+        d.text = "Soap";
+        d.x = 100, d.y = 100;
+        d.color = kRed;
+        d.xscale = 2, d.yscale = 0.5;
+        r.text(d);
+    }));
+    const Box b = litBox(img);
+    EXPECT_GT(b.right - b.left, 1.5 * w);
+    EXPECT_LE(b.right - b.left, 2 * w);
+    EXPECT_LE(b.bottom - b.top, h / 2);
+    Color brightest = kBg;
+    for (int y = b.top; y <= b.bottom; ++y)
+        for (int x = b.left; x <= b.right; ++x)
+            if (img.at(x, y).r > brightest.r) brightest = img.at(x, y);
+    EXPECT_GT(brightest.r, 200);
+    EXPECT_EQ(brightest.g, 0);
+    EXPECT_EQ(brightest.b, 0);
+}
+
+TEST_F(SdlBackend, OutlinedTextIsRenderedOnceAndReusedAcrossColours) {
+    auto* r = dynamic_cast<sdl::SdlRenderer*>(renderer.get());
+    ASSERT_NE(r, nullptr);
+    for (int f = 0; f < 3; ++f) {
+        renderer->beginFrame(kBg);
+        TextDraw d;
+        d.font = "ft_kawaii";
+        d.text = "Acorns: 120";
+        for (int copy = 0; copy < 11; ++copy) {
+            d.color = copy < 10 ? kBlack : kWhite;
+            d.x = 100 + copy;
+            renderer->text(d);
+        }
+        renderer->endFrame();
+    }
+    EXPECT_EQ(r->textCache().size(), 1u);
+}
+
+TEST(SdlTextCache, StaysWithinItsBound) {
+    std::string error;
+    ASSERT_TRUE(sdl::init(false, error)) << error;
+    std::map<std::string, FontSpec> fonts{{"ft", FontSpec{"Noto Sans", 16, false, ""}}};
+    auto r = sdl::SdlRenderer::offscreen(64, 64, fonts, error);
+    ASSERT_NE(r, nullptr) << error;
+    r->beginFrame(kBg);
+    TextDraw d;
+    d.font = "ft";
+    for (int i = 0; i < 1500; ++i) {
+        d.text = "line " + std::to_string(i);
+        r->text(d);
+    }
+    r->endFrame();
+    EXPECT_LE(r->textCache().size(), 1024u);
+    EXPECT_GT(r->textCache().size(), 100u);
+}
+
+TEST(SdlTextLayout, BreaksAtSpacesAndBetweenIdeographsOnly) {
+    // Every character is 10 pixels wide.
+    const sdl::MeasureFn measure = [](const std::string& s) {
+        int n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return 10 * n;
+    };
+    const auto lines = [&](const std::string& text, double wrap) {
+        std::vector<std::string> out;
+        for (const auto& l : sdl::layoutText(measure, text, wrap, 20, 16).lines)
+            out.push_back(l.text);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(lines("aaa bbb ccc", 75), (V{"aaa bbb", "ccc"}));
+    EXPECT_EQ(lines("aaa\nbbb ccc", 1000), (V{"aaa", "bbb ccc"}));
+    EXPECT_EQ(lines("abcdefgh", 30), (V{"abc", "def", "gh"}));
+    EXPECT_EQ(lines("お風呂はあたたかい", 40), (V{"お風呂は", "あたたか", "い"}));
+    // Closing punctuation stays with the character before it.
+    EXPECT_EQ(lines("あいう。えお", 30), (V{"あい", "う。え", "お"}));
+    // Hangul words are kept whole, as Korean is written with spaces.
+    EXPECT_EQ(lines("목욕탕 환영합니다", 60), (V{"목욕탕", "환영합니다"}));
+    EXPECT_EQ(sdl::layoutText(measure, "a\nb\nc", -1, 30, 16).height, 76);
+}
+
+TEST(SdlTextLayout, MalformedUtf8AndControlCharactersAreCleaned) {
+    EXPECT_EQ(sdl::sanitizeUtf8("a\xff"
+                                "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(sdl::sanitizeUtf8("a\tb\r\nc"), "a b\nc");
+    EXPECT_EQ(sdl::sanitizeUtf8("\xE3\x81"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut short
+    EXPECT_EQ(sdl::sanitizeUtf8("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong
+    EXPECT_EQ(sdl::sanitizeUtf8("목욕"), "목욕");
+}
+
+TEST_F(SdlBackend, MissingFontFamilyIsNamedOnceAndAnotherFontDraws) {
+    // A fresh family each run: the library reports a family once per process.
+    static int run = 0;
+    const std::string family = "Purlo Imaginary Sans " + std::to_string(++run);
+    fonts["ft_gone"] = FontSpec{family, 20, false, "fonts-purlo-imaginary"};
+    ::testing::internal::CaptureStderr();
+    double w = 0, h = 0;
+    renderer->measureText("ft_gone", "Hello", -1, -1, w, h);
+    const Image img(frame([](Renderer& r) {
+        TextDraw d;
+        d.font = "ft_gone";
+        d.text = "Hello";
+        d.x = 50, d.y = 50;
+        r.text(d);
+        d.font = "ft_never_registered";
+        r.text(d);
+        r.text(d);
+    }));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_GE(litBox(img).right, 50);
+    const auto count = [&](const std::string& s) {
+        std::size_t n = 0;
+        for (std::size_t at = err.find(s); at != std::string::npos; at = err.find(s, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"" + family + "\""), 1u) << err;
+    EXPECT_NE(err.find("fonts-purlo-imaginary"), std::string::npos) << err;
+    EXPECT_EQ(count("ft_never_registered"), 1u) << err;
+}
+
+TEST_F(SdlBackend, BadValuesDrawNothingAndDoNotCrash) {
+    const Image img(frame([](Renderer& r) {
+        SpriteDraw s;
+        s.x = std::nan("");
+        r.sprite(s);
+        s.x = 10, s.xscale = 0;
+        r.sprite(s);
+        r.rect(0, 0, INFINITY, 10, kRed, 1, false);
+        TextDraw t;
+        t.font = "ft_latin";
+        t.text = "x";
+        t.yscale = std::nan("");
+        r.text(t);
+        t.x = 500, t.yscale = 1, t.wrapWidth = 0.5;  // one letter a line
+        t.text = std::string(2000, 'w');
+        r.text(t);
+    }));
+    EXPECT_EQ(img.at(5, 5), kBg);
+    EXPECT_FALSE(renderer->screenshot((dir / "no-such-dir" / "x.png").string()));
+}
+
+// A tiny mono WAV of silence.
+std::string writeWav(const fs::path& dir) {
+    const std::string path = (dir / "snd.wav").string();
+    std::ofstream f(path, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t samples = 4410;
+    f.write("RIFF", 4), u32(36 + samples * 2), f.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(44100), u32(88200), u16(2), u16(16);
+    f.write("data", 4), u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+    return path;
+}
+
+TEST_F(SdlBackend, EffectsGainSetsAtOnceOrFadesLinearlyAndMusicIsTracked) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    assets.addSound("snd_bgm", writeWav(dir));
+    for (bool device : {true, false}) {
+        SCOPED_TRACE(device ? "dummy device" : "no device");
+        if (!device) setenv("SDL_AUDIODRIVER", "purlo-no-such-driver", 1);
+        ::testing::internal::CaptureStderr();
+        std::unique_ptr<Audio> audio = sdl::makeAudio(assets);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(audio->effectsGain(), 1);
+        audio->setEffectsGain(0.2, 0);
+        EXPECT_DOUBLE_EQ(audio->effectsGain(), 0.2);
+        audio->setEffectsGain(1, 1000);
+        audio->update(250);
+        EXPECT_NEAR(audio->effectsGain(), 0.4, 1e-9);
+        audio->update(250);
+        EXPECT_NEAR(audio->effectsGain(), 0.6, 1e-9);
+        for (int i = 0; i < 40; ++i) audio->update(1000.0 / 60);
+        EXPECT_DOUBLE_EQ(audio->effectsGain(), 1);
+        audio->setEffectsGain(5, 0);  // out of range: clamped
+        EXPECT_DOUBLE_EQ(audio->effectsGain(), 1);
+        ::testing::internal::CaptureStderr();
+        audio->setEffectsGain(std::nan(""), 0);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("not a number"), std::string::npos);
+        EXPECT_DOUBLE_EQ(audio->effectsGain(), 1);
+
+        audio->playMusic("snd_bgm", true);
+        EXPECT_EQ(audio->currentMusic(), "snd_bgm");
+        EXPECT_TRUE(audio->musicPlaying());
+        audio->playSound("snd_bgm");
+        audio->stopMusic();
+        EXPECT_FALSE(audio->musicPlaying());
+        EXPECT_EQ(audio->currentMusic(), "");
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlSystem, OnlyWebAndMailAddressesAreHandedToTheDesktop) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://example.com/terms", true},
+        {"HTTP://example.com", true},
+        {"mailto:help@example.com", true},
+        {"file:///etc/passwd", false},
+        {"--help", false},
+        {"javascript:alert(1)", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n", false},
+        {"", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(sdl::safeUrl(url), ok) << url;
+    sdl::SdlSystem sys(nullptr);
+    ::testing::internal::CaptureStderr();
+    sys.openUrl("file:///etc/passwd");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not opening"), std::string::npos);
+    sys.minimise();
+    sys.quit();
+    EXPECT_EQ(sys.openedUrls, std::vector<std::string>{"file:///etc/passwd"});
+    EXPECT_EQ(sys.minimiseCount, 1);
+    EXPECT_TRUE(sys.quitRequested);
+}
+
+TEST(SdlSystem, StartedProgramsLeaveNoChildBehind) {
+    EXPECT_TRUE(sdl::spawnDetached("true", "x"));
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// Drives the window loop from inside the game: pushes mouse and key events in
+// window pixels and checks they arrive in logical units.
+struct WindowProbe : Entity {
+    static inline std::vector<std::string> log;
+    static inline double pressX = -1, pressY = -1;
+    static inline bool sawSdlSystem = false;
+    int frames = 0;
+    bool pressed = false;
+    static SDL_Window* window() {
+        for (Uint32 id = 1; id < 16; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+        return nullptr;
+    }
+    void onStep() override {
+        SDL_Window* w = window();
+        SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
+        ++frames;
+        if (!r || frames > 600) {
+            log.push_back(r ? "timeout" : "no window");
+            rt().system().quit();
+            return;
+        }
+        sawSdlSystem = dynamic_cast<sdl::SdlSystem*>(&rt().system()) != nullptr;
+        if (frames == 1) {
+            int wx = 0, wy = 0;
+            SDL_RenderLogicalToWindow(r, 100, 200, &wx, &wy);
+            SDL_Event ev{};
+            ev.type = SDL_MOUSEBUTTONDOWN;
+            ev.button.windowID = SDL_GetWindowID(w);
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = SDL_PRESSED;
+            ev.button.x = wx, ev.button.y = wy;
+            SDL_PushEvent(&ev);
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.windowID = ev.button.windowID;
+            key.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&key);
+        } else if (pressed) {
+            rt().system().quit();
+        } else if (rt().pointerDown()) {
+            pressed = true;
+            pressX = rt().pointerX(), pressY = rt().pointerY();
+            log.push_back("down");
+        }
+    }
+    void onBackKey() override { log.push_back("back"); }
+};
+
+TEST(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Runtime runtime;
+    setCurrentRuntime(&runtime);
+    runtime.registry.add<WindowProbe>("obj_probe");
+    runtime.addScreen({"rm_test", false, nullptr});
+    runtime.gotoScreen("rm_test");
+    runtime.create("obj_probe");
+    ::testing::internal::CaptureStderr();
+    const int status = sdl::runWindow(runtime);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(WindowProbe::log, (std::vector<std::string>{"back", "down"}));
+    EXPECT_NEAR(WindowProbe::pressX, 100, 2);
+    EXPECT_NEAR(WindowProbe::pressY, 200, 2);
+    EXPECT_TRUE(WindowProbe::sawSdlSystem);
+    // The window's services are gone with it; the runtime is back on its own.
+    EXPECT_EQ(dynamic_cast<sdl::SdlSystem*>(&runtime.system()), nullptr);
+    runtime.draw();
+    setCurrentRuntime(nullptr);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace purlo
