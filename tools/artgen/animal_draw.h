@@ -1,0 +1,146 @@
+// One shared routine draws every bathing animal from a parameter row: colours,
+// head shape, ears, snout, markings, arms and extras. Frame 0 sits calmly,
+// frame 1 splashes (arms up, eyes shut with joy, droplets).
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace artgen {
+
+// Frame geometry shared by every bath animal (and the hit shape spr_animal000):
+// the origin is the entity position; the water line is kWaterLine below it.
+constexpr int kAnimalW = 104, kAnimalH = 112;
+constexpr double kAnimalOX = 52, kAnimalOY = 72;
+constexpr double kWaterLine = 27;
+
+enum class Ears {
+    None,
+    Round,
+    Pointed,
+    Tall,
+    Long,
+    Floppy,
+    BigRound,
+    Fluffy,
+    Flaps,
+    Side,
+    Small,
+    Pig,
+    Tufted,
+    Leaf,
+    Tufts,
+    Cup,
+    Fin
+};
+enum class Snout {
+    None,
+    Muzzle,
+    Pads,
+    Pig,
+    Beak,
+    Bill,
+    Trunk,
+    Croc,
+    Hippo,
+    Horse,
+    Rostrum,
+    Walrus,
+    Flamingo,
+    Capy,
+    Dragon
+};
+enum class Mark {
+    None,
+    Tabby,
+    Tiger,
+    Panda,
+    Mask,
+    FoxCheeks,
+    Heart,
+    OwlDisc,
+    MonkeyFace,
+    SkunkStripe,
+    Zebra,
+    RedPanda,
+    Sloth,
+    DeerSpots,
+    Giraffe,
+    Rosettes,
+    Cow,
+    SealSpots,
+    WolfMask,
+    Blaze
+};
+enum class Arms { Paws, Hooves, Wings, Flippers, Tentacles };
+enum class Eyes { Dot, Big, Sleepy, Bump };
+enum class Extra {
+    Whiskers,
+    Mane,
+    PonyMane,
+    ZebraMane,
+    Wool,
+    WoolTop,
+    Quills,
+    Horns,
+    GoatHorns,
+    Antlers,
+    Ossicones,
+    RhinoHorn,
+    DragonHorns,
+    Tuft,
+    TailCurl,
+    TailFluffy,
+    TailPaddle,
+    Shell,
+    Spout,
+    Dorsal,
+    DragonWings,
+    Neck,
+    BuckTeeth,
+    Tusks,
+    Beard,
+    Yuzu,
+    Belly,
+    Towel,
+    WoolBody,
+    Fangs,
+    Brows,
+    Freckles
+};
+
+struct Look {
+    const char* species = "";
+    Color fur = pal::tan;       // head and body
+    Color fur2 = pal::cream;    // muzzle, face patch, belly
+    Color accent = pal::brown;  // markings, mane, ear tips
+    Color inner = pal::pink;    // inside the ears
+    Color nose = pal::cocoa;
+    Color body = {0, 0, 0, 0};    // body colour when it differs from fur (alpha 0 = fur)
+    Color arm = {0, 0, 0, 0};     // arm colour when it differs from the body
+    double headW = 1, headH = 1;  // head size factors (1 = 60 x 52)
+    double headN = 2.2;           // head superellipse exponent: 2 round, 3 boxy
+    double cheek = 0.06, chin = 0;
+    double headDy = 0;  // head moved down (+) or up (-)
+    double eyeX = 11.5, eyeDy = 0, eyeSize = 1;
+    double earSize = 1;
+    Ears ears = Ears::Round;
+    Snout snout = Snout::None;
+    Mark mark = Mark::None;
+    Arms arms = Arms::Paws;
+    Eyes eyes = Eyes::Dot;
+    std::vector<Extra> extras;
+};
+
+// Draws frame 0 (calm) or 1 (splashing) into a kAnimalW x kAnimalH frame.
+void drawAnimal(cairo_t* cr, const Look& look, int frame);
+// The hit shape picture: the common silhouette every bath animal shares.
+void drawAnimalHitShape(cairo_t* cr);
+// All parameters as text, for the cache key.
+std::string describeLook(const Look& look);
+
+}  // namespace artgen
