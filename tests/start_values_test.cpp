@@ -185,7 +185,9 @@ TEST_F(NewGame, SaunaAnimals) {
         EXPECT_EQ(s[i].visitCount, 0);
         EXPECT_EQ(s[i].level, 1);
         EXPECT_EQ(s[i].seat, -1);
-        if (i > 0) EXPECT_GE(s[i].requiredReputation, s[i - 1].requiredReputation);
+        if (i > 0) {
+            EXPECT_GE(s[i].requiredReputation, s[i - 1].requiredReputation);
+        }
         names.insert(s[i].portrait);
         names.insert(s[i].walkingKind);
         names.insert(s[i].seatedKind);
@@ -217,7 +219,9 @@ TEST_F(NewGame, SaunaFacilitiesItemsBakingAndSeats) {
         EXPECT_EQ(g.itemSaunaState[i].count, count[i]) << i;
         EXPECT_EQ(g.itemSaunaState[i].price, price[i]) << i;
         EXPECT_EQ(g.itemSaunaState[i].reward, reward[i]) << i;
-        if (i >= 5) EXPECT_EQ(g.itemSaunaState[i].name, "") << i;
+        if (i >= 5) {
+            EXPECT_EQ(g.itemSaunaState[i].name, "") << i;
+        }
         kinds.insert(g.itemSaunaState[i].itemKind);
     }
     EXPECT_EQ(kinds.size(), 10u);
