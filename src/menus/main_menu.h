@@ -1,0 +1,29 @@
+// The main menu: a panel at (10, 172) with the shop, upgrade, collection-book,
+// goal, help and options buttons, the game-end (or, on iOS, terms) button and
+// the cross-promotion banner, over the achievement level line.
+//
+// It opens and closes from the top bar's menu button and from the back key on
+// every play screen. `isMainMenu` says a menu is meant to be open; an open menu
+// destroys itself (with every button it made) in its first step after the flag
+// is cleared, so a button that leaves the screen only clears the flag.
+#pragma once
+
+namespace purlo {
+
+class Runtime;
+
+// Opens the main menu on the current screen when none is there (isMainMenu =
+// 1), otherwise asks the open one to close (isMainMenu = 0). Used by the top
+// bar's menu button and the play screens' back key.
+void toggleMainMenu();
+
+// True while a main menu entity stands on the current screen.
+bool mainMenuOpen();
+
+// Registers every kind and screen of the menus subsystem: the common buttons,
+// the main menu and its buttons, options, go-to buttons, the caution, title and
+// help screens and the background changer. Also hands start-up over to the
+// caution screen.
+void registerMenus(Runtime& rt);
+
+}  // namespace purlo
