@@ -1,0 +1,128 @@
+// Checks of the shipped Language.json that catch real faults players would
+// see: empty texts, characters the chosen font cannot draw, animals sharing a
+// name, and tables shorter than the catalogues they name.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/sdl/sdl_fonts.h"
+#include "state/game_state.h"
+#include "text/fonts.h"
+#include "text/lang.h"
+#include "text/text_style.h"
+
+namespace purlo {
+namespace {
+
+class ShippedTexts : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        gs() = GameState{};
+        std::string error;
+        loaded = loadLanguageFile(std::string(PURLO_ASSET_SRC) + "/Language.json", error);
+        loadError = error;
+    }
+    void SetUp() override { ASSERT_TRUE(loaded) << loadError; }
+
+    static inline bool loaded = false;
+    static inline std::string loadError;
+};
+
+// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+TEST_F(ShippedTexts, EveryTableIsLongEnoughAndEveryTextIsPresentInAllLanguages) {
+    const std::map<std::string, std::size_t> minimum = {
+        {"Language", 124},         {"facil_lang", 46},       {"animal_lang", 50},
+        {"sauna_animal_lang", 32}, {"sauna_facil_lang", 15}, {"background_lang", 14},
+        {"cloth_lang", 11},        {"repu_lang", 40},        {"facil2_lang", 19},
+        {"facil3_lang", 12},       {"tube_lang", 6}};
+    for (const LangMember& m : kLangTables) {
+        const TextTable& t = gs().*m.table;
+        auto need = minimum.find(m.member);
+        if (need != minimum.end()) {
+            EXPECT_GE(t.size(), need->second) << m.member;
+        }
+        for (std::size_t n = 0; n < t.size(); ++n)
+            for (int lang = 1; lang <= 11; ++lang)
+                EXPECT_FALSE(t.text(static_cast<long long>(n), lang).empty())
+                    << m.member << " entry " << n << " language " << kLangMembers[lang];
+    }
+}
+
+TEST_F(ShippedTexts, NoTwoAnimalsOfATableShareANameWithinALanguage) {
+    const TextTable* tables[] = {&gs().animal_langData, &gs().sauna_animal_langData,
+                                 &gs().tube_langData};
+    for (const TextTable* t : tables)
+        for (int lang = 1; lang <= 11; ++lang) {
+            std::map<std::string, std::size_t> seen;
+            for (std::size_t n = 0; n < t->size(); ++n) {
+                const std::string& name = t->text(static_cast<long long>(n), lang);
+                auto [it, fresh] = seen.emplace(name, n);
+                EXPECT_TRUE(fresh) << kLangMembers[lang] << ": entries " << it->second << " and "
+                                   << n << " are both \"" << name << "\"";
+            }
+        }
+}
+
+// Every character of every text has a glyph in every font that the styles of
+// its language use (the '#' line break is not drawn). The item-number style
+// only ever draws counts, so it is left out.
+TEST_F(ShippedTexts, EveryCharacterHasAGlyphInTheFontsOfItsLanguage) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    for (int lang = 1; lang <= 11; ++lang) {
+        std::set<std::string> fontNames;
+        for (int s = 0; s < kTextStyleCount; ++s)
+            if (static_cast<TextStyle>(s) != TextStyle::ItemNumber)
+                fontNames.insert(styleFont(static_cast<TextStyle>(s), lang));
+        std::set<char32_t> used;
+        for (const LangMember& m : kLangTables) {
+            const TextTable& t = gs().*m.table;
+            for (std::size_t n = 0; n < t.size(); ++n)
+                for (char32_t cp : codePoints(t.text(static_cast<long long>(n), lang)))
+                    if (cp != '#' && cp != '\n' && cp != ' ') used.insert(cp);
+        }
+        for (const std::string& fontName : fontNames) {
+            const FontSpec* spec = gameFont(fontName);
+            ASSERT_NE(spec, nullptr) << fontName;
+            sdl::FontFile file;
+            ASSERT_TRUE(sdl::matchFontFile(spec->family, spec->bold, file)) << spec->family;
+            ASSERT_TRUE(file.familyOk)
+                << spec->family << " is not installed (" << spec->package << ")";
+            TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), 20, file.index);
+            ASSERT_NE(font, nullptr) << file.path;
+            std::string missing;
+            for (char32_t cp : used)
+                if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)))
+                    missing += " " + std::to_string(static_cast<unsigned>(cp));
+            EXPECT_TRUE(missing.empty()) << kLangMembers[lang] << " in " << fontName << " ("
+                                         << spec->family << ") lacks code points" << missing;
+            TTF_CloseFont(font);
+        }
+    }
+    TTF_Quit();
+}
+
+}  // namespace
+}  // namespace purlo
