@@ -64,8 +64,8 @@ fuzz-smoke: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPURLO_FUZZ=ON -DPURLO_SANITIZE=ON -DPURLO_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	  -DPURLO_FUZZ=ON -DPURLO_SANITIZE=ON -DPURLO_BENCH=OFF -DPURLO_ART=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@for f in $(FUZZ_BUILD)/fuzz_*; do \
 	  [ -x "$$f" ] || continue; \
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
