@@ -20,6 +20,12 @@ void toggleMainMenu();
 // True while a main menu entity stands on the current screen.
 bool mainMenuOpen();
 
+// Puts the six menu buttons (shop, upgrade, collection book, goal, help,
+// options) back at their places in the open menu; the goal panel's OK button
+// calls it when it closes the panel. Does nothing without an open menu or when
+// the buttons are already there.
+void createMainMenuButtons();
+
 // Registers every kind and screen of the menus subsystem: the common buttons,
 // the main menu and its buttons, options, go-to buttons, the caution, title and
 // help screens and the background changer. Also hands start-up over to the

@@ -1,0 +1,19 @@
+// The background changer `obj_bgChanger`: on screen start it shows, behind
+// everything on its screen, the background picture of row `selectedBgRoom` of
+// `bgRoomState` (row 0 for any value outside 0-13).
+#pragma once
+
+#include <string>
+
+namespace purlo {
+
+constexpr int kBackgroundCount = 14;
+
+// The picture of background row `row` ("spr_bathBg00" ... "spr_bathBg13");
+// any row outside 0-13 gives row 0's picture.
+std::string backgroundPicture(double row);
+
+// The depth the changer draws at: behind every other entity of a screen.
+constexpr double kBackgroundDepth = 100000;
+
+}  // namespace purlo
