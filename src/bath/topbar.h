@@ -18,11 +18,6 @@ void gui_main_batch();
 // menu button.
 void gui_shop_batch();
 
-// Opens the main menu when none is open (isMainMenu = true), otherwise asks
-// the open one to close (isMainMenu = false). The menu button and the back key
-// of the play screens do this.
-void toggleMainMenu();
-
 void registerTopBar(Runtime& rt);
 
 }  // namespace purlo
