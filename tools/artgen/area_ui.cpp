@@ -1,0 +1,289 @@
+// Bath-hall interface: the top bar (menu and exit buttons, the acorn, gold-acorn
+// and reputation panels behind the counters), the level toast, the level-up
+// popup, the goal panel, the tray's page arrows and the common OK button.
+#include "registry.h"
+#include "ui_draw.h"
+
+namespace artgen {
+namespace {
+
+using ui::Rect;
+
+// Buttons: frame 0 normal, frame 1 pressed; origin at the centre.
+Picture iconButton(const char* name, int w, int h, Color base,
+                   std::function<void(cairo_t*, const Rect&)> icon) {
+    Picture p;
+    p.name = name;
+    p.frames = 2;
+    p.width = w;
+    p.height = h;
+    p.xorigin = w / 2.0;
+    p.yorigin = h / 2.0;
+    p.bbox = Box{2, 2, w - 2, h - 2};
+    p.draw = [=](cairo_t* cr, int frame) {
+        Rect f = ui::button(cr, w, h, base, frame == 1);
+        icon(cr, f);
+    };
+    return p;
+}
+
+// A counter panel: a dark, translucent pill with a light socket at one end
+// where the counter's icon sits. The origin is the socket's centre, which is
+// the counter's position; the number is drawn to its right.
+void counterPill(cairo_t* cr, double w, double h, Color tint, bool socketLeft) {
+    const double m = 4, r = (h - 2 * m) / 2;
+    ui::Rect pill{m, m, w - 2 * m, h - 2 * m};
+    roundRect(cr, pill.x, pill.y + 2, pill.w, pill.h, r);
+    fillFlat(cr, alpha(pal::outline, 0.25));
+    roundRect(cr, pill.x, pill.y, pill.w, pill.h, r);
+    stroke(cr, 3.0 * 2);
+    roundRect(cr, pill.x, pill.y, pill.w, pill.h, r);
+    fillShaded(cr, alpha(tint, 0.92), 0.18, 0.1);
+    // Inner light rim along the top.
+    roundRect(cr, pill.x + 3, pill.y + 3, pill.w - 6, pill.h - 6, r - 3);
+    stroke(cr, 1.6, alpha(lighten(tint, 0.5), 0.55));
+    if (socketLeft) {
+        double cx = m + r, cy = h / 2;
+        circle(cr, cx, cy, r + 1.5);
+        stroke(cr, 3.0 * 2);
+        circle(cr, cx, cy, r + 1.5);
+        fillShaded(cr, pal::cream, 0.2, 0.1);
+    }
+}
+
+Picture counterPanel(const char* name, int w, Color tint, bool socketLeft,
+                     std::function<void(cairo_t*, double, double)> deco = nullptr) {
+    const int h = 48;
+    Picture p;
+    p.name = name;
+    p.width = w;
+    p.height = h;
+    // Socket end for the icon counters; the right end for the reputation
+    // display, whose text is right-aligned at its position.
+    p.xorigin = socketLeft ? 4 + (h - 8) / 2.0 : w - 10;
+    p.yorigin = h / 2.0;
+    p.draw = [=](cairo_t* cr, int) {
+        counterPill(cr, w, h, tint, socketLeft);
+        if (deco) deco(cr, w, h);
+    };
+    return p;
+}
+
+// The level toast: drawn at full width, 0.65 of its height and half opacity,
+// so it is a strong, saturated ribbon whose decorations are drawn stretched
+// upward to look round once squashed.
+void drawToast(cairo_t* cr) {
+    const double W = 550, H = 250, sq = 1 / 0.65;
+    Rect p{6, 8, W - 12, H - 20};
+    roundRect(cr, p.x, p.y, p.w, p.h, 34);
+    stroke(cr, kOutlineLarge * 2);
+    roundRect(cr, p.x, p.y, p.w, p.h, 34);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, p.y, 0, p.y + p.h);
+    Color top = hex(0x4a3f77), bottom = hex(0x2f2851);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Gold trim.
+    roundRect(cr, p.x + 9, p.y + 9, p.w - 18, p.h - 18, 27);
+    stroke(cr, 5, pal::gold);
+    roundRect(cr, p.x + 9, p.y + 9, p.w - 18, p.h - 18, 27);
+    stroke(cr, 1.5, darken(pal::gold, 0.4));
+    // Stars at both ends and a scatter of small sparkles, pre-stretched.
+    auto stretched = [&](double cx, double cy, const std::function<void()>& fn) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1, sq);
+        fn();
+        cairo_restore(cr);
+    };
+    for (double cx : {44.0, W - 44}) {
+        stretched(cx, H / 2 - 4, [&] {
+            star(cr, 0, 0, 30, 14, 5, 0);
+            stroke(cr, kOutline * 2);
+            star(cr, 0, 0, 30, 14, 5, 0);
+            fillShaded(cr, pal::gold, 0.35, 0.15);
+            shine(cr, -7, -8, 6, 4, -0.5, 0.6);
+        });
+    }
+    const double spark[][3] = {{96, 40, 7},  {140, 200, 5}, {430, 44, 6}, {470, 196, 7},
+                               {250, 30, 4}, {330, 214, 4}, {70, 190, 4}, {490, 70, 4}};
+    for (const auto& s : spark)
+        stretched(s[0], s[1], [&] { sparkle(cr, 0, 0, s[2], alpha(pal::lemon, 0.9)); });
+}
+
+// The level-up popup: a festive cream card with a rose ribbon across its top
+// and a soft sunburst where the animal is shown.
+void drawLevelUp(cairo_t* cr) {
+    const double W = 546, H = 310;
+    Rect p{16, 30, W - 32, H - 44};
+    ui::panel(cr, p, 30, pal::rose, pal::cream, 12);
+    // Sunburst behind the animal, in the upper middle.
+    cairo_save(cr);
+    roundRect(cr, p.x + 12, p.y + 12, p.w - 24, p.h - 24, 20);
+    cairo_clip(cr);
+    const double cx = W / 2, cy = 118;
+    for (int i = 0; i < 16; ++i) {
+        double a0 = i * 2 * ui::kPi / 16, a1 = a0 + ui::kPi / 16;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, 260, a0, a1);
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 20, cx, cy, 200);
+    Color l = pal::lemon;
+    cairo_pattern_add_color_stop_rgba(g, 0, l.r, l.g, l.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, l.r, l.g, l.b, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    // Ribbon across the top with folded tails.
+    auto ribbonTail = [&](int side) {
+        double x = side < 0 ? 84 : W - 84;
+        double d = side;
+        roundPolygon(cr, {{x, 14}, {x + d * 70, 14}, {x + d * 52, 38}, {x + d * 70, 62}, {x, 62}},
+                     4);
+    };
+    for (int side : {-1, 1}) {
+        ribbonTail(side);
+        stroke(cr, kOutline * 2);
+        ribbonTail(side);
+        fillShaded(cr, darken(pal::rose, 0.18));
+    }
+    roundRect(cr, 100, 4, W - 200, 52, 14);
+    stroke(cr, kOutline * 2);
+    roundRect(cr, 100, 4, W - 200, 52, 14);
+    fillShaded(cr, pal::rose, 0.3, 0.1);
+    ui::gloss(cr, {100, 4, W - 200, 52}, 14, 0.3);
+    for (double x : {130.0, W - 130}) {
+        star(cr, x, 30, 13, 6, 5, 0);
+        stroke(cr, kOutlineSmall * 2);
+        star(cr, x, 30, 13, 6, 5, 0);
+        fillShaded(cr, pal::gold, 0.35, 0.15);
+    }
+    // Confetti and hearts in the corners.
+    Rand rng(41);
+    const Color conf[] = {pal::sky, pal::mint, pal::lemon, pal::lilac, pal::pink};
+    for (int i = 0; i < 22; ++i) {
+        double x = rng.uniform(40, W - 40), y = rng.uniform(70, H - 40);
+        if (std::abs(x - W / 2) < 190 && y > 80) continue;  // keep the text area calm
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, rng.uniform(0, 3));
+        roundRect(cr, -5, -2.5, 10, 5, 2);
+        fillFlat(cr, conf[i % 5]);
+        cairo_restore(cr);
+    }
+    for (double x : {52.0, W - 52}) {
+        heart(cr, x, H - 52, 20);
+        stroke(cr, kOutlineSmall * 2);
+        heart(cr, x, H - 52, 20);
+        fillShaded(cr, pal::blush);
+    }
+}
+
+// The goal panel: a notice board with a green header band and two bullet
+// rows (discoveries, regulars) marked by a magnifier and a heart.
+void drawGoal(cairo_t* cr) {
+    const double W = 520, H = 380;
+    Rect p{10, 10, W - 20, H - 24};
+    ui::panel(cr, p, 28, pal::wood, pal::cream, 14);
+    // Header band.
+    Rect band{p.x + 14, p.y + 14, p.w - 28, 62};
+    cairo_save(cr);
+    roundRect(cr, p.x + 14, p.y + 14, p.w - 28, p.h - 28, 20);
+    cairo_clip(cr);
+    cairo_rectangle(cr, band.x, band.y, band.w, band.h);
+    fillShaded(cr, pal::green, 0.25, 0.1);
+    cairo_move_to(cr, band.x, band.y + band.h);
+    cairo_line_to(cr, band.x + band.w, band.y + band.h);
+    stroke(cr, kInnerLine + 1, darken(pal::green, 0.45));
+    ui::dots(cr, {p.x + 14, band.y + band.h + 4, p.w - 28, p.h - 100}, 26, 1.6,
+             alpha(pal::sand, 0.7));
+    cairo_restore(cr);
+    // Flags on the header's ends.
+    ui::iconFlag(cr, band.x + 34, band.cy(), 40);
+    ui::iconFlag(cr, band.x + band.w - 34, band.cy(), 40);
+    // Nails in the corners of the frame.
+    for (double x : {p.x + 7.0, p.x + p.w - 7})
+        for (double y : {p.y + 7.0, p.y + p.h - 7}) {
+            circle(cr, x, y, 4);
+            fillShaded(cr, pal::silver);
+            circle(cr, x, y, 4);
+            stroke(cr, 1.5);
+        }
+}
+
+void build(Area& a) {
+    // Top bar.
+    a.pictures.push_back(iconButton("spr_guiMenuBtn", 84, 64, pal::ginger, [](cairo_t* cr, Rect f) {
+        ui::iconHamburger(cr, f.cx(), f.cy(), f.h * 0.62);
+    }));
+    a.pictures.push_back(iconButton("spr_upgradeExit", 84, 64, pal::rose, [](cairo_t* cr, Rect f) {
+        ui::iconBack(cr, f.cx() + 1, f.cy(), f.h * 0.66);
+    }));
+    a.pictures.push_back(counterPanel("spr_guiMoney", 176, hex(0x6b4530), true));
+    a.pictures.push_back(counterPanel("spr_guiGoldMoney", 108, hex(0x7a5420), true));
+    a.pictures.push_back(counterPanel("spr_guiReputation", 168, hex(0x8a3f6e), false,
+                                      [](cairo_t* cr, double, double h) {
+                                          heart(cr, 24, h / 2 + 1, 22);
+                                          stroke(cr, kOutlineSmall * 2);
+                                          heart(cr, 24, h / 2 + 1, 22);
+                                          fillShaded(cr, pal::blush, 0.35, 0.1);
+                                          shine(cr, 19, h / 2 - 3, 3, 2, -0.5, 0.7);
+                                      }));
+
+    // Level toast, origin at its top-left corner.
+    Picture toast;
+    toast.name = "spr_archivementToast";
+    toast.width = 550;
+    toast.height = 250;
+    toast.draw = [](cairo_t* cr, int) { drawToast(cr); };
+    a.pictures.push_back(toast);
+
+    // Level-up popup, origin top-left; its OK button stands at (273, 253).
+    Picture up;
+    up.name = "spr_levelUpPopup";
+    up.width = 546;
+    up.height = 310;
+    up.draw = [](cairo_t* cr, int) { drawLevelUp(cr); };
+    a.pictures.push_back(up);
+
+    Picture goal;
+    goal.name = "spr_goalDesc";
+    goal.width = 520;
+    goal.height = 380;
+    goal.xorigin = 260;
+    goal.draw = [](cairo_t* cr, int) { drawGoal(cr); };
+    a.pictures.push_back(goal);
+
+    // OK buttons: the common green check button and the popups' own names.
+    auto okIcon = [](cairo_t* cr, Rect f) { ui::iconCheck(cr, f.cx(), f.cy(), f.h * 0.72); };
+    a.pictures.push_back(iconButton("spr_btnOK", 170, 70, pal::green, okIcon));
+    a.pictures.push_back(iconButton("spr_levelUpPopupBtn", 170, 70, pal::green, okIcon));
+    a.pictures.push_back(iconButton("spr_goalDescOK", 170, 70, pal::green, okIcon));
+
+    // Tray page arrows, origin at the centre (the arrow stands at (540, 960)).
+    auto arrow = [](const char* name, int dir) {
+        Picture p;
+        p.name = name;
+        p.width = 60;
+        p.height = 84;
+        p.xorigin = 30;
+        p.yorigin = 42;
+        p.draw = [dir](cairo_t* cr, int) {
+            Rect f = ui::button(cr, 60, 84, pal::teal, false, 22);
+            ui::iconChevron(cr, f.cx() + dir * 2, f.cy(), 40, dir);
+        };
+        return p;
+    };
+    a.pictures.push_back(arrow("spr_itemRightArrow", 1));
+    a.pictures.push_back(arrow("spr_itemLeftArrow", -1));
+}
+
+}  // namespace
+
+ARTGEN_AREA("ui", build, "ui_draw.h");
+
+}  // namespace artgen
