@@ -1,0 +1,319 @@
+#include "bath/effects.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "bath/bath_ui.h"
+#include "bath/topbar.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+
+// Effects draw over the bath and the tray, under the top bar's buttons.
+constexpr double kEffectDepth = -1200;
+constexpr double kFlashDepth = -5000;
+
+enum class Credit { Money, GoldMoney, Reputation };
+
+// A flying reward: heads straight for its counter and credits on arrival.
+class FlyingReward : public Entity {
+  public:
+    double money = 0;       // acorns or gold acorns carried
+    double reputation = 0;  // reputation carried
+
+    FlyingReward(Credit c, double tx, double spd) : credit_(c), targetX_(tx), speed_(spd) {}
+
+    void onCreate() override {
+        depth = kEffectDepth;
+        aim();
+    }
+    void onStep() override {
+        if (y <= kCounterTargetY) {
+            arrive();
+            return;
+        }
+        aim();
+    }
+    void dumpFields(nlohmann::json& out) const override {
+        if (credit_ == Credit::Reputation)
+            out["reputation"] = reputation;
+        else
+            out["money"] = money;
+    }
+
+  private:
+    void aim() { moveTowards(targetX_, kCounterTargetY, speed_); }
+    void arrive() {
+        destroy();
+        switch (credit_) {
+            case Credit::Money:
+                gs().money += money;
+                break;
+            case Credit::GoldMoney:
+                gs().goldMoney += money;
+                break;
+            case Credit::Reputation:
+                gs().reputation += reputation;
+                break;
+        }
+        bathUiSave();
+    }
+    Credit credit_;
+    double targetX_, speed_;
+};
+
+struct DotoriEffect : FlyingReward {
+    DotoriEffect() : FlyingReward(Credit::Money, kAcornCounterX, 13) {}
+};
+struct DotoriFastEffect : FlyingReward {
+    DotoriFastEffect() : FlyingReward(Credit::Money, kAcornCounterX, 26) {}
+};
+struct GoldEffect : FlyingReward {
+    GoldEffect() : FlyingReward(Credit::GoldMoney, kGoldCounterX, 13) {}
+};
+struct HeartMovingEffect : FlyingReward {
+    HeartMovingEffect() : FlyingReward(Credit::Reputation, kHeartTargetX, 13) {}
+};
+
+// A rising "+value" text, gone after one second.
+class RisingText : public Entity {
+  public:
+    double money = 0;  // the value shown (acorns, gold acorns, reputation)
+    double time = 0;   // seconds shown by the sauna-fire text
+
+    RisingText(Color fill, Color outline, double lift, bool showsTime)
+        : fill_(fill), outline_(outline), lift_(lift), showsTime_(showsTime) {}
+
+    void onCreate() override {
+        depth = kEffectDepth - 1;
+        alarm[0] = kFps;
+    }
+    void onStep() override { y -= 0.5; }
+    void onAlarm(int n) override {
+        if (n == 0) destroy();
+    }
+    void onDraw() override {
+        scr_descNormalStyle();
+        DrawState& d = rt().drawState;
+        d.font = "ft_itemDescription";
+        d.halign = HAlign::Center;
+        d.valign = VAlign::Middle;
+        d.color = fill_;
+        draw_text_outline(x, y - lift_, "+" + formatAmount(showsTime_ ? time : money), 2, outline_,
+                          8);
+        d.color = kWhite;
+    }
+    void dumpFields(nlohmann::json& out) const override {
+        if (showsTime_)
+            out["time"] = time;
+        else
+            out["money"] = money;
+    }
+
+  private:
+    Color fill_, outline_;
+    double lift_;
+    bool showsTime_;
+};
+
+struct PlusTextEffect : RisingText {
+    PlusTextEffect() : RisingText({110, 220, 90}, {30, 80, 30}, 5, false) {}
+};
+struct PlusTextGoldEffect : RisingText {
+    PlusTextGoldEffect() : RisingText({255, 222, 60}, {120, 80, 10}, 5, false) {}
+};
+struct PlusTimeEffect : RisingText {
+    PlusTimeEffect() : RisingText({240, 70, 60}, {90, 20, 20}, 5, true) {}
+};
+struct RepuTextEffect : RisingText {
+    RepuTextEffect() : RisingText({80, 230, 240}, {20, 80, 110}, 15, false) {}
+};
+
+// The heart burst over a served animal.
+struct HeartEffect : Entity {
+    void onCreate() override {
+        depth = kEffectDepth;
+        animSpeed = 0.5;
+        alarm[0] = 2 * kFps;
+    }
+    void onAlarm(int n) override {
+        if (n == 0) destroy();
+    }
+    void onAnimationEnd() override { frame = frameCount() - 1; }
+};
+
+// The click burst: sparks for 0.1 seconds, then gone one second later.
+struct ParticleClick : Entity {
+    int emitting = 6;  // frames of sparks left
+
+    void onCreate() override {
+        depth = kEffectDepth;
+        solidHit = false;
+        emit();
+    }
+    void onStep() override {
+        if (emitting > 0)
+            emit();
+        else if (alarm[0] < 0)
+            alarm[0] = kFps;
+    }
+    void onAlarm(int n) override {
+        if (n == 0) destroy();
+    }
+    void onScreenEnd() override { destroy(); }
+    void onDraw() override {}
+
+    // Yellow-to-orange sparks flying out in every direction: little
+    // snowflakes when that picture is drawn, soft dots otherwise.
+    static const ParticleType& sparks() {
+        static const ParticleType dots = [] {
+            ParticleType t;
+            t.sizeMin = 3;
+            t.sizeMax = 6;
+            t.color1 = {255, 236, 90};
+            t.color2 = {255, 150, 40};
+            t.alpha1 = 1;
+            t.alpha2 = 0;
+            t.speedMin = 1.81;
+            t.speedMax = 5.55;
+            t.dirMin = 0;
+            t.dirMax = 360;
+            t.gravity = 0;
+            t.lifeMin = 5;
+            t.lifeMax = 10;
+            return t;
+        }();
+        static const ParticleType flakes = [] {
+            ParticleType t = dots;
+            t.sprite = "spr_particleSnow";
+            t.sizeMin = 0.4;
+            t.sizeMax = 0.8;
+            t.spinMin = -8;
+            t.spinMax = 8;
+            return t;
+        }();
+        return purlo::rt().assets.sprite(flakes.sprite) ? flakes : dots;
+    }
+
+  private:
+    void emit() {
+        --emitting;
+        if (Screen* s = rt().screen()) s->particles.burst(sparks(), x, y, 15);
+    }
+};
+
+// A picture whose owner chooses what it shows, animating slowly.
+struct OwnedPicture : Entity {
+    void onCreate() override {
+        animSpeed = 0.05;
+        solidHit = false;
+    }
+};
+
+// The sweat drop of a sauna animal: drawn facing `rot` with a slight tilt.
+struct SweatEffect : OwnedPicture {
+    double rot = 1;
+    void onDraw() override {
+        if (sprite.empty()) return;
+        rt().drawSprite(sprite, static_cast<int>(frame), x, y, rot, 1, 1, blend, alpha);
+    }
+    void dumpFields(nlohmann::json& out) const override { out["rot"] = rot; }
+};
+
+// The white flash over the whole screen.
+struct WhiteBlankEffect : Entity {
+    void onCreate() override {
+        depth = kFlashDepth;
+        alpha = 0.9;
+        solidHit = false;
+    }
+    void onStep() override {
+        alpha -= 0.03;
+        if (alpha <= 0) destroy();
+    }
+    void onDraw() override {}
+    void onDrawOverlay() override { rt().drawRect(0, 0, kScreenW, kScreenH, kWhite, alpha); }
+};
+
+Entity* createWith(const char* kind, double x, double y) {
+    return rt().create(kind, x, y);
+}
+
+template <typename T>
+Entity* createCarrying(const char* kind, double x, double y, double T::*field, double value) {
+    Entity* e = createWith(kind, x, y);
+    if (auto* t = dynamic_cast<T*>(e)) t->*field = value;
+    return e;
+}
+
+}  // namespace
+
+Entity* scr_flyAcorn(double x, double y, double amount) {
+    return createCarrying<FlyingReward>("obj_dotoriEffect", x, y, &FlyingReward::money, amount);
+}
+Entity* scr_flyAcornFast(double x, double y, double amount) {
+    return createCarrying<FlyingReward>("obj_dotoriFastEffect", x, y, &FlyingReward::money, amount);
+}
+Entity* scr_flyGold(double x, double y, double amount) {
+    return createCarrying<FlyingReward>("obj_goldEffect", x, y, &FlyingReward::money, amount);
+}
+Entity* scr_flyHeart(double x, double y, double reputation) {
+    return createCarrying<FlyingReward>("obj_heartMovingEffect", x, y, &FlyingReward::reputation,
+                                        reputation);
+}
+Entity* scr_plusText(double x, double y, double amount) {
+    return createCarrying<RisingText>("obj_plusTextEffect", x, y, &RisingText::money, amount);
+}
+Entity* scr_plusGoldText(double x, double y, double amount) {
+    return createCarrying<RisingText>("obj_plusTextGoldEffect", x, y, &RisingText::money, amount);
+}
+Entity* scr_plusTimeText(double x, double y, double seconds) {
+    return createCarrying<RisingText>("obj_plusTimeEffect", x, y, &RisingText::time, seconds);
+}
+Entity* scr_repuText(double x, double y, double amount) {
+    return createCarrying<RisingText>("obj_repuTextEffect", x, y, &RisingText::money, amount);
+}
+Entity* scr_heartBurst(double x, double y) {
+    return createWith("obj_heartEffect", x, y);
+}
+Entity* scr_clickBurst(double x, double y) {
+    return createWith("obj_particleClick", x, y);
+}
+Entity* scr_whiteFlash() {
+    return createWith("obj_whiteBlankEffect", 0, 0);
+}
+Entity* scr_steamEffect(double x, double y) {
+    return createWith("obj_steamEffect", x, y);
+}
+Entity* scr_saunaItemEffect(double x, double y) {
+    return createWith("obj_saunaItemEffect", x, y);
+}
+Entity* scr_sweatEffect(double x, double y) {
+    return createWith("obj_sweatEffect", x, y);
+}
+
+void registerEffects(Runtime& rt) {
+    Registry& r = rt.registry;
+    r.add<DotoriEffect>("obj_dotoriEffect", "", "spr_flyingDotori");
+    r.add<DotoriFastEffect>("obj_dotoriFastEffect", "", "spr_flyingDotori");
+    r.add<GoldEffect>("obj_goldEffect", "", "spr_flyingGold");
+    r.add<HeartMovingEffect>("obj_heartMovingEffect", "", "spr_flyingHeart");
+    r.add<PlusTextEffect>("obj_plusTextEffect");
+    r.add<PlusTextGoldEffect>("obj_plusTextGoldEffect");
+    r.add<PlusTimeEffect>("obj_plusTimeEffect");
+    r.add<RepuTextEffect>("obj_repuTextEffect");
+    r.add<HeartEffect>("obj_heartEffect", "", "spr_heartEffect");
+    r.add<ParticleClick>("obj_particleClick");
+    r.add<OwnedPicture>("obj_steamEffect", "", "spr_void");
+    r.add<OwnedPicture>("obj_saunaItemEffect", "", "spr_void");
+    r.add<SweatEffect>("obj_sweatEffect", "", "spr_sweatEffect");
+    r.add<WhiteBlankEffect>("obj_whiteBlankEffect");
+}
+
+}  // namespace purlo

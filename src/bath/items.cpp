@@ -1,0 +1,182 @@
+#include "bath/items.h"
+
+#include <cmath>
+
+#include "bath/effects.h"
+#include "platform/runtime.h"
+#include "state/catalogue_names.h"
+#include "state/game_state.h"
+
+namespace purlo {
+
+namespace {
+
+// Dragged items draw over everything in the hall but the flash.
+constexpr double kDraggedDepth = -3000;
+constexpr double kAutoDepth = -1150;
+
+double rowCount(double row) {
+    auto& items = gs().itemState;
+    if (!(row >= 0) || row >= static_cast<double>(items.size())) return 0;
+    return items[static_cast<std::size_t>(row)].count;
+}
+
+Entity* liveEntity(const char* kind, long long id) {
+    if (id == 0) return nullptr;
+    for (Entity* e : rt().all(kind))
+        if (e->id == id) return e;
+    return nullptr;
+}
+
+// obj_itemAuto: the picture of a handed-over item flying to the animal.
+class ObjItemAuto : public Entity {
+  public:
+    double destX = 0, destY = 0;
+
+    void onCreate() override {
+        depth = kAutoDepth;
+        solidHit = false;
+        rt().playSound("snd_moveItem");
+    }
+    void onStep() override {
+        if (y < destY) destroy();
+    }
+    void dumpFields(nlohmann::json& out) const override {
+        out["destX"] = destX;
+        out["destY"] = destY;
+    }
+};
+
+}  // namespace
+
+void ObjItemParents::onCreate() {
+    maskSprite = kItemHitShape;
+    depth = kDraggedDepth;
+    homeX = x;
+    homeY = y;
+    rt().playSound("snd_moveItem");
+}
+
+void ObjItemParents::onStep() {
+    if (Entity* block = liveEntity("obj_itemBlock", parentItemBlockInst)) {
+        homeX = block->x;
+        homeY = block->y;
+    }
+    if (isDrag != 0) {
+        x = rt().pointerX();
+        y = rt().pointerY();
+    }
+    if (isCancel != 0) {
+        isDrag = 0;
+        moveTowards(homeX, homeY, kItemReturnSpeed);
+        if (std::hypot(homeX - x, homeY - y) <= kItemReturnSpeed) {
+            // Close enough: land on the block rather than overshoot it.
+            speed = 0;
+            x = homeX;
+            y = homeY;
+        }
+        if (y > kItemHomeY) destroy();
+    }
+}
+
+void ObjItemParents::cancel() {
+    if (isCancel == 0) cancelFrame = rt().frame();
+    isCancel = 1;
+}
+
+bool ObjItemParents::onOffer() const {
+    return alive() && (isCancel == 0 || cancelFrame == rt().frame());
+}
+
+void ObjItemParents::onGlobalRelease() {
+    cancel();
+}
+
+void ObjItemParents::onPress() {
+    isDrag = 1;
+    if (rowCount(index) <= 0) cancel();
+}
+
+void ObjItemParents::onPointerEnter() {
+    onPress();
+}
+
+// Leaving the hall mid-drag: the item goes back to the tray.
+void ObjItemParents::onScreenEnd() {
+    cancel();
+}
+
+void ObjItemParents::onDraw() {
+    if (sprite.empty()) return;
+    rt().drawSprite(sprite, 0, x, y, 1.5, 1.5, 0, blend, alpha);
+}
+
+void ObjItemParents::dumpFields(nlohmann::json& out) const {
+    out["index"] = index;
+    out["parentItemBlockInst"] = parentItemBlockInst;
+    out["isDrag"] = isDrag;
+    out["isCancel"] = isCancel;
+}
+
+std::string scr_getItemSprite(double item) {
+    int row = (item >= 0 && item <= kBathItemCount - 1 && item == std::floor(item))
+                  ? static_cast<int>(item)
+                  : kBathItemCount - 1;
+    auto& items = gs().itemState;
+    if (row < static_cast<int>(items.size())) {
+        if (const Kind* k = rt().registry.find(items[static_cast<std::size_t>(row)].itemKind))
+            if (!k->sprite.empty()) return k->sprite;
+    }
+    return itemSpriteName(row);
+}
+
+// --- Items dropped on an animal ------------------------------------------------------
+
+Entity* scr_itemOver(const Entity& animal) {
+    if (!animal.hasBox()) return nullptr;
+    for (Entity* e : rt().all(kItemParentsKind)) {
+        auto* item = dynamic_cast<ObjItemParents*>(e);
+        if (!item || !item->onOffer()) continue;
+        if (item->isDrag != 0) {
+            // The release may come before this frame's step moved it.
+            item->x = rt().pointerX();
+            item->y = rt().pointerY();
+        }
+        if (item->hasBox() && item->box().overlaps(animal.box())) return item;
+    }
+    return nullptr;
+}
+
+int itemIndex(const Entity& item) {
+    auto* i = dynamic_cast<const ObjItemParents*>(&item);
+    return i ? static_cast<int>(i->index) : -1;
+}
+
+void scr_itemTaken(Entity& item) {
+    item.destroy();
+}
+
+void scr_itemCancel(Entity& item) {
+    if (auto* i = dynamic_cast<ObjItemParents*>(&item)) i->cancel();
+}
+
+Entity* scr_itemAuto(double x, double y, int item, double destX, double destY) {
+    auto* e = rt().createAs<ObjItemAuto>("obj_itemAuto", x, y);
+    if (!e) return nullptr;
+    e->sprite = scr_getItemSprite(item);
+    e->destX = destX;
+    e->destY = destY;
+    e->moveTowards(destX, destY, 20);
+    return e;
+}
+
+void registerItems(Runtime& rt) {
+    Registry& r = rt.registry;
+    r.add<ObjItemParents>(kItemParentsKind, "", kItemHitShape, {"snd_moveItem"});
+    for (int row = 0; row < kBathItemCount; ++row)
+        r.add<ObjItemParents>(itemKindName(row), kItemParentsKind, itemSpriteName(row),
+                              {"snd_moveItem"});
+    r.add<ObjItemAuto>("obj_itemAuto", "", "", {"snd_moveItem"});
+}
+
+}  // namespace purlo

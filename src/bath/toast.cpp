@@ -1,0 +1,113 @@
+#include "bath/toast.h"
+
+#include "bath/bath_ui.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "state/settings.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr double kToastDepth = -1500;
+constexpr double kSlideSpeed = 20;
+constexpr Color kToastOutline{90, 60, 40};
+
+const char* storeReviewSetting() {
+    switch (rt().platform) {
+        case PlatformId::Android:
+            return "storeReview.android";
+        case PlatformId::Ios:
+            return "storeReview.ios";
+        default:
+            return nullptr;
+    }
+}
+
+// obj_archivementToast.
+class ObjArchivementToast : public Entity {
+  public:
+    double reward = 0;
+    double state = 0;  // 0 sliding in, 1 stopped
+    double level = 1;  // the level this toast announces
+
+    void onCreate() override {
+        depth = kToastDepth;
+        solidHit = false;
+        x = -600;
+        y = 70;
+        setMotion(0, kSlideSpeed);
+        GameState& g = gs();
+        level = g.achievementLevel;
+        reward = archivementToastReward(level);
+        if (level <= 20)
+            g.money += reward;
+        else
+            g.goldMoney += reward;
+        bathUiSave();
+        state = 0;
+        alarm[0] = 5 * kFps;
+    }
+    void onStep() override {
+        if (state == 0 && x >= 0) {
+            speed = 0;
+            x = 0;
+            state = 1;
+        }
+        if (x > 600) destroy();
+    }
+    void onAlarm(int n) override {
+        if (n == 0) setMotion(0, kSlideSpeed);
+    }
+    void onDestroy() override {
+        if (gs().achievementLevel != 3) return;
+        const char* key = storeReviewSetting();
+        rt().askToRate(key ? settingText(key) : std::string());
+    }
+    void onDraw() override {
+        Runtime& r = rt();
+        if (!sprite.empty()) r.drawSprite(sprite, 0, x, y, 1, 0.65, 0, kWhite, 0.5);
+        DrawState& d = r.drawState;
+        scr_descNormalStyle();
+        d.halign = HAlign::Center;
+        d.valign = VAlign::Middle;
+        draw_text_outline(x + 275, y + 40, langText(72), 2, kToastOutline, 8);
+        std::string line = "LV." + formatAmount(level);
+        const auto& titles = gs().achievements;
+        const double row = level - 1;
+        if (row >= 0 && row < static_cast<double>(titles.size()))
+            line += " " + titles[static_cast<std::size_t>(row)].name;
+        draw_text_outline(x + 275, y + 90, line, 2, kToastOutline, 8);
+        scr_descSmallStyle();
+        d.halign = HAlign::Right;
+        draw_text_outline(x + 250, y + 140, langText(73) + ": ", 2, kToastOutline, 8);
+        r.drawSprite(level <= 20 ? "spr_guiDotori" : "spr_guiGoldDotori", 0, x + 270, y + 140, 0.8,
+                     0.8);
+        d.halign = HAlign::Left;
+        draw_text_outline(x + 300, y + 140, formatAmount(reward), 2, kToastOutline, 8);
+        d.color = kWhite;
+    }
+    void dumpFields(nlohmann::json& out) const override {
+        out["reward"] = reward;
+        out["state"] = state;
+        out["level"] = level;
+    }
+};
+
+}  // namespace
+
+double archivementToastReward(double level) {
+    return level <= 20 ? 300 * level : level - 20;
+}
+
+Entity* scr_createArchivementToast() {
+    return rt().create("obj_archivementToast", -600, 70);
+}
+
+void registerToast(Runtime& rt) {
+    rt.registry.add<ObjArchivementToast>("obj_archivementToast", "", "spr_archivementToast");
+}
+
+}  // namespace purlo
