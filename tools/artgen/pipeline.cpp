@@ -312,7 +312,9 @@ bool checkTables(const std::vector<Area>& areas, Log& log) {
     std::set<std::string> seen;
     for (const auto& a : areas) {
         for (const auto& p : a.pictures) {
-            if (!validName(p.name, "spr_")) log.error("bad picture name '" + p.name + "'");
+            // "sprite..." covers the one documented title picture without the spr_ prefix.
+            if (!validName(p.name, "spr_") && !validName(p.name, "sprite"))
+                log.error("bad picture name '" + p.name + "'");
             if (!seen.insert(p.name).second) log.error("picture " + p.name + " is listed twice");
             if (p.frames < 1 || p.width < 1 || p.height < 1)
                 log.error(p.name + ": frames, width and height must be positive");

@@ -1,0 +1,33 @@
+// The bathhouse's cats standing on two legs: the attendant who sweeps the
+// title screen, the master with his travel hat, the part-time worker. One
+// routine draws them all, facing right, so they read as one family.
+#pragma once
+
+#include <cairo.h>
+
+#include "canvas.h"
+
+namespace artgen {
+
+enum class CatOutfit { Happi, Traveller, Apron };
+
+struct CatLook {
+    Color fur = pal::ginger;
+    Color fur2 = pal::cream;   // muzzle, belly, paws
+    Color stripes = pal::fox;  // tabby stripes on the head
+    Color coat = pal::blue;    // happi coat, travel coat or apron
+    CatOutfit outfit = CatOutfit::Happi;
+    bool towel = true;  // folded towel on the head
+};
+
+// Draws the cat with its feet centred at (x, y), about 128 * scale tall.
+// `phase` (radians) drives the walk: legs, arms, tail and bobbing; `walking`
+// false stands still.
+void drawCat(cairo_t* cr, const CatLook& look, double x, double y, double scale, double phase,
+             bool walking = true);
+
+// A cat curled up asleep (the part-time worker before a video wakes it),
+// centred at (x, y) on its base, about 70 * scale wide.
+void drawSleepingCat(cairo_t* cr, const CatLook& look, double x, double y, double scale);
+
+}  // namespace artgen
