@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "menus/super_btn.h"
+#include "menus/main_menu.h"
 #include "platform/runtime.h"
 #include "state/register_state.h"
 #include "state/startup.h"
@@ -10,7 +10,7 @@ namespace purlo {
 // Every subsystem registers its kinds and screens here. The state subsystem
 // comes last: it adds stand-ins only for screens nobody else registered.
 void registerGame(Runtime& rt) {
-    registerCommonButtons(rt);
+    registerMenus(rt);
     registerState(rt);
 }
 

@@ -1,0 +1,69 @@
+// The caution screen shown after start-up, and the background changer.
+#include "menus/bg_changer.h"
+#include "menus/menu_art.h"
+#include "menus/menu_common.h"
+#include "menus/menu_kinds.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+constexpr double kCautionX = 28, kCautionY = 300, kCautionW = 520;
+}
+
+void obj_cautionPanel::onCreate() {
+    x = kCautionX;
+    y = kCautionY;
+    sprite = art::kCautionPanel;
+    rt().create("obj_cautionOKbtn", kScreenW / 2, y + 213, depth - 1);
+}
+
+void obj_cautionPanel::onDraw() {
+    drawSelf();
+    scr_descNormalStyle();
+    for (int i = 0; i < 3; ++i) drawLabel(x + kCautionW / 2, y + 50 + 50 * i, langText(i), 0.9, 1);
+    rt().drawSprite(art::kStudioLogo, 0, kScreenW / 2, 900);
+}
+
+void obj_cautionOKbtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kCautionOK;
+}
+
+void obj_cautionOKbtn::onRelease() {
+    frame = 0;
+    canClick = false;
+    rt().gotoScreen(kTitleScreen);
+}
+
+// --- Background changer ------------------------------------------------------------
+
+std::string backgroundPicture(double row) {
+    int r = 0;
+    if (row >= 0 && row < kBackgroundCount && row == static_cast<int>(row))
+        r = static_cast<int>(row);
+    std::string name = "spr_bathBg";
+    if (r < 10) name += '0';
+    return name + std::to_string(r);
+}
+
+void obj_bgChanger::onCreate() {
+    x = 0;
+    y = 0;
+    depth = kBackgroundDepth;
+    solidHit = false;
+    animSpeed = 0;
+    sprite = backgroundPicture(gs().selectedBgRoom);
+}
+
+void obj_bgChanger::onScreenStart() {
+    sprite = backgroundPicture(gs().selectedBgRoom);
+}
+
+void obj_bgChanger::onDraw() {
+    drawSelf();
+}
+
+}  // namespace purlo

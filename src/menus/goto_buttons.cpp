@@ -1,0 +1,109 @@
+// The go-to buttons between the play screens, and the global placer that
+// stands them on every play screen.
+#include "menus/menu_art.h"
+#include "menus/menu_common.h"
+#include "menus/menu_kinds.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+void obj_gotoBtnBase::onDraw() {
+    drawButton();
+    scr_descNormalStyle();
+    const int lang = gs().langCode;
+    const bool scaled = lang == 9 || lang == 10;
+    const double dy = frame >= 1 ? 3 : 0;
+    drawLabel(x, y - 14 + dy, langText(label()), scaled ? labelXScale() : 1,
+              scaled ? labelYScale() : 1);
+}
+
+bool obj_gotoBtnBase::available() const {
+    return rt().screenDef(target()) != nullptr;
+}
+
+void obj_gotoBtnBase::onClick() {
+    if (blockedByHelp() && rt().instanceExists("obj_helpBathMenu")) return;
+    if (!available()) return;
+    gs().isMainMenu = 0;
+    rt().gotoScreen(target());
+}
+
+void obj_gotoBtnBase::dumpFields(nlohmann::json& out) const {
+    obj_superBtn::dumpFields(out);
+    out["toRoom"] = target();
+}
+
+void obj_gotoBathBtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kGotoBath;
+}
+
+void obj_gotoRestRoomBtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kGotoRestRoom;
+}
+
+void obj_gotoRestRoom2Btn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kGotoRestRoom2;
+}
+
+std::string obj_gotoRestRoom2Btn::target() const {
+    return gs().restRoom2Unlock == 1 ? "rm_restRoom2" : "rm_restRoom2Ready";
+}
+
+void obj_gotoSaunaBtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kGotoSauna;
+}
+
+std::string obj_gotoSaunaBtn::target() const {
+    return gs().saunaUnlock == 1 ? "rm_sauna" : "rm_saunaReady";
+}
+
+// --- Placement ------------------------------------------------------------------------
+
+namespace {
+
+struct GotoPlace {
+    const char* screen;
+    const char* kind;
+    double x, y;
+};
+
+// Below the top bar, down the right edge (the bath hall's item tray holds the
+// bottom of the screen, the bath its middle).
+constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
+constexpr double kGotoDepth = -900;
+
+constexpr GotoPlace kPlaces[] = {
+    {"rm_bath00", "obj_gotoRestRoomBtn", kGotoX, kGotoY1},
+    {"rm_bath00", "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
+    {"rm_bath00", "obj_gotoSaunaBtn", kGotoX, kGotoY3},
+    {"rm_sauna", "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {"rm_sauna", "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {"rm_restRoom", "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {"rm_restRoom", "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
+    {"rm_restRoom", "obj_gotoSaunaBtn", kGotoX, kGotoY3},
+    {"rm_restRoom2", "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {"rm_restRoom2", "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {"rm_restRoom3", "obj_gotoBathBtn", kGotoX, kGotoY1},
+};
+
+}  // namespace
+
+void placeGotoButtons() {
+    const std::string screen = rt().currentScreen();
+    for (const GotoPlace& p : kPlaces) {
+        if (screen != p.screen) continue;
+        if (!rt().instanceExists(p.kind)) rt().create(p.kind, p.x, p.y, kGotoDepth);
+    }
+}
+
+void obj_gotoPlacer::onScreenStart() {
+    placeGotoButtons();
+}
+
+}  // namespace purlo

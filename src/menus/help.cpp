@@ -1,0 +1,192 @@
+// The help screen (first-run and detailed pages) and the bath help overlay.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "menus/menu_art.h"
+#include "menus/menu_common.h"
+#include "menus/menu_kinds.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr int kHelpPages = 6;
+constexpr double kHelpX = 10, kHelpY = 172;
+constexpr double kTextDx = 100, kTextDy = 130;
+constexpr double kLineSep = 30, kLineWidth = 370;
+
+struct DetailPage {
+    int heading;
+    std::vector<int> body;
+};
+
+const std::vector<int> kFirstTexts[kHelpPages] = {
+    {41}, {42}, {43, 44}, {45, 46, 47}, {48}, {49, 50, 51},
+};
+
+const DetailPage kDetailTexts[kHelpPages] = {
+    {40, {60, 61}}, {40, {62, 63}},    {11, {55, 56, 57}},
+    {11, {58, 59}}, {6, {64, 65, 66}}, {6, {52, 53, 54}},
+};
+
+std::string joinLines(const std::vector<int>& texts) {
+    std::string out;
+    for (int t : texts) {
+        if (!out.empty()) out += '#';
+        out += langText(t);
+    }
+    return out;
+}
+
+void helpTextStyle() {
+    scr_descNormalStyle();
+    rt().drawState.halign = HAlign::Left;
+    rt().drawState.valign = VAlign::Top;
+}
+
+void drawHelpText(double x, double y, const std::string& text) {
+    draw_text_outline_line(x, y, text, 4, kBlack, 8, kLineSep, kLineWidth);
+}
+
+int clampPage(int page) {
+    return std::clamp(page, 0, kHelpPages - 1);
+}
+
+}  // namespace
+
+void scr_showHelpFirstText(int page) {
+    helpTextStyle();
+    drawHelpText(kHelpX + kTextDx, kHelpY + kTextDy, joinLines(kFirstTexts[clampPage(page)]));
+}
+
+void scr_showHelpDetailText(int page) {
+    page = clampPage(page);
+    const DetailPage& d = kDetailTexts[page];
+    const double tx = kHelpX + kTextDx, ty = kHelpY + kTextDy;
+    const int lang = gs().langCode;
+    helpTextStyle();
+    if (page == 2 && (lang == 9 || lang == 10)) {
+        drawHelpText(tx, ty, langText(d.heading));
+        scr_descSmallStyle();
+        rt().drawState.halign = HAlign::Left;
+        rt().drawState.valign = VAlign::Top;
+        drawHelpText(tx, ty + 70, joinLines(d.body));
+        return;
+    }
+    drawHelpText(tx, ty, langText(d.heading) + "##" + joinLines(d.body));
+}
+
+std::string helpPagesPicture(int langCode, bool firstRun) {
+    switch (langCode) {
+        case 1:
+            return firstRun ? "spr_firstHelp" : "spr_helpDetail";
+        case 2:
+            return firstRun ? "spr_firstHelp_en" : "spr_helpDetail_en";
+        case 3:
+            return firstRun ? "spr_firstHelp_ja" : "spr_helpDetail_ja";
+        case 4:
+            return firstRun ? "spr_firstHelp_china" : "spr_helpDetail_china";
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            return {};
+        default:
+            return firstRun ? "spr_firstHelp_en" : "spr_helpDetail_en";
+    }
+}
+
+// --- Help panel ------------------------------------------------------------------------
+
+void obj_firstHelpPanel::onCreate() {
+    x = kHelpX;
+    y = kHelpY;
+    imageIndex = 0;
+    animSpeed = 0;
+    solidHit = false;
+    sprite = gs().langCode == 1 ? helpPagesPicture(1, gs().firstGame == 1) : art::kHelpPlain;
+    rt().create("obj_firstHelpOKbtn", x + 281, y + 587, depth - 1);
+}
+
+void obj_firstHelpPanel::onDraw() {
+    const int lang = gs().langCode;
+    const bool first = gs().firstGame == 1;
+    const int page = clampPage(imageIndex);
+    if (lang != 1) rt().drawSprite(art::kHelpPlain, 0, x, y);
+    const std::string pages = helpPagesPicture(lang, first);
+    if (!pages.empty()) {
+        rt().drawSprite(pages, page, x, y);
+    } else if (first) {
+        scr_showHelpFirstText(page);
+    } else {
+        scr_showHelpDetailText(page);
+    }
+}
+
+void obj_firstHelpPanel::dumpFields(nlohmann::json& out) const {
+    out["imageIndex"] = imageIndex;
+}
+
+void obj_firstHelpOKbtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kHelpOK;
+    Entity* panel = rt().findFirst("obj_firstHelpPanel");
+    helpID = panel ? panel->id : -1;
+}
+
+void obj_firstHelpOKbtn::onClick() {
+    obj_firstHelpPanel* panel = nullptr;
+    for (Entity* e : rt().all("obj_firstHelpPanel"))
+        if (e->id == helpID) panel = dynamic_cast<obj_firstHelpPanel*>(e);
+    if (!panel) {
+        // The bath help overlay has no pages: its OK closes it.
+        rt().destroyAll("obj_helpBathMenu");
+        return;
+    }
+    if (panel->imageIndex >= kHelpPages) return;  // already leaving
+    panel->imageIndex += 1;
+    if (panel->imageIndex >= kHelpPages) {
+        rt().gotoScreen("rm_bath00");
+        gs().firstGame = 0;
+        menuSave();
+    }
+}
+
+void obj_firstHelpOKbtn::onDraw() {
+    drawButton();
+    scr_menuBtnStyle();
+    drawLabel(x, y + (frame >= 1 ? 3 : 0), "OK", 0.9, 0.9);
+}
+
+void obj_firstHelpOKbtn::dumpFields(nlohmann::json& out) const {
+    obj_superBtn::dumpFields(out);
+    out["helpID"] = helpID;
+}
+
+// --- Bath help overlay ------------------------------------------------------------------
+
+void obj_helpBathMenu::onCreate() {
+    x = kHelpX;
+    y = kHelpY;
+    sprite = art::kHelpPlain;
+    depth = kMenuDepth - 5;
+    rt().create("obj_firstHelpOKbtn", x + 281, y + 577, depth - 1);
+}
+
+void obj_helpBathMenu::onDestroy() {
+    gs().isMainMenu = 0;
+    rt().forEach("obj_firstHelpOKbtn", [](Entity& e) {
+        auto* ok = dynamic_cast<obj_firstHelpOKbtn*>(&e);
+        if (ok && ok->helpID < 0) e.destroy();
+    });
+}
+
+}  // namespace purlo

@@ -1,0 +1,278 @@
+#include "menus/main_menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "menus/menu_art.h"
+#include "menus/menu_common.h"
+#include "menus/menu_kinds.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "state/settings.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+
+obj_mainMenu* liveMenu() {
+    return rt().findFirstAs<obj_mainMenu>("obj_mainMenu");
+}
+
+void destroyIds(const std::vector<long long>& ids) {
+    if (ids.empty()) return;
+    for (Entity* e : rt().all())
+        if (std::find(ids.begin(), ids.end(), e->id) != ids.end()) e->destroy();
+}
+
+std::string levelLine() {
+    const GameState& g = gs();
+    const long long level = static_cast<long long>(std::llround(g.achievementLevel));
+    std::string line = "LV." + std::to_string(level);
+    if (level >= 1 && level <= static_cast<long long>(g.achievements.size()))
+        line += " " + g.achievements[static_cast<std::size_t>(level - 1)].name;
+    return line;
+}
+
+}  // namespace
+
+// --- The menu panel ------------------------------------------------------------
+
+void obj_mainMenu::onCreate() {
+    GameState& g = gs();
+    g.isMainMenu = 1;
+    x = kMenuX;
+    y = kMenuY;
+    depth = kMenuDepth;
+    sprite = art::kMenuPanel;
+    createMainMenuButtons();
+    if (rt().platform != PlatformId::Ios)
+        adopt(rt().create("obj_gameEndBtn", kMenuColLeft, kMenuBottomRow, kMenuButtonDepth));
+    else
+        adopt(rt().create("obj_gameTermsBtn", kMenuColLeft, kMenuBottomRow, kMenuTopDepth));
+    adopt(rt().create("obj_bannerButton", kMenuColRight, kMenuBottomRow, kBannerDepth));
+    g.isSetting = 0;
+}
+
+void obj_mainMenu::onStep() {
+    if (gs().isMainMenu == 0) destroy();
+}
+
+void obj_mainMenu::onDestroy() {
+    destroyIds(owned_);
+    owned_.clear();
+    // The goal panel is another subsystem's kind and may have been made by
+    // someone else; with no other menu on the screen it goes too.
+    bool another = false;
+    for (Entity* e : rt().all("obj_mainMenu"))
+        if (e != this) another = true;
+    if (!another)
+        for (const char* k : {"obj_goalDesc", "obj_goalDescOK"})
+            if (rt().registry.find(k)) rt().destroyAll(k);
+}
+
+void obj_mainMenu::onDraw() {
+    drawSelf();
+    scr_descSmallStyle();
+    drawLabel(x + 278, y + 150, levelLine());
+}
+
+void obj_mainMenu::adopt(Entity* e) {
+    if (e) owned_.push_back(e->id);
+}
+
+bool obj_mainMenu::hasButtons() const {
+    for (const char* k : kMainMenuButtonKinds)
+        if (rt().instanceExists(k)) return true;
+    return false;
+}
+
+// --- Public entry points ---------------------------------------------------------
+
+void toggleMainMenu() {
+    if (!rt().instanceExists("obj_mainMenu")) {
+        rt().create("obj_mainMenu", kMenuX, kMenuY, kMenuDepth);
+        gs().isMainMenu = 1;
+    } else {
+        gs().isMainMenu = 0;
+    }
+}
+
+bool mainMenuOpen() {
+    return rt().instanceExists("obj_mainMenu");
+}
+
+void createMainMenuButtons() {
+    obj_mainMenu* menu = liveMenu();
+    if (!menu || menu->hasButtons()) return;
+    struct Place {
+        const char* kind;
+        double x, y;
+    };
+    static constexpr Place places[] = {
+        {"obj_shopBtn", kMenuColLeft, kMenuRow1},  {"obj_restRoomBtn", kMenuColRight, kMenuRow1},
+        {"obj_dogamBtn", kMenuColLeft, kMenuRow2}, {"obj_goalBtn", kMenuColRight, kMenuRow2},
+        {"obj_helpBtn", kMenuColLeft, kMenuRow3},  {"obj_optionBtn", kMenuColRight, kMenuRow3},
+    };
+    for (const Place& p : places) menu->adopt(rt().create(p.kind, p.x, p.y, kMenuButtonDepth));
+}
+
+void menuAdopt(Entity* e) {
+    if (obj_mainMenu* menu = liveMenu()) menu->adopt(e);
+}
+
+void destroyMainMenuButtons() {
+    for (const char* k : kMainMenuButtonKinds) rt().destroyAll(k);
+}
+
+// --- Menu buttons -------------------------------------------------------------------
+
+void obj_labelledMenuBtn::onDraw() {
+    drawButton();
+    scr_menuBtnStyle();
+    const double dy = frame >= 1 ? 3 : 0;
+    drawLabel(x, y + dy, langText(label()));
+}
+
+void obj_shopBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    toRoom = gs().shopRoomLocation == 0 ? "rm_shop" : "rm_saunaShop";
+}
+
+std::string upgradeScreenFor(const std::string& room) {
+    if (room == "rm_sauna") return "rm_saunaUpgrade";
+    if (room == "rm_restRoom") return "rm_restUpgrade1";
+    if (room == "rm_restRoom2") return "rm_restUpgrade2";
+    if (room == "rm_restRoom3") return "rm_restUpgrade3";
+    return "rm_restUpgrade";
+}
+
+void obj_restRoomBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    toRoom = upgradeScreenFor(gs().currentRoom);
+}
+
+void obj_dogamBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    toRoom = gs().dogamRoomLocation == 0 ? "rm_dogam" : "rm_dogamSauna";
+}
+
+void obj_helpBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    sprite = art::kMenuHelpBtn;
+    toRoom = kHelpScreen;
+}
+
+void obj_goalBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    toRoom.clear();
+}
+
+bool obj_goalBtn::available() const {
+    return rt().registry.find("obj_goalDesc") != nullptr;
+}
+
+void obj_goalBtn::onClick() {
+    const double gx = kMenuX + 278, gy = y + 115;
+    destroyMainMenuButtons();
+    Entity* panel = rt().create("obj_goalDesc", gx, gy, kMenuTopDepth);
+    menuAdopt(panel);
+    if (rt().registry.find("obj_goalDescOK"))
+        menuAdopt(rt().create("obj_goalDescOK", gx, gy + 70, kMenuTopDepth - 1));
+}
+
+void obj_optionBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    sprite = art::kMenuOptionBtn;
+    toRoom.clear();
+}
+
+void obj_optionBtn::onClick() {
+    openOptions();
+}
+
+// --- Game end, terms and banner ---------------------------------------------------------
+
+void obj_gameEndBtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kMenuSmallBtn;
+    visible = rt().platform != PlatformId::Ios;
+}
+
+void obj_gameEndBtn::onClick() {
+    if (rt().platform == PlatformId::Ios) return;
+    gs().isMainMenu = 0;
+    if (rt().platform == PlatformId::Android)
+        rt().system().minimise();
+    else
+        rt().system().quit();
+}
+
+void obj_gameEndBtn::onDraw() {
+    drawButton();
+    scr_menuBtnStyle();
+    drawLabel(x, y + (frame >= 1 ? 3 : 0), langText(15), 0.8, 0.8);
+}
+
+bool obj_termsBtnBase::shown() const {
+    return gs().langCode == 1 && gs().isSetting != 0 && rt().platform == system();
+}
+
+void obj_termsBtnBase::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kMenuSmallBtn;
+    visible = shown();
+}
+
+void obj_termsBtnBase::onStep() {
+    visible = shown();
+}
+
+void obj_termsBtnBase::onClick() {
+    if (!shown()) return;
+    gs().isMainMenu = 0;
+    const std::string url = settingText("termsUrl");
+    if (!url.empty()) rt().system().openUrl(url);
+}
+
+void obj_termsBtnBase::onDraw() {
+    if (!shown()) return;
+    drawButton();
+    scr_menuBtnStyle();
+    drawLabel(x, y + (frame >= 1 ? 3 : 0), "이용약관", 0.8, 0.8);
+}
+
+void obj_bannerButton::onCreate() {
+    obj_superBtn::onCreate();
+    selected = rt().rng.irandom(1);
+    sprite = selected == 0 ? art::kBanner0 : art::kBanner1;
+}
+
+std::string promotedStoreUrl(int selected, PlatformId platform) {
+    const char* key = platform == PlatformId::Android ? "android"
+                      : platform == PlatformId::Ios   ? "ios"
+                                                      : nullptr;
+    if (!key) return {};
+    const nlohmann::json& settings = rt().settings;
+    auto it = settings.find("promotedGames");
+    if (it == settings.end()) return {};
+    const nlohmann::json& games = *it;
+    if (!games.is_array() || selected < 0 || selected >= static_cast<int>(games.size())) return {};
+    const nlohmann::json& game = games[static_cast<std::size_t>(selected)];
+    if (!game.is_object() || !game.contains(key) || !game[key].is_string()) return {};
+    return game[key].get<std::string>();
+}
+
+void obj_bannerButton::onClick() {
+    const std::string url = promotedStoreUrl(selected, rt().platform);
+    if (!url.empty()) rt().system().openUrl(url);
+}
+
+void obj_bannerButton::dumpFields(nlohmann::json& out) const {
+    obj_superBtn::dumpFields(out);
+    out["selected"] = selected;
+}
+
+}  // namespace purlo

@@ -1,0 +1,55 @@
+// Picture and sound names of the menus, options, caution, title and help
+// screens, with the sizes the layout expects (logical units = pixels). Every
+// button picture has two frames: 0 normal, 1 pressed; origin at its centre
+// unless noted.
+#pragma once
+
+namespace purlo::art {
+
+// Main menu panel, 556 x 640, origin top-left; drawn at (10, 172).
+constexpr const char* kMenuPanel = "spr_mainMenuPanel";
+// Labelled menu button (shop, upgrade, collection book, goal), 240 x 100.
+constexpr const char* kMenuBtn = "spr_menuBtn";
+// Help button (a question mark) and options button (a gear), 240 x 100.
+constexpr const char* kMenuHelpBtn = "spr_menuHelpBtn";
+constexpr const char* kMenuOptionBtn = "spr_menuOptionBtn";
+// Small labelled button (game end, terms), 220 x 76.
+constexpr const char* kMenuSmallBtn = "spr_menuSmallBtn";
+// Cross-promotion banners of the two promoted games, 240 x 90.
+constexpr const char* kBanner0 = "spr_bannerGame00";
+constexpr const char* kBanner1 = "spr_bannerGame01";
+
+// Options: label plate 280 x 90 (text drawn on it), switch pictures 110 x 90,
+// back button 220 x 76.
+constexpr const char* kOptionLabel = "spr_optionLabel";
+constexpr const char* kSwitchOn = "spr_menuOK";
+constexpr const char* kSwitchOff = "spr_menuCancle";
+constexpr const char* kOptionBack = "spr_optionBack";
+
+// Go-to buttons, 130 x 130; the label sits 14 above the centre.
+constexpr const char* kGotoBath = "spr_gotoBathBtn";
+constexpr const char* kGotoRestRoom = "spr_gotoRestRoomBtn";
+constexpr const char* kGotoRestRoom2 = "spr_gotoRestRoom2Btn";
+constexpr const char* kGotoSauna = "spr_gotoSaunaBtn";
+
+// Caution screen: panel 520 x 300 origin top-left, OK button 180 x 70, the
+// studio logo 320 x 110.
+constexpr const char* kCautionPanel = "spr_cautionPanel";
+constexpr const char* kCautionOK = "spr_cautionOKbtn";
+constexpr const char* kStudioLogo = "spr_studioLogo";
+
+// Title: full-screen pictures 576 x 1024, origin top-left, one per language
+// (see titlePicture()); start button 280 x 100; reset button 130 x 56; the
+// walking cat 120 x 140, origin bottom centre, facing right, 4 walking frames.
+constexpr const char* kStartBtn = "spr_mainStartBtn";
+constexpr const char* kResetBtn = "spr_mainReset";
+constexpr const char* kTitleCat = "spr_managerBath00";
+
+// Help: pages 556 x 680, origin top-left, six frames each; the plain panel
+// spr_helpRecPanel the same size, one frame; OK button 170 x 70.
+constexpr const char* kHelpPlain = "spr_helpRecPanel";
+constexpr const char* kHelpOK = "spr_firstHelpOKbtn";
+
+constexpr const char* kMusic = "snd_mainBGM00";
+
+}  // namespace purlo::art

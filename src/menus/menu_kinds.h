@@ -1,0 +1,322 @@
+// The entity kinds of the menus subsystem, for its own files and its tests.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "menus/super_btn.h"
+#include "platform/services.h"
+
+namespace purlo {
+
+// Screens this subsystem builds.
+constexpr const char* kCautionScreen = "rm_caution";
+constexpr const char* kTitleScreen = "rm_title";
+constexpr const char* kHelpScreen = "rm_help";
+
+// The six buttons the goal panel and the options replace.
+constexpr std::array<const char*, 6> kMainMenuButtonKinds = {"obj_shopBtn",  "obj_restRoomBtn",
+                                                             "obj_dogamBtn", "obj_goalBtn",
+                                                             "obj_helpBtn",  "obj_optionBtn"};
+
+// --- Main menu -------------------------------------------------------------------
+
+class obj_mainMenu : public Entity {
+  public:
+    void onCreate() override;
+    void onStep() override;
+    void onDestroy() override;
+    void onDraw() override;
+
+    // Entities the menu removes with itself.
+    void adopt(Entity* e);
+    bool hasButtons() const;
+
+  private:
+    std::vector<long long> owned_;
+};
+
+// Adds an entity to the live menu's own (removed with the menu).
+void menuAdopt(Entity* e);
+void destroyMainMenuButtons();
+// Replaces the six menu buttons with the option controls.
+void openOptions();
+
+// The upgrade screen of a play screen (rm_restUpgrade for any other).
+std::string upgradeScreenFor(const std::string& room);
+// The store address of promoted game `selected` on a system; empty when none.
+std::string promotedStoreUrl(int selected, PlatformId platform);
+
+// A menu button with a text label drawn on it.
+class obj_labelledMenuBtn : public ojb_superMenuBtn {
+  public:
+    void onDraw() override;
+    virtual int label() const = 0;
+};
+
+class obj_shopBtn : public obj_labelledMenuBtn {
+  public:
+    void onCreate() override;
+    int label() const override { return 9; }
+};
+
+class obj_restRoomBtn : public obj_labelledMenuBtn {
+  public:
+    void onCreate() override;
+    int label() const override { return 10; }
+};
+
+class obj_dogamBtn : public obj_labelledMenuBtn {
+  public:
+    void onCreate() override;
+    int label() const override { return 11; }
+};
+
+class obj_goalBtn : public obj_labelledMenuBtn {
+  public:
+    void onCreate() override;
+    void onClick() override;
+    bool available() const override;
+    int label() const override { return 14; }
+};
+
+class obj_helpBtn : public ojb_superMenuBtn {
+  public:
+    void onCreate() override;
+};
+
+class obj_optionBtn : public ojb_superMenuBtn {
+  public:
+    void onCreate() override;
+    void onClick() override;
+    bool available() const override { return true; }
+};
+
+class obj_gameEndBtn : public obj_superBtn {
+  public:
+    void onCreate() override;
+    void onClick() override;
+    void onDraw() override;
+};
+
+// Terms buttons: shown and active only in Korean, with the options open, on
+// their own system.
+class obj_termsBtnBase : public obj_superBtn {
+  public:
+    void onCreate() override;
+    void onStep() override;
+    void onClick() override;
+    void onDraw() override;
+    bool shown() const;
+    virtual PlatformId system() const = 0;
+};
+
+class obj_gameTermsBtn : public obj_termsBtnBase {
+  public:
+    PlatformId system() const override { return PlatformId::Ios; }
+};
+
+class obj_gameTermsBtnAndroid : public obj_termsBtnBase {
+  public:
+    PlatformId system() const override { return PlatformId::Android; }
+};
+
+class obj_bannerButton : public obj_superBtn {
+  public:
+    int selected = 0;
+    void onCreate() override;
+    void onClick() override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+// --- Options ------------------------------------------------------------------------
+
+class obj_optionLabel : public Entity {
+  public:
+    void onDraw() override;
+    virtual int label() const = 0;
+};
+class obj_bgm : public obj_optionLabel {
+  public:
+    int label() const override { return 38; }
+};
+class obj_sfx : public obj_optionLabel {
+  public:
+    int label() const override { return 39; }
+};
+
+class obj_optionVolumebtn : public obj_superBtn {
+  public:
+    void onCreate() override;
+    void onStep() override;
+    void onClick() override;
+};
+
+class obj_optionSFXbtn : public obj_superBtn {
+  public:
+    void onCreate() override;
+    void onStep() override;
+    void onClick() override;
+};
+
+class obj_optionBack : public obj_superBtn {
+  public:
+    void onCreate() override;
+    void onDestroy() override;
+    void onClick() override;
+    void adopt(Entity* e);
+
+  private:
+    std::vector<long long> owned_;
+};
+
+// --- Go-to buttons ----------------------------------------------------------------
+
+class obj_gotoBtnBase : public obj_superBtn {
+  public:
+    void onDraw() override;
+    void onClick() override;
+    bool available() const override;
+    // The screen the button leads to now.
+    virtual std::string target() const = 0;
+    virtual int label() const = 0;
+    // Label scale for langCode 9 and 10.
+    virtual double labelXScale() const { return 1; }
+    virtual double labelYScale() const { return 1; }
+    // Refused while the bath help overlay is on screen.
+    virtual bool blockedByHelp() const { return false; }
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+class obj_gotoBathBtn : public obj_gotoBtnBase {
+  public:
+    void onCreate() override;
+    std::string target() const override { return "rm_bath00"; }
+    int label() const override { return 5; }
+    double labelXScale() const override { return 0.9; }
+};
+
+class obj_gotoRestRoomBtn : public obj_gotoBtnBase {
+  public:
+    void onCreate() override;
+    std::string target() const override { return "rm_restRoom"; }
+    int label() const override { return 6; }
+    double labelXScale() const override { return 0.5; }
+    double labelYScale() const override { return 0.9; }
+    bool blockedByHelp() const override { return true; }
+};
+
+class obj_gotoRestRoom2Btn : public obj_gotoBtnBase {
+  public:
+    void onCreate() override;
+    std::string target() const override;
+    int label() const override { return 111; }
+    double labelXScale() const override { return 0.5; }
+    double labelYScale() const override { return 0.9; }
+    bool blockedByHelp() const override { return true; }
+};
+
+class obj_gotoSaunaBtn : public obj_gotoBtnBase {
+  public:
+    void onCreate() override;
+    std::string target() const override;
+    int label() const override { return 92; }
+};
+
+// --- Caution, background, title, help ------------------------------------------------
+
+class obj_cautionPanel : public Entity {
+  public:
+    void onCreate() override;
+    void onDraw() override;
+};
+
+class obj_cautionOKbtn : public obj_superBtn {
+  public:
+    void onCreate() override;
+    void onRelease() override;  // no canClick check
+};
+
+class obj_bgChanger : public Entity {
+  public:
+    void onCreate() override;
+    void onScreenStart() override;
+    void onDraw() override;
+};
+
+// The title picture of a language code.
+std::string titlePicture(int langCode);
+
+class obj_mainTitle : public Entity {
+  public:
+    void onCreate() override;
+    void onDraw() override;
+};
+
+class obj_mainStartBtn : public ojb_superMenuBtn {
+  public:
+    void onCreate() override;
+    void onClick() override;
+    void onDraw() override;
+};
+
+class obj_mainReset : public ojb_superMenuBtn {
+  public:
+    void onCreate() override;
+    void onClick() override;
+    void onDraw() override;
+};
+
+class obj_mainTitleCleaner : public Entity {
+  public:
+    double hdir = 1;  // +1 right, -1 left
+    void onCreate() override;
+    void onStep() override;
+    void onAlarm(int n) override;
+    void onDraw() override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+// The first-run or detailed help picture for a language (empty for the
+// languages that draw text pages on the plain panel).
+std::string helpPagesPicture(int langCode, bool firstRun);
+
+class obj_firstHelpPanel : public Entity {
+  public:
+    int imageIndex = 0;
+    void onCreate() override;
+    void onDraw() override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+class obj_firstHelpOKbtn : public obj_superBtn {
+  public:
+    long long helpID = -1;  // the help panel's id; -1 without one
+    void onCreate() override;
+    void onClick() override;
+    void onDraw() override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+class obj_helpBathMenu : public Entity {
+  public:
+    void onCreate() override;
+    void onDestroy() override;
+};
+
+// Text pages of the help for the languages without picture pages, drawn over
+// the help panel at (10, 172).
+void scr_showHelpFirstText(int page);
+void scr_showHelpDetailText(int page);
+
+// A global entity that stands the go-to buttons on every play screen when the
+// screen starts without them.
+class obj_gotoPlacer : public Entity {
+  public:
+    void onScreenStart() override;
+};
+// Creates the go-to buttons of the current play screen that are missing.
+void placeGotoButtons();
+
+}  // namespace purlo

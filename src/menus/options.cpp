@@ -1,0 +1,104 @@
+// The options inside the main menu: music and effects switches, the back
+// button and the Android terms button.
+#include <algorithm>
+
+#include "menus/main_menu.h"
+#include "menus/menu_art.h"
+#include "menus/menu_common.h"
+#include "menus/menu_kinds.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+constexpr double kLabelX = 220, kSwitchX = 440;
+}
+
+void openOptions() {
+    gs().isSetting = 1;
+    destroyMainMenuButtons();
+    auto* back =
+        rt().createAs<obj_optionBack>("obj_optionBack", kMenuColRight, kMenuRow3, kMenuButtonDepth);
+    if (!back) return;
+    menuAdopt(back);
+    back->adopt(rt().create("obj_bgm", kLabelX, kMenuRow1, kMenuButtonDepth));
+    back->adopt(rt().create("obj_optionVolumebtn", kSwitchX, kMenuRow1, kMenuButtonDepth));
+    back->adopt(rt().create("obj_sfx", kLabelX, kMenuRow2, kMenuButtonDepth));
+    back->adopt(rt().create("obj_optionSFXbtn", kSwitchX, kMenuRow2, kMenuButtonDepth));
+    back->adopt(rt().create("obj_gameTermsBtnAndroid", kMenuColLeft, kMenuRow3, kMenuTopDepth));
+}
+
+void obj_optionLabel::onDraw() {
+    drawSelf();
+    scr_menuBtnStyle();
+    drawLabel(x, y, langText(label()), 0.8, 0.8);
+}
+
+void obj_optionVolumebtn::onCreate() {
+    obj_superBtn::onCreate();
+    onStep();
+}
+
+void obj_optionVolumebtn::onStep() {
+    sprite = gs().BGM != 0 ? art::kSwitchOn : art::kSwitchOff;
+}
+
+void obj_optionVolumebtn::onClick() {
+    GameState& g = gs();
+    if (g.BGM != 0) {
+        stopMusic();
+        g.BGM = 0;
+    } else {
+        startMusic();
+        g.BGM = 1;
+    }
+    onStep();
+    menuSave();
+}
+
+void obj_optionSFXbtn::onCreate() {
+    obj_superBtn::onCreate();
+    onStep();
+}
+
+void obj_optionSFXbtn::onStep() {
+    sprite = gs().SFX != 0 ? art::kSwitchOn : art::kSwitchOff;
+}
+
+void obj_optionSFXbtn::onClick() {
+    GameState& g = gs();
+    if (g.SFX != 0) {
+        rt().audio().setEffectsGain(0, kEffectsFadeMs);
+        g.SFX = 0;
+    } else {
+        rt().audio().setEffectsGain(kEffectsOnGain, 0);
+        g.SFX = 1;
+    }
+    onStep();
+    menuSave();
+}
+
+void obj_optionBack::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kOptionBack;
+}
+
+void obj_optionBack::adopt(Entity* e) {
+    if (e) owned_.push_back(e->id);
+}
+
+void obj_optionBack::onDestroy() {
+    for (Entity* e : rt().all())
+        if (std::find(owned_.begin(), owned_.end(), e->id) != owned_.end()) e->destroy();
+    owned_.clear();
+}
+
+void obj_optionBack::onClick() {
+    destroy();
+    createMainMenuButtons();
+    gs().isSetting = 0;
+}
+
+}  // namespace purlo

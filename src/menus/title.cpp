@@ -1,0 +1,131 @@
+// The title screen: the title picture by language with the music rule, the
+// start and reset buttons and the walking cat.
+#include "menus/menu_art.h"
+#include "menus/menu_common.h"
+#include "menus/menu_kinds.h"
+#include "menus/save_link.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "text/text_style.h"
+
+namespace purlo {
+
+namespace {
+constexpr double kCatFloorY = 940;
+constexpr double kCatSpeed = 1;
+constexpr int kFirstTurnFrames = 60;
+constexpr int kTurnFrames = 180;
+
+std::string startTarget() {
+    return gs().firstGame == 1 ? kHelpScreen : "rm_bath00";
+}
+}  // namespace
+
+std::string titlePicture(int langCode) {
+    switch (langCode) {
+        case 1:
+            return "sprite140_maintitle_0";
+        case 3:
+            return "spr_maintitle_ja";
+        case 4:
+            return "spr_maintitle_china";
+        case 6:
+            return "spr_maintitle_ptBR";
+        case 7:
+            return "spr_maintitle_ru";
+        case 8:
+            return "spr_maintitle_vi";
+        case 11:
+            return "spr_maintitle_taiwan";
+        default:
+            return "spr_maintitle_eng";
+    }
+}
+
+void obj_mainTitle::onCreate() {
+    x = 0;
+    y = 0;
+    solidHit = false;
+    animSpeed = 0;
+    sprite = titlePicture(gs().langCode);
+    if (gs().BGM != 0)
+        startMusic();
+    else
+        stopMusic();
+}
+
+void obj_mainTitle::onDraw() {
+    drawSelf();
+}
+
+void obj_mainStartBtn::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    sprite = art::kStartBtn;
+    toRoom = startTarget();
+}
+
+void obj_mainStartBtn::onClick() {
+    toRoom = startTarget();
+    gs().isMainMenu = 0;
+    rt().gotoScreen(toRoom);
+}
+
+void obj_mainStartBtn::onDraw() {
+    drawButton();
+    scr_startBtnStyle();
+    const double s = gs().langCode == 3 ? 1.5 : 1;
+    drawLabel(x, y + (frame >= 1 ? 3 : 0), langText(4), s, s);
+}
+
+void obj_mainReset::onCreate() {
+    ojb_superMenuBtn::onCreate();
+    sprite = art::kResetBtn;
+    toRoom = startTarget();
+}
+
+void obj_mainReset::onClick() {
+    gs().isMainMenu = 0;
+    gameReset();
+    gameLoad();
+    toRoom = startTarget();
+    rt().gotoScreen(toRoom);
+}
+
+void obj_mainReset::onDraw() {
+    drawButton();
+    scr_descSmallStyle();
+    rt().drawState.color = kBlack;
+    rt().drawText(x, y + (frame >= 1 ? 2 : 0), "RESET");
+    rt().drawState.color = kWhite;
+}
+
+void obj_mainTitleCleaner::onCreate() {
+    sprite = art::kTitleCat;
+    y = kCatFloorY;
+    animSpeed = 0.15;
+    solidHit = false;
+    hdir = 1;
+    alarm[0] = kFirstTurnFrames;
+}
+
+void obj_mainTitleCleaner::onStep() {
+    if (x > kScreenW) hdir = -1;
+    if (x < 0) hdir = 1;
+    x += kCatSpeed * hdir;
+}
+
+void obj_mainTitleCleaner::onAlarm(int n) {
+    if (n != 0) return;
+    if (rt().rng.irandom(1) == 1) hdir = -hdir;
+    alarm[0] = kTurnFrames;
+}
+
+void obj_mainTitleCleaner::onDraw() {
+    rt().drawSprite(sprite, static_cast<int>(frame), x, y, hdir, 1, 0, blend, alpha);
+}
+
+void obj_mainTitleCleaner::dumpFields(nlohmann::json& out) const {
+    out["direction"] = hdir;
+}
+
+}  // namespace purlo
