@@ -60,6 +60,12 @@ std::vector<int> heldItemRows() {
 // --- Controller ------------------------------------------------------------------------
 
 void ObjItemController::onCreate() {
+    // One tray per hall: a second controller would build every block twice.
+    for (Entity* other : rt().all("obj_itemController"))
+        if (other != this) {
+            destroy();
+            return;
+        }
     depth = kTrayDepth + 10;
     solidHit = false;
     itemSize = static_cast<double>(gs().itemState.size());

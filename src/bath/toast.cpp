@@ -1,6 +1,7 @@
 #include "bath/toast.h"
 
 #include "bath/bath_ui.h"
+#include "bath/topbar.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "state/settings.h"
@@ -83,8 +84,7 @@ class ObjArchivementToast : public Entity {
         scr_descSmallStyle();
         d.halign = HAlign::Right;
         draw_text_outline(x + 250, y + 140, langText(73) + ": ", 2, kToastOutline, 8);
-        r.drawSprite(level <= 20 ? "spr_guiDotori" : "spr_guiGoldDotori", 0, x + 270, y + 140, 0.8,
-                     0.8);
+        r.drawSprite(level <= 20 ? kAcornIcon : kGoldAcornIcon, 0, x + 270, y + 140, 0.8, 0.8);
         d.halign = HAlign::Left;
         draw_text_outline(x + 300, y + 140, formatAmount(reward), 2, kToastOutline, 8);
         d.color = kWhite;

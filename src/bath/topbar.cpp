@@ -51,16 +51,18 @@ struct ObjUpgradeExit : obj_superBtn {
     }
 };
 
-// A counter: its icon at 0.8 scale and the value 20 units to its right.
+// A counter: its panel, its icon at 0.8 scale and the value 20 units to its
+// right.
 class Counter : public Entity {
   public:
-    explicit Counter(double GameState::*field) : field_(field) {}
+    Counter(double GameState::*field, const char* icon) : field_(field), icon_(icon) {}
     void onCreate() override {
         depth = kBarDepth;
         solidHit = false;
     }
     void onDraw() override {
-        if (!sprite.empty()) rt().drawSprite(sprite, 0, x, y, 0.8, 0.8);
+        drawSelf();
+        rt().drawSprite(icon_, 0, x, y, 0.8, 0.8);
         scr_descNormalStyle();
         DrawState& d = rt().drawState;
         d.halign = HAlign::Left;
@@ -71,13 +73,14 @@ class Counter : public Entity {
 
   private:
     double GameState::*field_;
+    const char* icon_;
 };
 
 struct ObjGuiMoney : Counter {
-    ObjGuiMoney() : Counter(&GameState::money) {}
+    ObjGuiMoney() : Counter(&GameState::money, kAcornIcon) {}
 };
 struct ObjGuiGoldMoney : Counter {
-    ObjGuiGoldMoney() : Counter(&GameState::goldMoney) {}
+    ObjGuiGoldMoney() : Counter(&GameState::goldMoney, kGoldAcornIcon) {}
 };
 
 // obj_guiReputation: "Reputation 1234", right-aligned at its position.
@@ -87,6 +90,7 @@ struct ObjGuiReputation : Entity {
         solidHit = false;
     }
     void onDraw() override {
+        drawSelf();
         scr_descNormalStyle();
         DrawState& d = rt().drawState;
         d.halign = HAlign::Right;
@@ -124,9 +128,9 @@ void registerTopBar(Runtime& rt) {
     Registry& r = rt.registry;
     r.add<ObjGuiMenuBtn>("obj_guiMenuBtn", "obj_superBtn", "spr_guiMenuBtn", {kClickSound});
     r.add<ObjUpgradeExit>("obj_upgradeExit", "obj_superBtn", "spr_upgradeExit", {kClickSound});
-    r.add<ObjGuiMoney>("obj_guiMoney", "", "spr_guiDotori");
-    r.add<ObjGuiGoldMoney>("obj_guiGoldMoney", "", "spr_guiGoldDotori");
-    r.add<ObjGuiReputation>("obj_guiReputation");
+    r.add<ObjGuiMoney>("obj_guiMoney", "", "spr_guiMoney");
+    r.add<ObjGuiGoldMoney>("obj_guiGoldMoney", "", "spr_guiGoldMoney");
+    r.add<ObjGuiReputation>("obj_guiReputation", "", "spr_guiReputation");
 }
 
 }  // namespace purlo

@@ -11,6 +11,10 @@ class Runtime;
 constexpr double kAcornCounterX = 170, kGoldCounterX = 320, kHeartTargetX = 410,
                  kCounterTargetY = 40;
 
+// The acorn and gold-acorn icons of the counters (also on the level toast).
+constexpr const char* kAcornIcon = "spr_guiDotori";
+constexpr const char* kGoldAcornIcon = "spr_guiGoldDotori";
+
 // Creates the play-screen bar: obj_guiMenuBtn (60, 35), obj_guiMoney (150, 35),
 // obj_guiGoldMoney (320, 35), obj_guiReputation (570, 35).
 void gui_main_batch();
