@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "bath/register_bath.h"
 #include "menus/main_menu.h"
 #include "platform/runtime.h"
 #include "state/register_state.h"
@@ -11,6 +12,7 @@ namespace purlo {
 // comes last: it adds stand-ins only for screens nobody else registered.
 void registerGame(Runtime& rt) {
     registerMenus(rt);
+    registerBath(rt);
     registerState(rt);
 }
 

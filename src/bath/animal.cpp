@@ -1,0 +1,223 @@
+#include "bath/animal.h"
+
+#include "bath/bath_links.h"
+#include "bath/earnings.h"
+#include "bath/seating.h"
+#include "platform/runtime.h"
+#include "save/safe_index.h"
+#include "state/game_state.h"
+
+namespace purlo {
+
+std::function<void(Entity& cat, Entity& animal)> albaCatGiveHook;
+
+namespace {
+
+constexpr const char* kVoid = "spr_void";
+constexpr const char* kAcornBubble = "spr_dotoriEffect";
+constexpr int kBobFirstFrames = 60;  // 1 second
+
+std::string balloonPicture(double item) {
+    int row = rowIndexOr(10, item, 0);
+    return std::string("spr_itemBallon0") + static_cast<char>('0' + row);
+}
+
+int animalsInState(double state) {
+    int n = 0;
+    for (ObjAnimals* a : bathAnimals())
+        if (a->state == state) ++n;
+    return n;
+}
+
+}  // namespace
+
+int ObjAnimals::row() const {
+    return rowIndexOr(gs().animalState.size(), animalID, -1);
+}
+
+void ObjAnimals::onCreate() {
+    maskSprite = kAnimalHitShape;
+    animSpeed = 0;
+    frame = 0;
+    alpha = 1;
+    steamEffectID = bathlink::steam(x, y - 40);
+    if (steamEffectID) steamEffectID->depth = kBubbleDepth;
+    waveEffectID = rt().create(kWaveEffectKind, x, y + 34, -y + 1);
+    state = kBathing;
+    hasItem = 0;
+    dung = 0;
+    alarm[kBobTimer] = kBobFirstFrames;
+
+    animalID = -1;
+    const auto& table = gs().animalState;
+    for (std::size_t r = 0; r < table.size(); ++r)
+        if (table[r].animalKind == kind->name) {
+            animalID = static_cast<double>(r);
+            break;
+        }
+    hp = 0;
+    double id = animalID < 0 ? 0 : animalID;
+    maxHP = standardHP + weightHP * id;
+    money = standardMoney + weightMoney * id;
+    tempMaxHP = maxHP;
+    choosedItem = rt().rng.irandom(9);
+    createTime = rt().now();
+    depth = -y;
+    setBubble(kVoid);
+}
+
+void ObjAnimal013::onCreate() {
+    ObjAnimals::onCreate();
+    maxHP = standardHP + weightHP * 13;
+    money = standardMoney + weightMoney * 13;
+}
+
+void ObjAnimals::onDestroy() {
+    if (steamEffectID) steamEffectID->destroy();
+    if (waveEffectID) waveEffectID->destroy();
+    steamEffectID = waveEffectID = nullptr;
+}
+
+void ObjAnimals::setBubble(const std::string& picture) {
+    if (steamEffectID && steamEffectID->sprite != picture) {
+        steamEffectID->sprite = picture;
+        steamEffectID->frame = 0;
+    }
+}
+
+void ObjAnimals::restartCycle() {
+    state = kBathing;
+    hasItem = 0;
+    tempMaxHP = maxHP;
+    createTime = rt().now();
+    choosedItem = rt().rng.irandom(9);
+}
+
+void ObjAnimals::pay() {
+    const AnimalRow* r = rowAt(gs().animalState, animalID);
+    double amount = money * (r ? r->payMultiplier : 1);
+    bathlink::acorn(x, y - 10, amount);
+    tempMaxHP = maxHP;
+    createTime = rt().now();
+    state = kBathing;
+    choosedItem = rt().rng.irandom(9);
+}
+
+void ObjAnimals::onStep() {
+    money = scr_calMoney(animalID);
+    hp = static_cast<double>(secondSpan(createTime, rt().now()));
+
+    if (state == kBathing) {
+        setBubble(kVoid);
+        if (tempMaxHP <= hp) {
+            if (rt().rng.irandom(1) == 0) {
+                state = kOffering;
+            } else if (animalsInState(kWishing) < kMaxWishing) {
+                state = kWishing;
+                alarm[kWishTimer] = kWishFrames;
+            }
+        }
+    }
+    if (state == kOffering) {
+        if (animalsInState(kOffering) < kOfferLimit)
+            setBubble(kAcornBubble);
+        else
+            state = kBathing;
+    }
+    if (state == kWishing) {
+        setBubble(balloonPicture(choosedItem));
+        if (hasItem == 1) {
+            scr_add_reputation_item(*this, choosedItem);
+            setBubble(kVoid);
+        }
+    }
+    if (state == kPaying) pay();
+    depth = -y;
+}
+
+void ObjAnimals::onAlarm(int n) {
+    if (n == kSplashTimer) {
+        frame = 0;
+    } else if (n == kBobTimer) {
+        dung = dung == 0 ? 2 : 0;
+        alarm[kBobTimer] = std::max(1, static_cast<int>(rt().rng.random(0, 3) * kFps));
+    } else if (n == kWishTimer) {
+        restartCycle();
+    }
+}
+
+void ObjAnimals::onPress() {
+    if (rt().instanceExists("obj_helpBathMenu") || rt().instanceExists("obj_mainMenu")) return;
+    tempMaxHP -= 1;
+    if (state == kBathing || state == kWishing) {
+        frame = 1;
+        alarm[kSplashTimer] = kSplashFrames;
+        rt().playSound("snd_water01");
+    }
+    // The worker cat on duty hands the wished item over without a drag.
+    if (gs().isItemAlba == 1 && state == kWishing && hasItem == 0) {
+        if (ItemRow* item = rowAt(gs().itemState, choosedItem); item && item->count > 0) {
+            item->count -= 1;
+            hasItem = 1;
+            if (Entity* cat = rt().findFirst("obj_albaCat")) {
+                double cx = cat->x, cy = cat->y - 20;
+                if (albaCatGiveHook) albaCatGiveHook(*cat, *this);
+                bathlink::clickBurst(cx, cy);
+                bathlink::itemAuto(cx, cy, static_cast<int>(choosedItem), x, y);
+            }
+            if (item->count <= 0) gs().isItemBlockChanged = 1;
+        }
+    }
+    bathlink::clickBurst(rt().pointerX(), rt().pointerY());
+    if (state == kOffering) {
+        state = kPaying;
+        rt().playSound("snd_getDotori");
+    }
+}
+
+void ObjAnimals::onPointerEnter() {
+    if (state == kOffering) {
+        state = kPaying;
+        rt().playSound("snd_getDotori");
+    }
+}
+
+void ObjAnimals::onGlobalRelease() {
+    Entity* item = bathlink::itemOver(*this);
+    if (!item) return;
+    int wanted = bathlink::itemRow(*item);
+    ItemRow* row = rowAt(gs().itemState, wanted);
+    if (state == kWishing && hasItem == 0 && row && wanted == choosedItem && row->count > 0) {
+        row->count -= 1;
+        hasItem = 1;
+        if (row->count <= 0) gs().isItemBlockChanged = 1;
+        bathlink::itemTaken(*item);
+    } else {
+        bathlink::itemCancel(*item);
+    }
+}
+
+void ObjAnimals::onDraw() {
+    if (sprite.empty()) return;
+    bool small = bathDrawsSmall(gs().selectedBath);
+    double s = small ? 0.9 : 1;
+    rt().drawSprite(sprite, static_cast<int>(frame), x, y - dung + (small ? 7 : 0), s, s, 0, blend,
+                    alpha);
+}
+
+void ObjAnimals::dumpFields(nlohmann::json& out) const {
+    out["animalID"] = animalID;
+    out["bathPosID"] = bathPosID;
+    out["state"] = state;
+    out["createTime"] = createTime;
+    out["hp"] = hp;
+    out["maxHP"] = maxHP;
+    out["tempMaxHP"] = tempMaxHP;
+    out["money"] = money;
+    out["choosedItem"] = choosedItem;
+    out["hasItem"] = hasItem;
+    out["dung"] = dung;
+    out["wishTimer"] = alarm[kWishTimer];
+}
+
+}  // namespace purlo

@@ -1,0 +1,61 @@
+// Achievement levels 1 to 40: what each level needs, the routines that raise
+// the level (each raise creates the level toast, which pays the reward, and
+// saves), the level watcher obj_archivementController, and the level-up popup
+// obj_levelUpPopup that every tenth visit of an animal opens.
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "menus/super_btn.h"
+#include "platform/entity.h"
+
+namespace purlo {
+
+class Runtime;
+
+constexpr int kMaxAchievementLevel = 40;
+constexpr int kSaunaOpenLevel = 20;
+
+// What leaving `level` needs: (discovered, regulars) of the bath animals for
+// levels 1 to 19, of the sauna animals for levels 21 to 39. None for level 20
+// (the sauna must be open), level 40 and anything that is no level.
+std::optional<std::pair<double, double>> levelNeeds(double level);
+
+// Raises achievementLevel to `level` unless it is there already: creates the
+// level toast and saves.
+void scr_archivementReward(double level);
+// The sauna levels' twin (identical).
+void scr_archivementSaunaReward(double level);
+
+// The level watcher's check, run every frame: when the current level's
+// condition holds, raise the level by exactly one. Returns true when it rose.
+bool checkAchievementLevel();
+
+// The watcher: no fields; checks every frame while its screen is shown.
+class ObjArchivementController : public Entity {
+  public:
+    void onStep() override;
+};
+
+// The popup of an animal's new VIP step.
+class ObjLevelUpPopup : public obj_superPopup {
+  public:
+    double resultAnimalID = 0;
+    double resultReputation = 0;
+    Entity* okButton = nullptr;
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onDraw() override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+// Opens the level-up popup at (0, 290) for an animal row and the reputation
+// just gained.
+ObjLevelUpPopup* createLevelUpPopup(double animal, double reputation);
+
+// Registers the watcher, the popup and its OK button.
+void registerLevels(Runtime& rt);
+
+}  // namespace purlo

@@ -1,0 +1,229 @@
+#include "bath/seating.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "bath/animal.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+
+namespace purlo {
+
+namespace {
+
+struct Seat {
+    double x, y;
+};
+
+constexpr std::array<Seat, 10> kLayout10 = {{{190, 550},
+                                             {290, 530},
+                                             {390, 560},
+                                             {150, 610},
+                                             {260, 630},
+                                             {350, 620},
+                                             {430, 630},
+                                             {180, 700},
+                                             {270, 730},
+                                             {370, 720}}};
+
+constexpr std::array<Seat, 20> kLayout20 = {
+    {{120, 550}, {210, 510}, {310, 510}, {400, 520}, {160, 630}, {220, 570}, {340, 570},
+     {470, 560}, {70, 610},  {280, 620}, {390, 610}, {510, 620}, {100, 690}, {220, 690},
+     {330, 700}, {420, 660}, {160, 740}, {280, 750}, {410, 740}, {500, 690}}};
+
+constexpr std::array<Seat, 30> kLayout30 = {
+    {{150, 470}, {250, 440}, {370, 450}, {450, 480}, {120, 540}, {220, 510}, {305, 500}, {400, 520},
+     {490, 540}, {70, 590},  {150, 620}, {220, 570}, {280, 620}, {320, 570}, {440, 590}, {520, 590},
+     {70, 670},  {150, 700}, {220, 660}, {320, 680}, {375, 620}, {450, 670}, {510, 650}, {130, 760},
+     {230, 740}, {270, 780}, {330, 745}, {390, 700}, {410, 780}, {490, 740}}};
+
+constexpr std::array<Seat, 40> kLayout40 = {
+    {{130, 450}, {220, 440}, {320, 440}, {430, 460}, {530, 480}, {50, 500},  {120, 510},
+     {200, 500}, {290, 500}, {380, 510}, {460, 530}, {530, 540}, {40, 570},  {120, 580},
+     {220, 570}, {320, 570}, {420, 580}, {510, 610}, {40, 620},  {120, 650}, {200, 640},
+     {290, 640}, {360, 640}, {430, 660}, {530, 680}, {30, 680},  {90, 730},  {180, 710},
+     {270, 710}, {360, 710}, {450, 710}, {180, 780}, {270, 780}, {350, 770}, {430, 780},
+     {520, 760}, {150, 830}, {250, 850}, {340, 850}, {420, 840}}};
+
+constexpr std::array<Seat, 50> kLayout50 = {
+    {{130, 450}, {220, 440}, {320, 440}, {420, 450}, {540, 460}, {50, 500},  {120, 510}, {200, 500},
+     {290, 500}, {380, 510}, {460, 540}, {530, 560}, {40, 570},  {120, 580}, {220, 570}, {320, 570},
+     {420, 580}, {510, 610}, {40, 620},  {120, 650}, {200, 640}, {290, 640}, {360, 640}, {430, 660},
+     {530, 680}, {30, 680},  {90, 730},  {170, 690}, {270, 710}, {360, 710}, {450, 710}, {150, 780},
+     {270, 780}, {350, 770}, {430, 780}, {530, 730}, {160, 830}, {250, 850}, {340, 850}, {420, 840},
+     {40, 430},  {110, 400}, {190, 390}, {290, 380}, {390, 390}, {490, 410}, {530, 800}, {40, 770},
+     {210, 750}, {500, 500}}};
+
+constexpr std::array<BathType, 14> kBaths = {{
+    {26, 10, "spr_bathWood10", "spr_bathWoodFront10", false},
+    {27, 20, "spr_bathWood20", "spr_bathWoodFront20", false},
+    {28, 30, "spr_bathWood30", "spr_bathWoodFront30", false},
+    {29, 30, "spr_bathIce30", "spr_bathIceFront30", false},
+    {30, 30, "spr_bathSilver30", "spr_bathSilverFront30", false},
+    {31, 40, "spr_bathGold40", "spr_bathGoldFront40", true},
+    {32, 40, "spr_bathMarble40", "spr_bathMarbleFront40", true},
+    {33, 50, "spr_bathCrystal50", "spr_bathCrystalFront50", true},
+    {37, 50, "spr_bathGold50", "spr_bathGoldFront50", true},
+    {38, 50, "spr_bathMarble50", "spr_bathMarbleFront50", true},
+    {39, 50, "spr_bathRock50", "spr_bathRockFront50", true},
+    {40, 40, "spr_bathIce40", "spr_bathIceFront40", true},
+    {41, 50, "spr_bathIce50", "spr_bathIceFront50", true},
+    {42, 50, "spr_bathChristmas50", "spr_bathChristmasFront50", true},
+}};
+
+const BathType* findBath(double bath) {
+    for (const BathType& b : kBaths)
+        if (b.row == bath) return &b;
+    return nullptr;
+}
+
+std::span<const Seat> layout(int seats) {
+    switch (seats) {
+        case 10:
+            return kLayout10;
+        case 20:
+            return kLayout20;
+        case 30:
+            return kLayout30;
+        case 40:
+            return kLayout40;
+        case 50:
+            return kLayout50;
+        default:
+            return {};
+    }
+}
+
+Entity* seatIn(int seats, int animal, int seat) {
+    double x = 0, y = 0;
+    if (!seatPosition(seats, seat, x, y)) return nullptr;
+    return scr_animalBatch(x, y, animal, seat);
+}
+
+// Uniform shuffle with the game's random numbers (so seeded runs repeat).
+void shuffle(std::vector<int>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
+        std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(rt().rng.irandom(i))]);
+}
+
+}  // namespace
+
+const BathType& bathType(double bath) {
+    const BathType* b = findBath(bath);
+    return b ? *b : kBaths[0];
+}
+
+int bathLayoutSeats(double bath) {
+    const BathType* b = findBath(bath);
+    return b ? b->seats : 0;
+}
+
+bool bathDrawsSmall(double bath) {
+    return bathType(bath).small;
+}
+
+int scr_getBathSize(double bath) {
+    return bathType(bath).seats;
+}
+
+void scr_changeBathSprite(double bath) {
+    const BathType& b = bathType(bath);
+    rt().forEach("obj_bath", [&](Entity& e) { e.sprite = b.back; });
+    rt().forEach("obj_bathFront", [&](Entity& e) { e.sprite = b.front; });
+}
+
+bool seatPosition(int seats, int seat, double& x, double& y) {
+    std::span<const Seat> l = layout(seats);
+    if (seat < 0 || static_cast<std::size_t>(seat) >= l.size()) return false;
+    x = l[static_cast<std::size_t>(seat)].x;
+    y = l[static_cast<std::size_t>(seat)].y;
+    return true;
+}
+
+Entity* scr_bathType10(int animal, int seat) {
+    return seatIn(10, animal, seat);
+}
+Entity* scr_bathType20(int animal, int seat) {
+    return seatIn(20, animal, seat);
+}
+Entity* scr_bathType30(int animal, int seat) {
+    return seatIn(30, animal, seat);
+}
+Entity* scr_bathType40(int animal, int seat) {
+    return seatIn(40, animal, seat);
+}
+Entity* scr_bathType50(int animal, int seat) {
+    return seatIn(50, animal, seat);
+}
+
+Entity* scr_animalBatch(double x, double y, int animal, int seat) {
+    const auto& table = gs().animalState;
+    if (animal < 0 || static_cast<std::size_t>(animal) >= table.size()) return nullptr;
+    Entity* e = rt().create(table[static_cast<std::size_t>(animal)].animalKind, x, y);
+    if (auto* a = dynamic_cast<ObjAnimals*>(e)) a->bathPosID = seat;
+    return e;
+}
+
+Entity* seatInBathInUse(int animal, int seat) {
+    return seatIn(bathLayoutSeats(gs().selectedBath), animal, seat);
+}
+
+std::vector<ObjAnimals*> bathAnimals() {
+    std::vector<ObjAnimals*> out;
+    for (Entity* e : rt().all(kAnimalsKind))
+        if (auto* a = dynamic_cast<ObjAnimals*>(e)) out.push_back(a);
+    return out;
+}
+
+bool animalIsSeated(int animal) {
+    for (ObjAnimals* a : bathAnimals())
+        if (a->animalID == animal) return true;
+    return false;
+}
+
+std::vector<int> freeSeats() {
+    int n = scr_getBathSize(gs().selectedBath);
+    std::vector<bool> taken(static_cast<std::size_t>(n), false);
+    for (ObjAnimals* a : bathAnimals()) {
+        double s = a->bathPosID;
+        if (s >= 0 && s < n && s == std::floor(s)) taken[static_cast<std::size_t>(s)] = true;
+    }
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i)
+        if (!taken[static_cast<std::size_t>(i)]) out.push_back(i);
+    return out;
+}
+
+void fillAllSeats() {
+    std::vector<int> seats;
+    for (int i = 0; i < scr_getBathSize(gs().selectedBath); ++i) seats.push_back(i);
+    shuffle(seats);
+    std::vector<int> animals;
+    const auto& table = gs().animalState;
+    for (std::size_t r = 0; r < table.size(); ++r)
+        if (table[r].unlocked == 1) animals.push_back(static_cast<int>(r));
+    shuffle(animals);
+    std::size_t n = std::min(seats.size(), animals.size());
+    for (std::size_t i = 0; i < n; ++i) seatInBathInUse(animals[i], seats[i]);
+}
+
+void seatFoundAnimals() {
+    auto& stack = gs().foundNewAnimalStack;
+    if (stack.empty()) return;
+    std::vector<int> seats = freeSeats();
+    shuffle(seats);
+    std::size_t next = 0;
+    while (next < seats.size() && !stack.empty()) {
+        double row = stack.back();
+        stack.pop_back();
+        // One animal is one guest: an animal the full filling already seated
+        // (found during the same absence as a bath change) keeps its one seat.
+        if (row != std::floor(row) || animalIsSeated(static_cast<int>(row))) continue;
+        if (seatInBathInUse(static_cast<int>(row), seats[next])) ++next;
+    }
+    stack.clear();
+}
+
+}  // namespace purlo
