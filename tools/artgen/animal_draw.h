@@ -17,6 +17,9 @@ namespace artgen {
 constexpr int kAnimalW = 104, kAnimalH = 112;
 constexpr double kAnimalOX = 52, kAnimalOY = 72;
 constexpr double kWaterLine = 27;
+// The hit box every bath animal shares (frame pixels, right and bottom
+// exclusive): the head and the chest above the water.
+constexpr int kAnimalHitLeft = 16, kAnimalHitTop = 14, kAnimalHitRight = 88, kAnimalHitBottom = 102;
 
 enum class Ears {
     None,
@@ -110,7 +113,8 @@ enum class Extra {
     WoolBody,
     Fangs,
     Brows,
-    Freckles
+    Freckles,
+    Fluke
 };
 
 struct Look {
@@ -122,18 +126,20 @@ struct Look {
     Color nose = pal::cocoa;
     Color body = {0, 0, 0, 0};    // body colour when it differs from fur (alpha 0 = fur)
     Color arm = {0, 0, 0, 0};     // arm colour when it differs from the body
+    Color ear = {0, 0, 0, 0};     // ear colour when it differs from the fur
     double headW = 1, headH = 1;  // head size factors (1 = 60 x 52)
     double headN = 2.2;           // head superellipse exponent: 2 round, 3 boxy
     double cheek = 0.06, chin = 0;
     double headDy = 0;  // head moved down (+) or up (-)
     double eyeX = 11.5, eyeDy = 0, eyeSize = 1;
     double earSize = 1;
+    double noseSize = 1;
     Ears ears = Ears::Round;
     Snout snout = Snout::None;
     Mark mark = Mark::None;
     Arms arms = Arms::Paws;
     Eyes eyes = Eyes::Dot;
-    std::vector<Extra> extras;
+    std::vector<Extra> extras = {};
 };
 
 // Draws frame 0 (calm) or 1 (splashing) into a kAnimalW x kAnimalH frame.
