@@ -3,6 +3,7 @@
 #include "bath/register_bath.h"
 #include "menus/main_menu.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/register_state.h"
 #include "state/startup.h"
 
@@ -12,6 +13,7 @@ namespace purlo {
 // comes last: it adds stand-ins only for screens nobody else registered.
 void registerGame(Runtime& rt) {
     registerMenus(rt);
+    registerSave(rt);
     registerBath(rt);
     registerState(rt);
 }

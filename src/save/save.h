@@ -1,0 +1,73 @@
+// Saving and loading the game.
+//
+// Writers: `scr_gameSave` after every change of saved state (rotating between
+// "purlo_buffer00.save" and "purlo_buffer01.save" through `saveQ`) and
+// `scr_gameBackup` every 30 seconds from `obj_gameBackupController` (through
+// `saveBackupQ`). Each writes one whole record (save_record.h) through the
+// runtime's Storage, which replaces a file only once the new one is complete,
+// so a crash at any moment leaves each file either old or new.
+//
+// Loader: `scr_gameLoad` takes the newest complete record of the four record
+// files, else the older key-file saves, else "velmorand.save", else leaves
+// the start values. Values are stored as they were saved; NaN, infinities and
+// texts that are not numbers count as absent and leave the field as it was.
+// Readers index tables through save/safe_index.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/util.h"
+
+namespace purlo {
+
+class Runtime;
+
+constexpr const char* kBackupControllerKind = "obj_gameBackupController";
+constexpr int kBackupSeconds = 30;
+
+// The four record files in the fixed order of loading (also the tie-break).
+extern const char* const kRecordFiles[4];
+
+// --- Writers ----------------------------------------------------------------------
+void scr_gameSave();
+void scr_gameBackup();
+// Gathers the state into the save lists and `saveMap`, then writes `file`.
+void scr_gamePureSave(const std::string& file);
+// Builds the record from the state, the save lists and `saveMap` and writes `file`.
+void scr_gameBufferSave(const std::string& file);
+
+// The record scr_gameBufferSave would write, stamped with `stamp` (field 1).
+std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp);
+
+// --- Loader -----------------------------------------------------------------------
+// 1 when the file holds a complete record, else 0.
+int scr_checkSaveCorruption(const std::string& file);
+// Field 1 of a complete record, else -1.
+DateTime scr_getBufferDate(const std::string& file);
+// "current_time" of a key file whose "checkSum" is 1, else -1.
+DateTime scr_getSaveDate(const std::string& file);
+void scr_gameLoad();
+// Deletes "velmorand.save"; nothing else.
+void scr_gameReset();
+
+// Applies a record held in memory (checked first). False when it is not complete.
+bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size);
+// Applies a key file (the older save form).
+void loadSaveKeyFile(const KeyFile& file);
+
+// Forgets this run's newest stamp and failure report (for tests that start
+// over in one process).
+void resetSaveSession();
+
+// --- Start-up ---------------------------------------------------------------------
+// Registers obj_gameBackupController and sets start-up's load step: load the
+// newest save, then start the backup timer (one global entity, so backups are
+// written whatever screen is shown).
+void registerSave(Runtime& rt);
+// Creates the backup timer unless one exists.
+void startBackupTimer();
+
+}  // namespace purlo
