@@ -51,6 +51,8 @@ class FlyingReward : public Entity {
     void aim() { moveTowards(targetX_, kCounterTargetY, speed_); }
     void arrive() {
         destroy();
+        // A broken amount (NaN, infinity) would spoil the balance for good.
+        if (!std::isfinite(money) || !std::isfinite(reputation)) return;
         switch (credit_) {
             case Credit::Money:
                 gs().money += money;

@@ -1,6 +1,7 @@
 #include "bath/topbar.h"
 
 #include "bath/bath_ui.h"
+#include "menus/main_menu.h"
 #include "menus/super_btn.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
@@ -17,25 +18,13 @@ constexpr double kBarDepth = -1100;
 constexpr Color kCounterOutline{70, 45, 30};
 constexpr Color kReputationOutline{243, 116, 248};
 
-// Opens the main menu when none stands on the screen, otherwise asks the open
-// one to close itself.
-void toggleMenu() {
-    Runtime& r = rt();
-    if (r.instanceExists("obj_mainMenu")) {
-        gs().isMainMenu = 0;
-    } else if (r.registry.find("obj_mainMenu")) {
-        r.create("obj_mainMenu", 10, 172);
-        gs().isMainMenu = 1;
-    }
-}
-
 // obj_guiMenuBtn: the main menu's button on the play screens.
 struct ObjGuiMenuBtn : obj_superBtn {
     void onCreate() override {
         obj_superBtn::onCreate();
         depth = kBarDepth;
     }
-    void onClick() override { toggleMenu(); }
+    void onClick() override { toggleMainMenu(); }
 };
 
 // obj_upgradeExit: back to the play screen the player came from.
