@@ -18,6 +18,7 @@ constexpr double kGoalDepth = -9000;
 constexpr Color kOutline{90, 55, 40};
 constexpr Color kWarm{255, 226, 160};
 constexpr Color kOrange{255, 170, 70};
+constexpr double kPanelAbove = 250;
 // The goal panel's current drawing position (scr_drawGoal runs inside its draw).
 double gGoalX = 0, gGoalY = 0;
 
@@ -50,18 +51,15 @@ void scr_drawSaunaGoal(double u, double r) {
              scr_getRegularSaunaAnimal_archive);
 }
 
-void ObjGoalDesc::onCreate() {
-    depth = kGoalDepth;
-}
-
 void ObjGoalDesc::onDraw() {
-    drawSelf();
-    // The panel's picture hangs from its top centre; the goal lines sit in its
-    // middle, around 200 units below the top.
+    // The panel's position is the anchor of its text: the goal lines stand 100
+    // and 20 units above it and the OK button 70 below, so the panel's top
+    // hangs 250 units above the position.
+    if (!sprite.empty()) rt().drawSprite(sprite, 0, x, y - kPanelAbove);
     gGoalX = x;
-    gGoalY = y + 230;
+    gGoalY = y;
     scr_descNormalStyle();
-    draw_text_outline(x, y + 47, langText(14), 2, kOutline, 8);
+    draw_text_outline(x, y - kPanelAbove + 55, langText(14), 2, kOutline, 8);
     double level = gs().achievementLevel;
     if (auto need = levelNeeds(level)) {
         if (level < kSaunaOpenLevel)
@@ -69,9 +67,9 @@ void ObjGoalDesc::onDraw() {
         else
             scr_drawSaunaGoal(need->first, need->second);
     } else if (level == kSaunaOpenLevel) {
-        goalLine(gGoalY - 60, langText(104), kWhite);
+        goalLine(y - 60, langText(104), kWhite);
     } else if (level >= kMaxAchievementLevel) {
-        goalLine(gGoalY - 60, langText(90), kWhite);
+        goalLine(y - 60, langText(90), kWhite);
     }
 }
 
@@ -83,7 +81,7 @@ void ObjGoalDescOK::onClick() {
 
 Entity* openGoalPanel(double x, double y) {
     Entity* panel = rt().create(kGoalPanelKind, x, y, kGoalDepth);
-    rt().create(kGoalOkKind, x, y + 330, kGoalDepth - 1);
+    rt().create(kGoalOkKind, x, y + 70, kGoalDepth - 1);
     return panel;
 }
 

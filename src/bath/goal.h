@@ -24,7 +24,6 @@ void scr_drawSaunaGoal(double u, double r);
 
 class ObjGoalDesc : public Entity {
   public:
-    void onCreate() override;
     void onDraw() override;
 };
 
@@ -33,7 +32,7 @@ class ObjGoalDescOK : public obj_superBtn {
     void onClick() override;
 };
 
-// Opens the panel at (x, y) (its top centre) with its OK button at its foot.
+// Opens the panel at (x, y) with its OK button 70 units below.
 Entity* openGoalPanel(double x, double y);
 
 void registerGoal(Runtime& rt);
