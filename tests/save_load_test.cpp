@@ -503,6 +503,31 @@ TEST_F(SaveLoad, FailingWritesAreReportedOnceAndTouchNothingElse) {
     EXPECT_EQ(gs().money, 5);
 }
 
+// --- Backup timer ---------------------------------------------------------------------
+
+TEST_F(SaveLoad, BackupTimerWritesEveryThirtySecondsWhateverTheScreen) {
+    registerSave(runtime);
+    runtime.addScreen({"rm_a", false, nullptr});
+    runtime.addScreen({"rm_b", false, nullptr});
+    runtime.gotoScreen("rm_a");
+    gameLoadHook();  // start-up's load step: load, then start the timer
+    gameLoadHook = nullptr;
+    startBackupTimer();  // a second call adds no second timer
+    EXPECT_EQ(runtime.instanceCount(kBackupControllerKind), 1);
+
+    gs().money = 8;
+    for (int i = 0; i < 30 * 60 - 1; ++i) runtime.step();
+    EXPECT_FALSE(fs::exists(file("purloBackup_buffer00.save")));
+    runtime.step();
+    EXPECT_EQ(decode(readFile(file("purloBackup_buffer00.save"))).field(kMoney), "8");
+
+    runtime.gotoScreen("rm_b");
+    gs().money = 9;
+    for (int i = 0; i < 30 * 60; ++i) runtime.step();
+    EXPECT_EQ(decode(readFile(file("purloBackup_buffer01.save"))).field(kMoney), "9");
+    EXPECT_FALSE(fs::exists(file("purlo_buffer00.save")));  // backups only
+}
+
 // --- Safe indexes ---------------------------------------------------------------------
 
 TEST(SaveSafeIndex, OnlyWholeNumbersInsideTheTableNameRows) {
