@@ -160,10 +160,21 @@ void mouth(cairo_t* cr, double x, double y, int frame, double w = 1) {
     stroke(cr, 1.8);
 }
 
+// A wide smile for faces without a nose (frog, turtle, whale ...).
+void smile(cairo_t* cr, double x, double y, int frame, double half) {
+    if (frame == 0) {
+        cairo_move_to(cr, x - half, y);
+        cairo_curve_to(cr, x - half * 0.5, y + 4.5, x + half * 0.5, y + 4.5, x + half, y);
+        stroke(cr, 2.0);
+        return;
+    }
+    mouth(cr, x, y, 1, half / 5);
+}
+
 void blush(cairo_t* cr, const Geo& g, double dx, double dy) {
     for (int s : {-1, 1}) {
         ellipse(cr, g.hx + s * dx, g.eyeY + dy, 5, 3.2);
-        fillFlat(cr, alpha(pal::blush, 0.45));
+        fillFlat(cr, alpha(pal::blush, 0.5));
     }
 }
 
@@ -220,18 +231,18 @@ class AnimalBuilder {
     void backExtras(Figure& fig) {
         const Geo g = g_;
         if (has(l_, Extra::TailFluffy)) {
-            std::vector<Pt> spine = {{74, 98}, {90, 86}, {94, 64}, {86, 44}, {92, 26}};
-            if (f_) spine = {{74, 98}, {92, 88}, {98, 66}, {92, 44}, {99, 28}};
-            auto path = [spine](cairo_t* cr) { tube(cr, spine, 14, 22); };
+            std::vector<Pt> spine = {{72, 98}, {85, 88}, {88, 68}, {82, 50}, {86, 34}};
+            if (f_) spine = {{72, 98}, {86, 88}, {90, 68}, {85, 50}, {89, 35}};
+            auto path = [spine](cairo_t* cr) { tube(cr, spine, 13, 19); };
             fig.part(path, l_.fur);
             if (l_.mark == Mark::SkunkStripe) {
                 fig.decal([spine](cairo_t* cr) { tube(cr, spine, 5, 8); }, l_.fur2, path);
             } else if (l_.mark == Mark::RedPanda) {
-                for (double y : {40.0, 56.0, 72.0})
+                for (double y : {42.0, 56.0, 70.0})
                     fig.decal([y](cairo_t* cr) { cairo_rectangle(cr, 60, y, 50, 6); }, l_.accent,
                               path);
             } else if (l_.mark == Mark::Rosettes) {
-                for (Pt p : std::vector<Pt>{{90, 36}, {96, 52}, {88, 66}, {92, 80}})
+                for (Pt p : std::vector<Pt>{{86, 38}, {90, 54}, {84, 66}, {89, 80}})
                     fig.decal([p](cairo_t* cr) { circle(cr, p.x, p.y, 2.6); }, l_.accent, path);
             } else {
                 Pt tip = spine.back();
@@ -256,17 +267,11 @@ class AnimalBuilder {
             });
         }
         if (has(l_, Extra::Fluke)) {
-            double lift = f_ ? -8 : 0;
+            double lift = f_ ? -4 : 0;
             auto path = [lift](cairo_t* cr) {
-                tube(cr, {{80, 100}, {86, 86 + lift * 0.5}, {88, 74 + lift}}, 10, 7);
-                roundPolygon(cr,
-                             {{88, 76 + lift},
-                              {76, 64 + lift},
-                              {80, 60 + lift},
-                              {88, 66 + lift},
-                              {96, 58 + lift},
-                              {101, 62 + lift}},
-                             3);
+                tube(cr, {{76, 70}, {83, 50 + lift * 0.5}, {84, 34 + lift}}, 12, 7);
+                ellipse(cr, 77, 28 + lift, 9.5, 4.8, 0.5);
+                ellipse(cr, 91, 28 + lift, 9.5, 4.8, -0.5);
             };
             fig.part(path, body_);
         }
@@ -320,6 +325,15 @@ class AnimalBuilder {
                 cairo_clip(cr);
                 ellipse(cr, kCX, 92, 38, 29);
                 stroke(cr, 1.6, alpha(pal::outline, 0.5));
+                for (Pt c : std::vector<Pt>{{52, 66}, {30, 76}, {74, 76}, {17, 94}, {87, 94}}) {
+                    std::vector<Pt> hex;
+                    for (int i = 0; i < 6; ++i) {
+                        double t = kPi / 6 + i * kPi / 3;
+                        hex.push_back({c.x + 9.5 * std::cos(t), c.y + 8.5 * std::sin(t)});
+                    }
+                    roundPolygon(cr, hex, 3);
+                    stroke(cr, 1.5, alpha(pal::outline, 0.55));
+                }
                 cairo_restore(cr);
             });
         }
@@ -393,11 +407,9 @@ class AnimalBuilder {
         if (has(l_, Extra::PonyMane)) {
             fig.part(
                 [g](cairo_t* cr) {
-                    smoothClosed(cr, {{g.hx + 4, g.hy - g.ry - 2},
-                                      {g.hx + 20, g.hy - g.ry - 4},
-                                      {g.hx + g.rx + 6, g.hy - 6},
-                                      {g.hx + g.rx + 8, g.hy + 18},
-                                      {g.hx + g.rx - 4, g.hy + 10}});
+                    double t = g.hy - g.ry;
+                    drop(cr, g.hx - 3, t + 2, 6, -0.35);
+                    drop(cr, g.hx + 5, t + 1, 6.5, 0.25);
                 },
                 l_.accent);
         }
@@ -435,12 +447,9 @@ class AnimalBuilder {
                         },
                         inner, ear);
                     if (tuft) {
-                        fig.custom([t, s](cairo_t* cr) {
-                            cairo_move_to(cr, t.x - s * 1, t.y + 3);
-                            cairo_curve_to(cr, t.x + s * 1, t.y - 4, t.x + s * 4, t.y - 7,
-                                           t.x + s * 6, t.y - 8);
-                            stroke(cr, 2.4);
-                        });
+                        fig.part(
+                            [t, s](cairo_t* cr) { drop(cr, t.x + s * 1.5, t.y + 1, 2.6, s * 0.5); },
+                            ear_, 0);
                     }
                     break;
                 }
@@ -448,8 +457,8 @@ class AnimalBuilder {
                 case Ears::Long: {
                     bool tall = l_.ears == Ears::Tall;
                     double cx = g.hx + s * (tall ? 11 : g.rx * 0.66);
-                    double cy = g.hy - g.ry - (tall ? 13 : 5) * es;
-                    double rx = tall ? 7.8 : 6, ry = (tall ? 19 : 11) * es;
+                    double cy = g.hy - g.ry - (tall ? 10 : 5) * es;
+                    double rx = tall ? 7.8 : 6, ry = (tall ? 17 : 11) * es;
                     double a = s * (tall ? 0.16 : 0.55) + (f_ ? s * 0.12 : 0);
                     auto ear = [cx, cy, rx, ry, a](cairo_t* cr) { ellipse(cr, cx, cy, rx, ry, a); };
                     fig.part(ear, ear_);
@@ -639,8 +648,8 @@ class AnimalBuilder {
                 break;
             }
             case Arms::Wings: {
-                double x = kCX + k * 27, y = f_ ? 72 : 90;
-                double a = f_ ? k * 1.0 : k * 0.35;
+                double x = kCX + k * (f_ ? 30 : 27), y = f_ ? 72 : 88;
+                double a = f_ ? k * 1.0 : k * -0.6;
                 auto wing = [x, y, a](cairo_t* cr) { ellipse(cr, x, y, 7.5, 15, a); };
                 fig.part(wing, c);
                 fig.custom([x, y, a](cairo_t* cr) {
@@ -669,25 +678,25 @@ class AnimalBuilder {
             double k = s;
             std::vector<std::vector<Pt>> spines;
             if (f_ == 0) {
-                spines = {{{kCX + k * 14, 104},
-                           {kCX + k * 26, 94},
-                           {kCX + k * 36, 92},
-                           {kCX + k * 40, 84},
-                           {kCX + k * 34, 80}},
-                          {{kCX + k * 22, 106},
-                           {kCX + k * 38, 100},
-                           {kCX + k * 46, 96},
-                           {kCX + k * 47, 89}}};
+                spines = {{{kCX + k * 12, 104},
+                           {kCX + k * 24, 94},
+                           {kCX + k * 33, 92},
+                           {kCX + k * 37, 84},
+                           {kCX + k * 31, 80}},
+                          {{kCX + k * 20, 106},
+                           {kCX + k * 34, 100},
+                           {kCX + k * 42, 96},
+                           {kCX + k * 43, 89}}};
             } else {
                 spines = {{{kCX + k * 16, 100},
                            {kCX + k * 28, 86},
-                           {kCX + k * 38, 70},
-                           {kCX + k * 44, 62},
-                           {kCX + k * 40, 56}},
-                          {{kCX + k * 24, 104},
-                           {kCX + k * 40, 96},
-                           {kCX + k * 48, 86},
-                           {kCX + k * 46, 78}}};
+                           {kCX + k * 36, 70},
+                           {kCX + k * 41, 62},
+                           {kCX + k * 37, 56}},
+                          {{kCX + k * 22, 104},
+                           {kCX + k * 36, 96},
+                           {kCX + k * 43, 86},
+                           {kCX + k * 41, 78}}};
             }
             for (const auto& sp : spines) {
                 fig.part([sp](cairo_t* cr) { tube(cr, sp, 12, 5); }, l_.fur);
@@ -747,20 +756,20 @@ class AnimalBuilder {
                     [g, k, top](cairo_t* cr) {
                         tube(cr,
                              {{g.hx + k * 10, top + 6},
-                              {g.hx + k * 17, top - 6},
-                              {g.hx + k * 28, top - 16}},
+                              {g.hx + k * 17, top - 4},
+                              {g.hx + k * 28, top - 13}},
                              6, 4);
-                        tube(cr, {{g.hx + k * 17, top - 5}, {g.hx + k * 13, top - 17}}, 4.5, 3.5);
-                        tube(cr, {{g.hx + k * 23, top - 11}, {g.hx + k * 31, top - 6}}, 4.5, 3.5);
+                        tube(cr, {{g.hx + k * 17, top - 3}, {g.hx + k * 13, top - 14}}, 4.5, 3.5);
+                        tube(cr, {{g.hx + k * 23, top - 8}, {g.hx + k * 31, top - 4}}, 4.5, 3.5);
                     },
                     c);
             }
             if (has(l_, Extra::Ossicones)) {
                 auto horn = [g, k, top](cairo_t* cr) {
-                    tube(cr, {{g.hx + k * 9, top + 8}, {g.hx + k * 11, top - 9}}, 6.5, 5.5);
+                    tube(cr, {{g.hx + k * 9, top + 8}, {g.hx + k * 11, top - 3}}, 6.5, 5.5);
                 };
                 fig.part(horn, l_.fur);
-                fig.part([g, k, top](cairo_t* cr) { circle(cr, g.hx + k * 11, top - 11, 5); },
+                fig.part([g, k, top](cairo_t* cr) { circle(cr, g.hx + k * 11, top - 5, 5); },
                          l_.accent);
             }
         }
@@ -1019,10 +1028,12 @@ class AnimalBuilder {
                 std::vector<Pt> at = {{-8, -17}, {6, -20}, {17, -10}, {-19, -8}, {-23, 6}, {23, 7}};
                 for (Pt p : at) {
                     double x = g.hx + p.x, y = g.hy + p.y;
-                    fig.custom([x, y](cairo_t* cr) {
-                        cairo_new_sub_path(cr);
-                        cairo_arc(cr, x, y, 3, 0.4, 2 * kPi - 0.6);
-                        stroke(cr, 1.9, pal::charcoal);
+                    fig.custom([x, y, a](cairo_t* cr) {
+                        for (int i = 0; i < 3; ++i) {
+                            double t = i * 2.1 + 0.3;
+                            circle(cr, x + 2.6 * std::cos(t), y + 2.6 * std::sin(t), 1.5);
+                        }
+                        fillFlat(cr, alpha(a, 0.85));
                     });
                 }
                 break;
@@ -1106,9 +1117,10 @@ class AnimalBuilder {
                                       {g.hx + 15, g.hy + 30}};
                 if (f_)
                     sp = {{g.hx, g.hy + 2},
-                          {g.hx + 6, g.hy + 10},
-                          {g.hx + 20, g.hy - 2},
-                          {g.hx + 27, g.hy - 18}};
+                          {g.hx + 2, g.hy + 18},
+                          {g.hx + 12, g.hy + 26},
+                          {g.hx + 24, g.hy + 20},
+                          {g.hx + 30, g.hy + 8}};
                 fig.part([sp](cairo_t* cr) { tube(cr, sp, 15, 10); }, l_.fur);
                 fig.custom([sp](cairo_t* cr) {
                     auto pts = sampleCurve(sp, 4);
@@ -1134,7 +1146,8 @@ class AnimalBuilder {
                 fig.part([g](cairo_t* cr) { ellipse(cr, g.hx, g.hy + 15, 15, 12); }, f2);
                 break;
             case Snout::Rostrum:
-                fig.part([g](cairo_t* cr) { ellipse(cr, g.hx, g.hy + 15, 11, 7); }, f2);
+                fig.part([g](cairo_t* cr) { ellipse(cr, g.hx, g.hy + 14, 12, 7.5); },
+                         lighten(l_.fur, 0.3));
                 break;
             case Snout::Walrus:
                 fig.part(
@@ -1166,6 +1179,18 @@ class AnimalBuilder {
     void frontExtras(Figure& fig) {
         const Geo g = g_;
         const double top = g.hy - g.ry;
+        if (has(l_, Extra::Quills)) {
+            // Spines come down over the forehead in a zigzag fringe.
+            fig.part(
+                [g](cairo_t* cr) {
+                    std::vector<Pt> p;
+                    for (int d = -84; d <= 84; d += 12) p.push_back(g.head(d, 1.04));
+                    for (int i = 0, d = 84; d >= -84; d -= 12, ++i)
+                        p.push_back(g.head(d, (i % 2) ? 0.8 : 0.6 + 0.002 * std::abs(d)));
+                    roundPolygon(cr, p, 1.5);
+                },
+                l_.accent);
+        }
         if (has(l_, Extra::WoolTop)) {
             fig.part([g, top](cairo_t* cr) { puff(cr, g.hx, top + 3, g.rx * 0.62, 8.5, 8, 0.22); },
                      l_.accent);
@@ -1194,14 +1219,15 @@ class AnimalBuilder {
             fig.part(
                 [g](cairo_t* cr) {
                     roundPolygon(
-                        cr, {{g.hx - 7, g.hy + 10}, {g.hx + 2, g.hy - 9}, {g.hx + 7, g.hy + 10}},
+                        cr, {{g.hx - 8, g.hy + 11}, {g.hx + 3, g.hy - 14}, {g.hx + 8, g.hy + 11}},
                         3);
                 },
                 pal::cream);
             fig.part(
                 [g](cairo_t* cr) {
                     roundPolygon(
-                        cr, {{g.hx - 4, g.hy - 4}, {g.hx + 1, g.hy - 13}, {g.hx + 4, g.hy - 4}}, 2);
+                        cr, {{g.hx - 4, g.hy - 12}, {g.hx + 1, g.hy - 21}, {g.hx + 4, g.hy - 12}},
+                        2);
                 },
                 pal::cream);
         }
@@ -1271,11 +1297,13 @@ class AnimalBuilder {
     void face(cairo_t* cr) const {
         const Geo& g = g_;
         const double s = l_.eyeSize;
-        const bool ring = luminance(underEyes()) < 0.38;
+        const bool dark = luminance(underEyes()) < 0.38;
         // Eyes.
         for (int side : {-1, 1}) {
             double x = g.hx + side * g.eyeX, y = g.eyeY;
             if (l_.eyes == Eyes::Bump) y = g.hy - g.ry + 3;
+            // The cow's patch covers its right eye only.
+            const bool ring = dark || (l_.mark == Mark::Cow && side > 0);
             if (f_) {
                 if (ring) {
                     ellipse(cr, x, y, 5.8 * s, 4.8 * s);
@@ -1310,8 +1338,12 @@ class AnimalBuilder {
         const double ny = g.noseY;
         switch (l_.snout) {
             case Snout::None:
-                if (ns > 0) noseShape(cr, g.hx, ny - 1, 0.8 * ns, l_.nose);
-                mouth(cr, g.hx, ny + 2 + (ns > 1 ? 2 : 0), f_);
+                if (ns > 0) {
+                    noseShape(cr, g.hx, ny - 1, 0.8 * ns, l_.nose);
+                    mouth(cr, g.hx, ny + 2 + (ns > 1 ? 2 : 0), f_);
+                } else {
+                    smile(cr, g.hx, ny, f_, 6);
+                }
                 break;
             case Snout::Muzzle:
                 noseShape(cr, g.hx, g.hy + 8.5, ns, l_.nose);
@@ -1350,15 +1382,29 @@ class AnimalBuilder {
             }
             case Snout::Bill: {
                 double y = g.hy + 12;
-                double open = f_ ? 3 : 0;
-                ellipse(cr, g.hx, y + 2 + open, 11, 5);
-                fillShaded(cr, darken(l_.nose, 0.12), 0.2, 0.1);
-                ellipse(cr, g.hx, y + 2 + open, 11, 5);
-                stroke(cr, 1.8);
-                ellipse(cr, g.hx, y - 1, 13, 5.5);
+                if (f_) {
+                    ellipse(cr, g.hx, y + 4, 10, 5.5);
+                    fillFlat(cr, pal::cherry);
+                    ellipse(cr, g.hx, y + 4, 10, 5.5);
+                    stroke(cr, 1.8);
+                    ellipse(cr, g.hx, y + 6.5, 10, 3.5);
+                    fillShaded(cr, darken(l_.nose, 0.1), 0.2, 0.1);
+                    ellipse(cr, g.hx, y + 6.5, 10, 3.5);
+                    stroke(cr, 1.8);
+                    ellipse(cr, g.hx, y - 1.5, 13, 5);
+                } else {
+                    ellipse(cr, g.hx, y, 13, 7);
+                }
+                cairo_path_t* p = cairo_copy_path(cr);
                 fillShaded(cr, l_.nose, 0.35, 0.1);
-                ellipse(cr, g.hx, y - 1, 13, 5.5);
+                cairo_append_path(cr, p);
                 stroke(cr, 1.8);
+                cairo_path_destroy(p);
+                if (!f_) {
+                    cairo_move_to(cr, g.hx - 10, y + 1.5);
+                    cairo_curve_to(cr, g.hx - 4, y + 4, g.hx + 4, y + 4, g.hx + 10, y + 1.5);
+                    stroke(cr, 1.4, darken(l_.nose, 0.45));
+                }
                 for (int side : {-1, 1}) {
                     ellipse(cr, g.hx + side * 3.5, y - 3, 1.1, 0.8);
                     fillFlat(cr, darken(l_.nose, 0.4));
@@ -1392,7 +1438,7 @@ class AnimalBuilder {
                     fillFlat(cr, darken(l_.fur2, 0.45));
                 }
                 mouth(cr, g.hx, g.hy + 18, f_, 1.4);
-                if (!f_)
+                if (!f_ && has(l_, Extra::Fangs))
                     for (int side : {-1, 1}) {
                         roundRect(cr, g.hx + side * 8 - 1.8, g.hy + 19, 3.6, 4, 1);
                         fillFlat(cr, pal::white);
@@ -1409,8 +1455,7 @@ class AnimalBuilder {
                 mouth(cr, g.hx, g.hy + 21, f_, 0.9);
                 break;
             case Snout::Rostrum:
-                noseShape(cr, g.hx, g.hy + 11, 0.55, l_.nose);
-                mouth(cr, g.hx, g.hy + 16, f_, 1.1);
+                smile(cr, g.hx, g.hy + 15, f_, 8);
                 break;
             case Snout::Walrus:
                 for (int side : {-1, 1})
@@ -1477,7 +1522,7 @@ class AnimalBuilder {
     void topExtras(Figure& fig) {
         const Geo g = g_;
         if (has(l_, Extra::Spout)) {
-            double h = f_ ? 26 : 16;
+            double h = f_ ? 20 : 14;
             double top = g.hy - g.ry;
             fig.custom([g, h, top](cairo_t* cr) {
                 Color w = pal::water;
