@@ -1,0 +1,155 @@
+// Scripted play in the bath hall through the headless game: serving a dragged
+// item to a wishing animal, acorns reaching the balance only when their flying
+// acorn arrives (also after a visit elsewhere), and the balance being saved.
+//
+// Every run starts from tests/scenarios/bathui_hall_ready.script in a fresh
+// save folder with seed 1. A run is deterministic, so the first run's dump
+// tells which animal wishes or offers what, and a second run with the same
+// start plays on from exactly that state.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace purlo {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class HallPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::path(PURLO_TEST_TMP) /
+               ("bathui_play_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        start = readFile(fs::path(PURLO_SCENARIO_DIR) / "bathui_hall_ready.script");
+        ASSERT_FALSE(start.empty());
+    }
+
+    // Runs the start script followed by `more` in a fresh save folder `name`
+    // (or the existing one with `keepSave`), from the folder `root`, so the
+    // dumps land there. Returns the exit status.
+    int play(const std::string& name, const std::string& more, bool keepSave = false,
+             bool withStart = true) {
+        fs::path save = root / name;
+        if (!keepSave) fs::remove_all(save);
+        fs::create_directories(save);
+        fs::path script = root / (name + ".script");
+        std::ofstream(script) << (withStart ? start : std::string()) << more;
+        std::string cmd = "cd '" + root.string() + "' && '" + std::string(PURLO_BIN) +
+                          "' --headless --seed 1 --now 2026-01-01T09:00:00 --save-dir '" +
+                          save.string() + "' --script '" + script.string() + "' >'" +
+                          (root / (name + ".log")).string() + "' 2>&1";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    json dump(const std::string& file) { return json::parse(readFile(root / file)); }
+
+    static std::optional<json> firstAnimal(const json& d, double state) {
+        for (const auto& e : d["entities"])
+            if (e["kind"].get<std::string>().rfind("obj_animal", 0) == 0 &&
+                e["fields"].value("state", -1.0) == state)
+                return e;
+        return std::nullopt;
+    }
+    static int countKind(const json& d, const std::string& kind) {
+        int n = 0;
+        for (const auto& e : d["entities"]) n += e["kind"] == kind;
+        return n;
+    }
+    static double itemCount(const json& d, int row) { return d["itemState"][row]["count"]; }
+    static int blockOf(const json& d, int row) {
+        int k = 0;
+        for (int r = 0; r < row; ++r) k += itemCount(d, r) > 0;
+        return k;
+    }
+
+    fs::path root;
+    std::string start;
+};
+
+TEST_F(HallPlay, AnItemDraggedToAWishingAnimalIsServedOnce) {
+    ASSERT_EQ(play("probe", ""), 0);
+    json before = dump("before.json");
+    auto wisher = firstAnimal(before, 2);
+    ASSERT_TRUE(wisher) << "no animal wishes after 12 seconds";
+    const int row = static_cast<int>((*wisher)["fields"]["choosedItem"].get<double>());
+    const int block = blockOf(before, row);
+    ASSERT_LT(block, 5) << "the wished item is on the second page";
+    const double bx = 50 + 100 * block;
+    const double ax = (*wisher)["x"], ay = (*wisher)["y"];
+    const double animal = (*wisher)["fields"]["animalID"];
+    std::ostringstream more;
+    // Pull the item up out of its block and drop it on the animal.
+    more << "drag " << bx << " 960 " << ax << " " << ay << " 12\n"
+         << "frames 1\ndump served.json\nseconds 3\ndump after.json\n";
+    ASSERT_EQ(play("serve", more.str()), 0);
+    json served = dump("served.json");
+    json after = dump("after.json");
+    EXPECT_EQ(itemCount(served, row), itemCount(before, row) - 1);
+    EXPECT_EQ(countKind(served, "obj_item0" + std::to_string(row)), 0);
+    const auto& a0 = before["animalState"][static_cast<int>(animal)];
+    const auto& a1 = served["animalState"][static_cast<int>(animal)];
+    EXPECT_EQ(a1["visitCount"].get<double>(), a0["visitCount"].get<double>() + 1);
+    // The heart carrying the item's reward is on its way, then arrives.
+    EXPECT_EQ(countKind(served, "obj_heartMovingEffect"), 1);
+    const double reward = before["itemState"][row]["reward"];
+    EXPECT_EQ(after["reputation"].get<double>() - served["reputation"].get<double>(), reward);
+    EXPECT_EQ(countKind(after, "obj_heartMovingEffect"), 0);
+    EXPECT_EQ(itemCount(after, row), itemCount(before, row) - 1);
+}
+
+TEST_F(HallPlay, AnItemDroppedOnTheFloorGoesBackToItsBlock) {
+    ASSERT_EQ(play("floor",
+                   "drag 150 960 300 300 12\nframes 1\ndump dropped.json\n"
+                   "seconds 1\ndump home.json\n"),
+              0);
+    json before = dump("before.json"), dropped = dump("dropped.json"), home = dump("home.json");
+    EXPECT_EQ(countKind(dropped, "obj_item01"), 1);
+    EXPECT_EQ(countKind(home, "obj_item01"), 0);
+    EXPECT_EQ(itemCount(home, 1), itemCount(before, 1));
+}
+
+TEST_F(HallPlay, AcornsReachTheBalanceOnArrivalEvenAfterAVisitElsewhere) {
+    ASSERT_EQ(play("probe", ""), 0);
+    json before = dump("before.json");
+    auto offerer = firstAnimal(before, 1);
+    ASSERT_TRUE(offerer) << "no animal offers acorns after 12 seconds";
+    const double ax = (*offerer)["x"], ay = (*offerer)["y"];
+    std::ostringstream more;
+    more << "tap " << ax << " " << ay << "\ndump paid.json\n"
+         << "frames 3\ngoto rm_title\nseconds 3\ndump away.json\n"
+         << "goto rm_bath00\nseconds 3\ndump back.json\n";
+    ASSERT_EQ(play("acorn", more.str()), 0);
+    json paid = dump("paid.json"), away = dump("away.json"), back = dump("back.json");
+    double carried = 0;
+    for (const auto& e : paid["entities"])
+        if (e["kind"] == "obj_dotoriEffect") carried += e["fields"]["money"].get<double>();
+    ASSERT_GT(carried, 0);
+    EXPECT_EQ(paid["money"], before["money"]);
+    EXPECT_EQ(away["money"], before["money"]);
+    EXPECT_EQ(back["money"].get<double>(), before["money"].get<double>() + carried);
+
+    // The new balance was saved: a fresh start on the same folder has it.
+    ASSERT_EQ(play("acorn", "frames 2\ndump reloaded.json\n", true, false), 0);
+    EXPECT_EQ(dump("reloaded.json")["money"], back["money"]);
+}
+
+}  // namespace
+}  // namespace purlo
