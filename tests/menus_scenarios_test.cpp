@@ -1,0 +1,189 @@
+// Scripted play of the menus through the headless game: the first start, the
+// help pages, the main menu's opening and closing, options across restarts,
+// the terms and game-end buttons by language and system.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/assets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class MenuScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::path(PURLO_TEST_TMP) /
+              ("menus_scenario_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "save");
+        // Taps need the buttons' hit boxes, which come from the drawn pictures.
+        purlo::AssetManifest art;
+        std::string error;
+        art.load(purlo::artDir(), error);
+        for (const char* name : {"spr_cautionOKbtn", "spr_mainStartBtn", "spr_firstHelpOKbtn",
+                                 "spr_menuHelpBtn", "spr_menuOptionBtn", "spr_menuOK"})
+            if (!art.sprite(name)) GTEST_SKIP() << name << " is not drawn yet";
+    }
+
+    // Runs a scenario with $OUT set to the test folder; true on exit status 0.
+    bool play(const std::string& scenario, const std::string& flags = "") {
+        std::ifstream in(fs::path(PURLO_SCENARIO_DIR) / scenario);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        for (std::size_t p; (p = s.find("$OUT")) != std::string::npos;)
+            s.replace(p, 4, dir.string());
+        const fs::path script = dir / scenario;
+        std::ofstream(script) << s;
+        const std::string cmd = std::string(PURLO_BIN) + " --headless --seed 1 --save-dir " +
+                                (dir / "save").string() + " " + flags + " --script " +
+                                script.string() + " >" + (dir / "out.txt").string() + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    json dump(const std::string& name) {
+        std::ifstream in(dir / name);
+        return json::parse(in, nullptr, false);
+    }
+
+    static int count(const json& d, const std::string& kind) {
+        int n = 0;
+        for (const json& e : d["entities"])
+            if (e["kind"] == kind) ++n;
+        return n;
+    }
+    static json entity(const json& d, const std::string& kind) {
+        for (const json& e : d["entities"])
+            if (e["kind"] == kind) return e;
+        return json();
+    }
+    static bool menuOpen(const json& d) {
+        return count(d, "obj_mainMenu") == 1 && d["isMainMenu"] == 1;
+    }
+    static bool menuClosed(const json& d) {
+        return count(d, "obj_mainMenu") == 0 && d["isMainMenu"] == 0;
+    }
+    static bool hasTopBar(const json& d) { return count(d, "obj_guiMenuBtn") == 1; }
+
+    fs::path dir;
+};
+
+TEST_F(MenuScenario, FirstStartThroughSixHelpPagesThenStraightToTheBathHall) {
+    ASSERT_TRUE(play("menus_first_run.script"));
+    EXPECT_EQ(dump("caution.json")["screen"], "rm_caution");
+    EXPECT_EQ(dump("title.json")["screen"], "rm_title");
+    const json help = dump("help.json");
+    EXPECT_EQ(help["screen"], "rm_help");
+    EXPECT_EQ(entity(help, "obj_firstHelpPanel")["fields"]["imageIndex"], 0);
+    const json page5 = dump("page5.json");
+    EXPECT_EQ(page5["screen"], "rm_help");
+    EXPECT_EQ(entity(page5, "obj_firstHelpPanel")["fields"]["imageIndex"], 5);
+    EXPECT_EQ(page5["firstGame"], 1);
+    const json bath = dump("bath.json");
+    EXPECT_EQ(bath["screen"], "rm_bath00");
+    EXPECT_EQ(bath["firstGame"], 0);
+
+    // The next start: the start button leads into the bath hall.
+    ASSERT_TRUE(play("menus_start.script"));
+    const json next = dump("start.json");
+    EXPECT_EQ(next["firstGame"], 0);
+    EXPECT_EQ(next["screen"], "rm_bath00");
+}
+
+TEST_F(MenuScenario, LeavingDuringTheFirstRunHelpShowsItAgainFromPageZero) {
+    ASSERT_TRUE(play("menus_help_leave.script"));
+    EXPECT_EQ(entity(dump("left.json"), "obj_firstHelpPanel")["fields"]["imageIndex"], 2);
+    ASSERT_TRUE(play("menus_start.script"));
+    const json again = dump("start.json");
+    EXPECT_EQ(again["screen"], "rm_help");
+    EXPECT_EQ(again["firstGame"], 1);
+    EXPECT_EQ(entity(again, "obj_firstHelpPanel")["fields"]["imageIndex"], 0);
+}
+
+TEST_F(MenuScenario, MenuButtonAndBackKeyOpenAndCloseInEitherCombination) {
+    ASSERT_TRUE(play("menus_toggle.script"));
+    const json first = dump("open_button.json");
+    if (!hasTopBar(first)) GTEST_SKIP() << "the bath hall has no top bar yet";
+    EXPECT_TRUE(menuOpen(first));
+    EXPECT_TRUE(menuClosed(dump("close_back.json")));
+    EXPECT_TRUE(menuOpen(dump("open_back.json")));
+    EXPECT_TRUE(menuClosed(dump("close_button.json")));
+    EXPECT_TRUE(menuClosed(dump("button_button.json")));
+    EXPECT_TRUE(menuClosed(dump("back_back.json")));
+}
+
+TEST_F(MenuScenario, SlideOffDoesNothingAndTheMenuIsClosedOnReturn) {
+    ASSERT_TRUE(play("menus_slide_off.script"));
+    const json slid = dump("slid.json");
+    if (!hasTopBar(slid)) GTEST_SKIP() << "the bath hall has no top bar yet";
+    EXPECT_EQ(slid["screen"], "rm_bath00");
+    EXPECT_TRUE(menuOpen(slid));
+    EXPECT_EQ(entity(slid, "obj_helpBtn")["fields"]["canClick"], 0);
+    EXPECT_EQ(dump("help.json")["screen"], "rm_help");
+    const json back = dump("back_in_bath.json");
+    EXPECT_EQ(back["screen"], "rm_bath00");
+    EXPECT_TRUE(menuClosed(back));
+    EXPECT_EQ(count(back, "obj_shopBtn"), 0);
+}
+
+TEST_F(MenuScenario, MusicOffSurvivesARestartAndEffectsComeBack) {
+    ASSERT_TRUE(play("menus_music_off.script"));
+    const json off = dump("music_off.json");
+    if (!hasTopBar(off)) GTEST_SKIP() << "the bath hall has no top bar yet";
+    EXPECT_EQ(off["BGM"], 0);
+    EXPECT_EQ(off["SFX"], 0);
+    EXPECT_EQ(entity(off, "obj_optionVolumebtn")["fields"]["canClick"], 0);
+    EXPECT_EQ(dump("effects_on.json")["SFX"], 1);
+
+    ASSERT_TRUE(play("menus_boot.script"));
+    const json boot = dump("boot.json");
+    EXPECT_EQ(boot["screen"], "rm_title");
+    EXPECT_EQ(boot["BGM"], 0);
+    EXPECT_EQ(boot["SFX"], 1);
+}
+
+TEST_F(MenuScenario, TermsButtonOnlyForKoreanPlayers) {
+    struct Case {
+        const char* lang;
+        bool shown;
+    } cases[] = {{"en-US", false}, {"ja-JP", false}, {"ko-KR", true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(
+            play("menus_options.script", std::string("--platform android --lang ") + c.lang));
+        const json options = dump("options.json");
+        if (!hasTopBar(options)) GTEST_SKIP() << "the bath hall has no top bar yet";
+        EXPECT_EQ(options["isSetting"], 1) << c.lang;
+        EXPECT_EQ(entity(options, "obj_gameTermsBtnAndroid")["visible"], c.shown) << c.lang;
+        const json after = dump("after_terms.json");
+        EXPECT_EQ(menuClosed(after), c.shown) << c.lang;
+        EXPECT_EQ(menuOpen(after), !c.shown) << c.lang;
+    }
+}
+
+TEST_F(MenuScenario, NoGameEndButtonOnIos) {
+    struct Case {
+        const char* platform;
+        int gameEnd, terms;
+    } cases[] = {{"ios", 0, 1}, {"android", 1, 0}, {"other", 1, 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(play("menus_options.script", std::string("--platform ") + c.platform));
+        const json menu = dump("menu.json");
+        if (!hasTopBar(menu)) GTEST_SKIP() << "the bath hall has no top bar yet";
+        EXPECT_TRUE(menuOpen(menu)) << c.platform;
+        EXPECT_EQ(count(menu, "obj_gameEndBtn"), c.gameEnd) << c.platform;
+        EXPECT_EQ(count(menu, "obj_gameTermsBtn"), c.terms) << c.platform;
+    }
+}
+
+}  // namespace

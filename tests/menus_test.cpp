@@ -1,0 +1,645 @@
+// The menus in one process with the whole game registered: the screen order,
+// the main menu and its buttons, options, the help pages and the title.
+// Pictures the art tool has not drawn yet get stand-in boxes of the sizes the
+// layout expects, so taps land where a player's would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "menus/bg_changer.h"
+#include "menus/main_menu.h"
+#include "menus/menu_kinds.h"
+#include "platform/null_services.h"
+#include "platform/runtime.h"
+#include "state/game_state.h"
+
+namespace purlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Centres of the controls (see the layout in menus/menu_common.h).
+constexpr double kCautionOkX = 288, kCautionOkY = 513;
+constexpr double kStartX = 288, kStartY = 830;
+constexpr double kHelpOkX = 291, kHelpOkY = 759;
+constexpr double kLeftX = 160, kRightX = 416;
+constexpr double kRow1 = 402, kRow2 = 517, kRow3 = 632, kBottomRow = 747;
+constexpr double kSwitchX = 440;
+
+struct StandIn {
+    const char* name;
+    int frames, w, h;
+    bool centred;
+};
+
+const StandIn kStandIns[] = {
+    {"spr_mainMenuPanel", 1, 556, 640, false},  {"spr_menuBtn", 2, 240, 100, true},
+    {"spr_menuHelpBtn", 2, 240, 100, true},     {"spr_menuOptionBtn", 2, 240, 100, true},
+    {"spr_menuSmallBtn", 2, 220, 76, true},     {"spr_bannerGame00", 2, 240, 90, true},
+    {"spr_bannerGame01", 2, 240, 90, true},     {"spr_optionLabel", 1, 280, 90, true},
+    {"spr_menuOK", 2, 110, 90, true},           {"spr_menuCancle", 2, 110, 90, true},
+    {"spr_optionBack", 2, 220, 76, true},       {"spr_gotoBathBtn", 2, 130, 130, true},
+    {"spr_gotoRestRoomBtn", 2, 130, 130, true}, {"spr_gotoRestRoom2Btn", 2, 130, 130, true},
+    {"spr_gotoSaunaBtn", 2, 130, 130, true},    {"spr_cautionPanel", 1, 520, 300, false},
+    {"spr_cautionOKbtn", 2, 180, 70, true},     {"spr_mainStartBtn", 2, 280, 100, true},
+    {"spr_mainReset", 2, 130, 56, true},        {"spr_firstHelpOKbtn", 2, 170, 70, true},
+    {"spr_helpRecPanel", 1, 556, 680, false},
+};
+
+class Menus : public ::testing::Test {
+  protected:
+    void SetUp() override { start(PlatformId::Android, {"en", "US"}); }
+    void TearDown() override { setCurrentRuntime(nullptr); }
+
+    void start(PlatformId platform, LocaleInfo locale) {
+        setCurrentRuntime(nullptr);
+        r.reset();
+        gs() = GameState{};
+        dir = fs::path(PURLO_TEST_TMP) /
+              ("menus_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        startAgain(platform, locale);
+    }
+
+    // A new process on the same save folder.
+    void startAgain(PlatformId platform, LocaleInfo locale) {
+        setCurrentRuntime(nullptr);
+        r = std::make_unique<Runtime>();
+        setCurrentRuntime(r.get());
+        r->platform = platform;
+        r->locale = locale;
+        r->fixedSeed = 1;
+        r->storage = Storage(dir.string());
+        std::string error;
+        r->assets.load(artDir(), error);
+        for (const StandIn& s : kStandIns)
+            if (!r->assets.sprite(s.name))
+                r->assets.addSprite({s.name, "", s.frames, s.w, s.h, s.centred ? s.w / 2.0 : 0,
+                                     s.centred ? s.h / 2.0 : 0,
+                                     Rect{0, 0, double(s.w), double(s.h)}});
+        std::ifstream in(dataDir() + "/settings.json");
+        r->settings = nlohmann::json::parse(in, nullptr, false);
+        registerGame(*r);
+        r->gotoScreen(firstScreen(*r));
+        frames(1);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) r->step();
+    }
+    void press(double x, double y) {
+        r->post({InputType::Press, x, y});
+        frames(1);
+    }
+    void move(double x, double y) {
+        r->post({InputType::Move, x, y});
+        frames(1);
+    }
+    void release(double x, double y) {
+        r->post({InputType::Release, x, y});
+        frames(1);
+    }
+    void tap(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
+    void back() {
+        r->post({InputType::Back});
+        frames(1);
+    }
+    std::string screen() const { return r->currentScreen(); }
+    bool has(const char* kind) const { return r->instanceExists(kind); }
+    NullAudio& audio() { return dynamic_cast<NullAudio&>(r->audio()); }
+    NullSystem& system() { return dynamic_cast<NullSystem&>(r->system()); }
+
+    // The bath hall with the menu open.
+    void openMenuInBath() {
+        r->gotoScreen("rm_bath00");
+        frames(2);
+        toggleMainMenu();
+        frames(1);
+        ASSERT_TRUE(has("obj_mainMenu"));
+    }
+
+    // Texts drawn in one frame.
+    std::vector<std::string> drawnTexts() {
+        auto& nr = dynamic_cast<NullRenderer&>(r->renderer());
+        nr.record = true;
+        r->draw();
+        std::vector<std::string> out;
+        for (const DrawRecord& d : nr.records)
+            if (d.type == DrawRecord::Text) out.push_back(d.name);
+        return out;
+    }
+    bool drewText(const std::string& t) {
+        auto texts = drawnTexts();
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    }
+
+    fs::path dir;
+    std::unique_ptr<Runtime> r;
+};
+
+TEST_F(Menus, FirstStartRunsCautionTitleSixHelpPagesThenBath) {
+    EXPECT_EQ(screen(), kCautionScreen);
+    back();  // the caution screen ignores the back key
+    EXPECT_EQ(screen(), kCautionScreen);
+    tap(kCautionOkX, kCautionOkY);
+    EXPECT_EQ(screen(), kTitleScreen);
+    EXPECT_EQ(audio().currentMusic(), "snd_mainBGM00");
+    back();
+    EXPECT_EQ(screen(), kTitleScreen);
+    tap(kStartX, kStartY);
+    ASSERT_EQ(screen(), kHelpScreen);
+    auto* panel = r->findFirstAs<obj_firstHelpPanel>("obj_firstHelpPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* ok = r->findFirstAs<obj_firstHelpOKbtn>("obj_firstHelpOKbtn");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->helpID, panel->id);
+    for (int page = 1; page <= 5; ++page) {
+        tap(kHelpOkX, kHelpOkY);
+        EXPECT_EQ(panel->imageIndex, page);
+        EXPECT_EQ(gs().firstGame, 1);
+    }
+    back();
+    EXPECT_EQ(screen(), kHelpScreen);
+    tap(kHelpOkX, kHelpOkY);
+    EXPECT_EQ(screen(), "rm_bath00");
+    EXPECT_EQ(gs().firstGame, 0);
+}
+
+TEST_F(Menus, StartGoesStraightToBathOnceHelpIsDone) {
+    gs().firstGame = 0;
+    tap(kCautionOkX, kCautionOkY);
+    tap(kStartX, kStartY);
+    EXPECT_EQ(screen(), "rm_bath00");
+}
+
+TEST_F(Menus, HelpScreenAlwaysStartsAtPageZero) {
+    r->gotoScreen(kHelpScreen);
+    frames(1);
+    tap(kHelpOkX, kHelpOkY);
+    tap(kHelpOkX, kHelpOkY);
+    r->gotoScreen(kTitleScreen);
+    frames(1);
+    r->gotoScreen(kHelpScreen);
+    frames(1);
+    EXPECT_EQ(r->findFirstAs<obj_firstHelpPanel>("obj_firstHelpPanel")->imageIndex, 0);
+}
+
+TEST_F(Menus, MenuHasItsButtonsAndLevelLineAndClosesWithFlag) {
+    openMenuInBath();
+    for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
+    EXPECT_TRUE(has("obj_gameEndBtn"));
+    EXPECT_TRUE(has("obj_bannerButton"));
+    EXPECT_FALSE(has("obj_gameTermsBtn"));
+    EXPECT_EQ(gs().isMainMenu, 1);
+    EXPECT_EQ(gs().isSetting, 0);
+    EXPECT_TRUE(drewText("LV.1 " + gs().achievements[0].name));
+
+    toggleMainMenu();  // close
+    EXPECT_EQ(gs().isMainMenu, 0);
+    frames(2);
+    EXPECT_FALSE(has("obj_mainMenu"));
+    for (const char* k : kMainMenuButtonKinds) EXPECT_FALSE(has(k)) << k;
+    EXPECT_FALSE(has("obj_gameEndBtn"));
+    EXPECT_FALSE(has("obj_bannerButton"));
+}
+
+TEST_F(Menus, BackKeyAndMenuButtonToggleTheMenuInAnyCombination) {
+    if (!r->registry.find("obj_guiMenuBtn")) GTEST_SKIP() << "no top bar yet";
+    r->gotoScreen("rm_bath00");
+    frames(2);
+    Entity* menuBtn = r->findFirst("obj_guiMenuBtn");
+    ASSERT_NE(menuBtn, nullptr);
+    const double mx = menuBtn->x, my = menuBtn->y;
+    struct Case {
+        bool openWithButton, closeWithButton;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const Case& c : cases) {
+        if (c.openWithButton)
+            tap(mx, my);
+        else
+            back();
+        frames(1);
+        EXPECT_TRUE(has("obj_mainMenu")) << c.openWithButton << c.closeWithButton;
+        if (c.closeWithButton)
+            tap(mx, my);
+        else
+            back();
+        frames(1);
+        EXPECT_FALSE(has("obj_mainMenu")) << c.openWithButton << c.closeWithButton;
+        EXPECT_EQ(gs().isMainMenu, 0);
+    }
+}
+
+TEST_F(Menus, PressSlideOffReleaseDoesNothing) {
+    openMenuInBath();
+    press(kLeftX, kRow3);  // the help button
+    move(kLeftX, kRow3 + 200);
+    move(kLeftX, kRow3);  // coming back does not re-arm it
+    release(kLeftX, kRow3);
+    frames(1);
+    EXPECT_EQ(screen(), "rm_bath00");
+    EXPECT_TRUE(has("obj_mainMenu"));
+    // A press that began elsewhere does not count either.
+    press(kLeftX, kRow3 + 200);
+    move(kLeftX, kRow3);
+    release(kLeftX, kRow3);
+    EXPECT_EQ(screen(), "rm_bath00");
+    tap(kLeftX, kRow3);
+    EXPECT_EQ(screen(), kHelpScreen);
+}
+
+TEST_F(Menus, LeavingThroughAMenuButtonAndReturningFindsTheMenuClosed) {
+    gs().firstGame = 0;
+    openMenuInBath();
+    tap(kLeftX, kRow3);  // help
+    ASSERT_EQ(screen(), kHelpScreen);
+    EXPECT_EQ(gs().isMainMenu, 0);
+    for (int i = 0; i < 6; ++i) tap(kHelpOkX, kHelpOkY);
+    ASSERT_EQ(screen(), "rm_bath00");
+    frames(1);
+    EXPECT_FALSE(has("obj_mainMenu"));
+    EXPECT_FALSE(has("obj_shopBtn"));
+    // And it opens again normally.
+    toggleMainMenu();
+    frames(1);
+    EXPECT_TRUE(has("obj_shopBtn"));
+}
+
+TEST_F(Menus, DetailedHelpShowsDetailPagesAndEndsInBath) {
+    start(PlatformId::Android, {"es", "US"});  // langCode 5: text pages
+    gs().firstGame = 0;
+    r->gotoScreen(kHelpScreen);
+    frames(1);
+    std::string want = langText(40) + "##" + langText(60) + "#" + langText(61);
+    std::replace(want.begin(), want.end(), '#', '\n');
+    EXPECT_TRUE(drewText(want));
+    for (int i = 0; i < 6; ++i) tap(kHelpOkX, kHelpOkY);
+    EXPECT_EQ(screen(), "rm_bath00");
+    EXPECT_EQ(gs().firstGame, 0);
+}
+
+TEST_F(Menus, FirstRunTextPagesForLanguageFive) {
+    start(PlatformId::Android, {"es", "US"});
+    ASSERT_EQ(gs().langCode, 5);
+    r->gotoScreen(kHelpScreen);
+    frames(1);
+    const std::vector<std::string> pages = {
+        langText(41),
+        langText(42),
+        langText(43) + "\n" + langText(44),
+        langText(45) + "\n" + langText(46) + "\n" + langText(47),
+        langText(48),
+        langText(49) + "\n" + langText(50) + "\n" + langText(51),
+    };
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::string want = pages[p];
+        std::replace(want.begin(), want.end(), '#', '\n');
+        EXPECT_TRUE(drewText(want)) << "page " << p;
+        tap(kHelpOkX, kHelpOkY);
+    }
+    EXPECT_EQ(screen(), "rm_bath00");
+}
+
+TEST_F(Menus, HelpPicturesByLanguage) {
+    struct Case {
+        int lang;
+        const char* first;
+        const char* detail;
+    } cases[] = {
+        {1, "spr_firstHelp", "spr_helpDetail"},
+        {2, "spr_firstHelp_en", "spr_helpDetail_en"},
+        {3, "spr_firstHelp_ja", "spr_helpDetail_ja"},
+        {4, "spr_firstHelp_china", "spr_helpDetail_china"},
+        {5, "", ""},
+        {11, "", ""},
+        {0, "spr_firstHelp_en", "spr_helpDetail_en"},
+        {12, "spr_firstHelp_en", "spr_helpDetail_en"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(helpPagesPicture(c.lang, true), c.first) << c.lang;
+        EXPECT_EQ(helpPagesPicture(c.lang, false), c.detail) << c.lang;
+    }
+}
+
+TEST_F(Menus, MenuButtonTargets) {
+    gs().shopRoomLocation = 1;
+    gs().dogamRoomLocation = 1;
+    openMenuInBath();
+    EXPECT_EQ(r->findFirstAs<ojb_superMenuBtn>("obj_shopBtn")->toRoom, "rm_saunaShop");
+    EXPECT_EQ(r->findFirstAs<ojb_superMenuBtn>("obj_dogamBtn")->toRoom, "rm_dogamSauna");
+    EXPECT_EQ(r->findFirstAs<ojb_superMenuBtn>("obj_restRoomBtn")->toRoom, "rm_restUpgrade");
+    struct Case {
+        const char* room;
+        const char* upgrade;
+    } cases[] = {{"rm_bath00", "rm_restUpgrade"},     {"rm_sauna", "rm_saunaUpgrade"},
+                 {"rm_restRoom", "rm_restUpgrade1"},  {"rm_restRoom2", "rm_restUpgrade2"},
+                 {"rm_restRoom3", "rm_restUpgrade3"}, {"rm_shop", "rm_restUpgrade"}};
+    for (const Case& c : cases) EXPECT_EQ(upgradeScreenFor(c.room), c.upgrade) << c.room;
+}
+
+TEST_F(Menus, ButtonsWithoutTheirScreenAreDimmedAndInert) {
+    openMenuInBath();
+    auto* shop = r->findFirstAs<ojb_superMenuBtn>("obj_shopBtn");
+    if (r->screenDef(shop->toRoom)) GTEST_SKIP() << "the shop exists";
+    EXPECT_FALSE(shop->available());
+    tap(kLeftX, kRow1);
+    EXPECT_EQ(screen(), "rm_bath00");
+    EXPECT_TRUE(has("obj_mainMenu"));
+    EXPECT_EQ(gs().isMainMenu, 1);
+}
+
+TEST_F(Menus, OptionsReplaceTheButtonsAndBackRestoresThem) {
+    openMenuInBath();
+    tap(kRightX, kRow3);
+    EXPECT_EQ(gs().isSetting, 1);
+    for (const char* k : kMainMenuButtonKinds) EXPECT_FALSE(has(k)) << k;
+    for (const char* k : {"obj_bgm", "obj_sfx", "obj_optionVolumebtn", "obj_optionSFXbtn",
+                          "obj_optionBack", "obj_gameTermsBtnAndroid"})
+        EXPECT_TRUE(has(k)) << k;
+    EXPECT_TRUE(drewText(langText(38)));
+    tap(kRightX, kRow3);  // back
+    EXPECT_EQ(gs().isSetting, 0);
+    for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
+    for (const char* k :
+         {"obj_bgm", "obj_optionVolumebtn", "obj_optionBack", "obj_gameTermsBtnAndroid"})
+        EXPECT_FALSE(has(k)) << k;
+
+    // Closing the whole menu from the options takes them along.
+    tap(kRightX, kRow3);
+    toggleMainMenu();
+    frames(2);
+    for (const char* k : {"obj_mainMenu", "obj_bgm", "obj_sfx", "obj_optionVolumebtn",
+                          "obj_optionSFXbtn", "obj_optionBack", "obj_gameTermsBtnAndroid"})
+        EXPECT_FALSE(has(k)) << k;
+}
+
+TEST_F(Menus, MusicSwitchStopsAndStartsTheTrack) {
+    tap(kCautionOkX, kCautionOkY);
+    ASSERT_TRUE(audio().musicPlaying());
+    openMenuInBath();
+    tap(kRightX, kRow3);
+    tap(kSwitchX, kRow1);
+    EXPECT_EQ(gs().BGM, 0);
+    EXPECT_FALSE(audio().musicPlaying());
+    EXPECT_EQ(r->findFirst("obj_optionVolumebtn")->sprite, "spr_menuCancle");
+    tap(kSwitchX, kRow1);
+    EXPECT_EQ(gs().BGM, 1);
+    EXPECT_EQ(audio().currentMusic(), "snd_mainBGM00");
+    EXPECT_EQ(r->findFirst("obj_optionVolumebtn")->sprite, "spr_menuOK");
+}
+
+TEST_F(Menus, TitleHonoursMusicOff) {
+    gs().BGM = 0;
+    audio().playMusic("snd_mainBGM00", true);
+    tap(kCautionOkX, kCautionOkY);
+    EXPECT_FALSE(audio().musicPlaying());
+}
+
+TEST_F(Menus, EffectsFadeOutOverAFewFramesAndComeBackAtPointThree) {
+    openMenuInBath();
+    EXPECT_DOUBLE_EQ(audio().effectsGain(), 0.3);
+    tap(kRightX, kRow3);
+    press(kSwitchX, kRow2);
+    r->post({InputType::Release, kSwitchX, kRow2});
+    r->step();  // the release frame: the fade begins
+    EXPECT_EQ(gs().SFX, 0);
+    EXPECT_GT(audio().effectsGain(), 0);
+    frames(10);  // 150 ms is 9 frames
+    EXPECT_DOUBLE_EQ(audio().effectsGain(), 0);
+    EXPECT_EQ(r->findFirst("obj_optionSFXbtn")->sprite, "spr_menuCancle");
+    tap(kSwitchX, kRow2);
+    EXPECT_EQ(gs().SFX, 1);
+    EXPECT_DOUBLE_EQ(audio().effectsGain(), 0.3);
+}
+
+TEST_F(Menus, TermsButtonOnlyInKoreanOnItsSystem) {
+    struct Case {
+        PlatformId platform;
+        LocaleInfo locale;
+        const char* kind;
+        bool shown;
+    } cases[] = {
+        {PlatformId::Android, {"ko", "KR"}, "obj_gameTermsBtnAndroid", true},
+        {PlatformId::Android, {"en", "US"}, "obj_gameTermsBtnAndroid", false},
+        {PlatformId::Android, {"ja", "JP"}, "obj_gameTermsBtnAndroid", false},
+        {PlatformId::Other, {"ko", "KR"}, "obj_gameTermsBtnAndroid", false},
+        {PlatformId::Ios, {"ko", "KR"}, "obj_gameTermsBtn", true},
+        {PlatformId::Ios, {"en", "US"}, "obj_gameTermsBtn", false},
+    };
+    for (const Case& c : cases) {
+        start(c.platform, c.locale);
+        openMenuInBath();
+        tap(kRightX, kRow3);  // options
+        Entity* terms = r->findFirst(c.kind);
+        ASSERT_NE(terms, nullptr) << c.kind;
+        EXPECT_EQ(terms->visible, c.shown) << c.kind << " " << c.locale.language;
+        tap(terms->x, terms->y);
+        frames(1);
+        EXPECT_EQ(system().openedUrls.size(), c.shown ? 1u : 0u) << c.locale.language;
+        EXPECT_EQ(has("obj_mainMenu"), !c.shown) << c.locale.language;
+        if (c.shown) {
+            EXPECT_EQ(system().openedUrls[0], r->settings["termsUrl"]);
+        }
+    }
+}
+
+TEST_F(Menus, GameEndByPlatform) {
+    struct Case {
+        PlatformId platform;
+        int minimised;
+        bool quit;
+    } cases[] = {{PlatformId::Android, 1, false}, {PlatformId::Other, 0, true}};
+    for (const Case& c : cases) {
+        start(c.platform, {"en", "US"});
+        openMenuInBath();
+        ASSERT_TRUE(has("obj_gameEndBtn"));
+        tap(kLeftX, kBottomRow);
+        EXPECT_EQ(system().minimiseCount, c.minimised);
+        EXPECT_EQ(system().quitRequested, c.quit);
+        frames(1);
+        EXPECT_FALSE(has("obj_mainMenu"));
+    }
+    start(PlatformId::Ios, {"en", "US"});
+    openMenuInBath();
+    EXPECT_FALSE(has("obj_gameEndBtn"));
+    tap(kLeftX, kBottomRow);
+    EXPECT_FALSE(system().quitRequested);
+    EXPECT_EQ(system().minimiseCount, 0);
+    EXPECT_TRUE(has("obj_mainMenu"));
+}
+
+TEST_F(Menus, BannerOpensTheStorePageOfItsGame) {
+    struct Case {
+        PlatformId platform;
+        const char* key;
+    } cases[] = {
+        {PlatformId::Android, "android"}, {PlatformId::Ios, "ios"}, {PlatformId::Other, nullptr}};
+    for (const Case& c : cases) {
+        start(c.platform, {"en", "US"});
+        openMenuInBath();
+        auto* banner = r->findFirstAs<obj_bannerButton>("obj_bannerButton");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(banner->selected == 0 || banner->selected == 1);
+        tap(kRightX, kBottomRow);
+        if (!c.key) {
+            EXPECT_TRUE(system().openedUrls.empty());
+            continue;
+        }
+        ASSERT_EQ(system().openedUrls.size(), 1u);
+        EXPECT_EQ(system().openedUrls[0],
+                  r->settings["promotedGames"][banner->selected][c.key].get<std::string>());
+    }
+    // Settings without the addresses open nothing.
+    r->settings.erase("promotedGames");
+    EXPECT_EQ(promotedStoreUrl(0, PlatformId::Android), "");
+    EXPECT_EQ(promotedStoreUrl(2, PlatformId::Android), "");
+}
+
+TEST_F(Menus, GoalButtonOpensTheGoalPanelInsteadOfTheButtons) {
+    if (!r->registry.find("obj_goalDesc")) GTEST_SKIP() << "no goal panel yet";
+    openMenuInBath();
+    tap(kRightX, kRow2);
+    EXPECT_TRUE(has("obj_goalDesc"));
+    for (const char* k : kMainMenuButtonKinds) EXPECT_FALSE(has(k)) << k;
+    EXPECT_TRUE(has("obj_mainMenu"));
+    createMainMenuButtons();
+    for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
+    toggleMainMenu();
+    frames(2);
+    EXPECT_FALSE(has("obj_goalDesc"));
+}
+
+TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {
+    r->gotoScreen("rm_bath00");
+    frames(2);
+    for (const char* k : {"obj_gotoRestRoomBtn", "obj_gotoRestRoom2Btn", "obj_gotoSaunaBtn"})
+        EXPECT_EQ(r->instanceCount(k), 1) << k;
+    auto* sauna = r->findFirstAs<obj_gotoBtnBase>("obj_gotoSaunaBtn");
+    EXPECT_EQ(sauna->target(), "rm_saunaReady");
+    gs().saunaUnlock = 1;
+    EXPECT_EQ(sauna->target(), "rm_sauna");
+    auto* rest2 = r->findFirstAs<obj_gotoBtnBase>("obj_gotoRestRoom2Btn");
+    EXPECT_EQ(rest2->target(), "rm_restRoom2Ready");
+    gs().restRoom2Unlock = 1;
+    EXPECT_EQ(rest2->target(), "rm_restRoom2");
+    // Coming back does not stand a second set.
+    r->gotoScreen(kTitleScreen);
+    frames(1);
+    r->gotoScreen("rm_bath00");
+    frames(1);
+    EXPECT_EQ(r->instanceCount("obj_gotoSaunaBtn"), 1);
+}
+
+TEST_F(Menus, HelpOverlayBlocksRestRoomGotoAndClosesTheMenuWhenGone) {
+    r->gotoScreen("rm_bath00");
+    frames(2);
+    // Give rest room 1 a screen so that its button is live.
+    if (!r->screenDef("rm_restRoom")) r->addScreen({"rm_restRoom", false, nullptr});
+    Entity* rest = r->findFirst("obj_gotoRestRoomBtn");
+    ASSERT_NE(rest, nullptr);
+    Entity* overlay = r->create("obj_helpBathMenu", 10, 172);
+    ASSERT_NE(overlay, nullptr);
+    tap(rest->x, rest->y);
+    EXPECT_EQ(screen(), "rm_bath00");
+    gs().isMainMenu = 1;
+    tap(kHelpOkX, 172 + 577);  // the overlay's OK closes it
+    EXPECT_FALSE(has("obj_helpBathMenu"));
+    EXPECT_EQ(gs().isMainMenu, 0);
+    tap(rest->x, rest->y);
+    EXPECT_EQ(screen(), "rm_restRoom");
+}
+
+TEST_F(Menus, TitlePictureByLanguage) {
+    struct Case {
+        int lang;
+        const char* picture;
+    } cases[] = {
+        {1, "sprite140_maintitle_0"}, {2, "spr_maintitle_eng"},     {3, "spr_maintitle_ja"},
+        {4, "spr_maintitle_china"},   {5, "spr_maintitle_eng"},     {6, "spr_maintitle_ptBR"},
+        {7, "spr_maintitle_ru"},      {8, "spr_maintitle_vi"},      {9, "spr_maintitle_eng"},
+        {10, "spr_maintitle_eng"},    {11, "spr_maintitle_taiwan"}, {0, "spr_maintitle_eng"}};
+    for (const Case& c : cases) EXPECT_EQ(titlePicture(c.lang), c.picture) << c.lang;
+}
+
+TEST_F(Menus, WalkingCatStaysOnTheFloor) {
+    tap(kCautionOkX, kCautionOkY);
+    auto* cat = r->findFirstAs<obj_mainTitleCleaner>("obj_mainTitleCleaner");
+    ASSERT_NE(cat, nullptr);
+    bool turned = false;
+    double lastDir = cat->hdir;
+    for (int i = 0; i < 60 * 60; ++i) {
+        frames(1);
+        ASSERT_GE(cat->x, -2);
+        ASSERT_LE(cat->x, kScreenW + 2);
+        if (cat->hdir != lastDir) turned = true;
+        lastDir = cat->hdir;
+    }
+    EXPECT_TRUE(turned);
+}
+
+TEST_F(Menus, ResetKeepsProgressAndRepeatedPressesAreHarmless) {
+    tap(kCautionOkX, kCautionOkY);
+    gs().money = 1234;
+    gs().firstGame = 0;
+    Entity* reset = r->findFirst("obj_mainReset");
+    ASSERT_NE(reset, nullptr);
+    const double x = reset->x, y = reset->y;
+    press(x, y);
+    r->post({InputType::Release, x, y});
+    r->post({InputType::Press, x, y});
+    r->post({InputType::Release, x, y});
+    frames(2);
+    EXPECT_EQ(screen(), "rm_bath00");
+    EXPECT_EQ(gs().money, 1234);
+}
+
+TEST_F(Menus, TapsDuringScreenChangesDoNotCrash) {
+    // Several taps in the frame that leaves the caution screen, and the back
+    // key on every screen that ignores it.
+    r->post({InputType::Press, kCautionOkX, kCautionOkY});
+    r->post({InputType::Release, kCautionOkX, kCautionOkY});
+    r->post({InputType::Press, kStartX, kStartY});
+    r->post({InputType::Release, kStartX, kStartY});
+    r->post({InputType::Back});
+    frames(1);
+    EXPECT_EQ(screen(), kTitleScreen);
+    for (int i = 0; i < 3; ++i) {
+        r->post({InputType::Press, kStartX, kStartY});
+        r->post({InputType::Release, kStartX, kStartY});
+    }
+    frames(1);
+    EXPECT_EQ(screen(), kHelpScreen);
+    for (int i = 0; i < 8; ++i) {
+        r->post({InputType::Press, kHelpOkX, kHelpOkY});
+        r->post({InputType::Release, kHelpOkX, kHelpOkY});
+    }
+    frames(2);
+    EXPECT_EQ(screen(), "rm_bath00");
+    EXPECT_EQ(gs().firstGame, 0);
+}
+
+TEST_F(Menus, BackgroundChangerPicksTheRowsPicture) {
+    struct Case {
+        double row;
+        const char* picture;
+    } cases[] = {{0, "spr_bathBg00"},  {5, "spr_bathBg05"},  {13, "spr_bathBg13"},
+                 {14, "spr_bathBg00"}, {-1, "spr_bathBg00"}, {2.5, "spr_bathBg00"}};
+    for (const Case& c : cases) EXPECT_EQ(backgroundPicture(c.row), c.picture) << c.row;
+    gs().selectedBgRoom = 7;
+    r->gotoScreen(kHelpScreen);
+    frames(1);
+    EXPECT_EQ(r->findFirst("obj_bgChanger")->sprite, "spr_bathBg07");
+}
+
+}  // namespace
+}  // namespace purlo
