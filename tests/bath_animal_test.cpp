@@ -142,6 +142,9 @@ TEST_F(Animal, AServedItemRaisesReputationTwiceAndCountsAVisit) {
     EXPECT_EQ(gs().animalState[0].visitCount, 1);
     EXPECT_EQ(gs().reputation, 2) << "the payment worth at once";
     EXPECT_EQ(runtime.instanceCount("obj_heartMovingEffect"), 1);
+    EXPECT_TRUE(runtime.storage.exists("purlo_buffer00.save") ||
+                runtime.storage.exists("purlo_buffer01.save"))
+        << "serving saves at once";
     seconds(3);
     EXPECT_EQ(gs().reputation, 2 + 15) << "and the item's reward on the heart's arrival";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ class BathHall : public ::testing::Test {
         gs().langCode = 2;
         buildStartState(kStart);
         runtime.rng.seed(1);
+        // Saves go to a folder of this test, never the working folder.
+        saveDir = std::filesystem::path(PURLO_TEST_TMP) / "bath" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(saveDir);
+        std::filesystem::create_directories(saveDir);
+        runtime.storage = Storage(saveDir.string());
         runtime.assets.load(artDir(), error);  // real hit boxes when the art is built
         registerBath(runtime);
         runtime.addScreen({"rm_away", false, nullptr});
@@ -74,6 +81,7 @@ class BathHall : public ::testing::Test {
         return n;
     }
 
+    std::filesystem::path saveDir;
     VirtualClock clock{kStart};
     Runtime runtime;
 };

@@ -6,7 +6,7 @@
 #pragma once
 
 // Which neighbours are linked in yet (1 once their definitions are on main).
-#define PURLO_LINK_SAVE 0
+#define PURLO_LINK_SAVE 1
 #define PURLO_LINK_EFFECTS 1
 #define PURLO_LINK_TOPBAR 1
 #define PURLO_LINK_TOAST 1
