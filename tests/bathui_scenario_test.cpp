@@ -151,5 +151,17 @@ TEST_F(HallPlay, AcornsReachTheBalanceOnArrivalEvenAfterAVisitElsewhere) {
     EXPECT_EQ(dump("reloaded.json")["money"], back["money"]);
 }
 
+TEST_F(HallPlay, TheMenuButtonOpensAndClosesTheMainMenu) {
+    ASSERT_EQ(play("menu",
+                   "tap 60 35\nframes 2\ndump open.json\ntap 60 35\nframes 2\n"
+                   "dump closed.json\n"),
+              0);
+    json open = dump("open.json"), closed = dump("closed.json");
+    EXPECT_EQ(open["isMainMenu"], 1);
+    EXPECT_EQ(countKind(open, "obj_mainMenu"), 1);
+    EXPECT_EQ(closed["isMainMenu"], 0);
+    EXPECT_EQ(countKind(closed, "obj_mainMenu"), 0);
+}
+
 }  // namespace
 }  // namespace purlo
