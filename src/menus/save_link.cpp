@@ -1,15 +1,19 @@
 #include "menus/save_link.h"
 
-#include "state/startup.h"
+#include "save/save.h"
 
 namespace purlo {
 
-// Until the save subsystem's writer is linked in, these keep the menus
-// working: the load goes through start-up's loader hook.
-void gameSave() {}
-void gameReset() {}
+void gameSave() {
+    scr_gameSave();
+}
+
+void gameReset() {
+    scr_gameReset();
+}
+
 void gameLoad() {
-    if (gameLoadHook) gameLoadHook();
+    scr_gameLoad();
 }
 
 }  // namespace purlo
