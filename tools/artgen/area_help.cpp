@@ -335,7 +335,7 @@ void sceneWelcome(cairo_t* cr) {
     guest(cr, Guest::Cat, 110, 282, 0.85);
     guest(cr, Guest::Bear, 290, 282, 0.95);
     guest(cr, Guest::Rabbit, 450, 282, 0.85);
-    bubble(cr, 318, 150, 30);
+    bubble(cr, 318, 148, 30, lighten(pal::lemon, 0.45));
     acorn(cr, 318, 152, 1.25);
     flyingAcorns(cr, 262, 196);
     tapPaw(cr, 300, 240, 0.9);
@@ -410,7 +410,7 @@ void sceneDetailBath(cairo_t* cr) {
     fillFlat(cr, pal::wood);
     bathWater(cr, kSceneL, kSceneL + kSceneW, 226, 262);
     guest(cr, Guest::Panda, 120, 236, 0.8);
-    bubble(cr, 170, 134, 26);
+    bubble(cr, 170, 132, 26, lighten(pal::lemon, 0.45));
     acorn(cr, 170, 136, 1.1);
     tapPaw(cr, 142, 226, 0.75);
     guest(cr, Guest::Dog, 372, 236, 0.8, true);
@@ -550,16 +550,9 @@ void drawPlainPanel(cairo_t* cr) {
     help::steamWisp(cr, kW / 2.0, 42, 0.9);
     help::steamWisp(cr, kW / 2.0 + 30, 46, 0.8);
     Figure paper(kOutline);
-    paper.part([](cairo_t* c) { roundRect(c, 82, 104, 412, 446, 18); }, pal::white);
+    paper.part([](cairo_t* c) { roundRect(c, 82, 104, 412, 446, 18); },
+               mix(pal::sand, pal::cream, 0.35));
     paper.render(cr);
-    for (double y = 150; y < 540; y += 60) {
-        cairo_move_to(cr, 100, y + 8);
-        cairo_line_to(cr, 476, y + 8);
-    }
-    const double dash[] = {4, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    stroke(cr, 1.2, alpha(pal::sky, 0.7));
-    cairo_set_dash(cr, nullptr, 0, 0);
     acorn(cr, 52, 150, 1.0);
     heartIcon(cr, 52, 222, 22);
     item(cr, Item::Towel, 52, 290, 0.85);
@@ -611,7 +604,7 @@ void build(Area& a) {
 
 }  // namespace
 
-ARTGEN_AREA("help", build, "help_draw.h", "help_draw.cpp", "cat_draw.h", "cat_draw.cpp",
-            "text_art.h", "text_art.cpp");
+ARTGEN_AREA("help", build, "help_draw.h", "help_draw.cpp", "acorn_draw.h", "cat_draw.h",
+            "cat_draw.cpp", "text_art.h", "text_art.cpp");
 
 }  // namespace artgen

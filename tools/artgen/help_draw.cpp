@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "acorn_draw.h"
 #include "cat_draw.h"
 #include "text_art.h"
 
@@ -189,36 +190,21 @@ void bathWater(cairo_t* cr, double x0, double x1, double y, double bottom) {
 }
 
 void acorn(cairo_t* cr, double x, double y, double s, bool gold) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
-    Figure f(kOutlineSmall);
-    const Color nut = gold ? pal::gold : pal::caramel, cap = gold ? pal::ginger : pal::cocoa;
-    f.part([](cairo_t* c) { superEllipse(c, 0, 3, 11, 13, 2.2, 0.0, 0.35); }, nut);
-    f.part([](cairo_t* c) { ellipse(c, 0, -8, 13.5, 7.5); }, cap);
-    f.part([](cairo_t* c) { roundRect(c, -1.8, -19, 3.6, 7, 1.5); }, cap);
-    f.custom([](cairo_t* c) {
-        for (int i = -1; i <= 1; ++i) {
-            cairo_move_to(c, i * 6 - 3, -10);
-            cairo_line_to(c, i * 6 + 3, -5);
-        }
-        stroke(c, 1.1, alpha(pal::outline, 0.5));
-        shine(c, -4, 3, 3.5, 5.5);
-    });
-    f.render(cr);
-    cairo_restore(cr);
+    drawAcorn(cr, x, y, 34 * s, gold);
 }
 
-void bubble(cairo_t* cr, double x, double y, double r) {
+void bubble(cairo_t* cr, double x, double y, double r, Color fill) {
+    // The wish balloon of the bath hall: a soft rounded square with a tail.
     auto path = [=](cairo_t* c) {
-        circle(c, x, y, r);
-        circle(c, x - r * 0.15, y + r + 4, r * 0.16);
-        circle(c, x - r * 0.3, y + r * 1.32 + 4, r * 0.09);
+        roundRect(c, x - r, y - r, 2 * r, 2 * r, r * 0.55);
+        roundPolygon(
+            c, {{x - r * 0.35, y + r - 2}, {x + r * 0.2, y + r - 2}, {x - r * 0.3, y + r * 1.45}},
+            2);
     };
     path(cr);
     stroke(cr, kOutline * 2);
     path(cr);
-    fillShaded(cr, pal::white, 0.1, 0.06);
+    fillShaded(cr, fill, 0.1, 0.06);
 }
 
 void item(cairo_t* cr, Item it, double x, double y, double s) {
@@ -228,11 +214,12 @@ void item(cairo_t* cr, Item it, double x, double y, double s) {
     Figure f(kOutlineSmall);
     switch (it) {
         case Item::Towel: {
-            auto body = [](cairo_t* c) { roundRect(c, -18, -14, 36, 28, 6); };
-            f.part(body, pal::sky);
-            f.decal([](cairo_t* c) { cairo_rectangle(c, -20, -4, 40, 5); }, pal::white, body);
-            f.decal([](cairo_t* c) { cairo_rectangle(c, -20, 5, 40, 3); }, pal::blue, body);
-            f.part([](cairo_t* c) { roundRect(c, -18, -14, 36, 9, 4); }, lighten(pal::sky, 0.3));
+            // Rolled towels stacked pink, mint, pink, as in the tray.
+            const Color rolls[] = {pal::pink, pal::mint, pal::pink};
+            for (int i = 2; i >= 0; --i) {
+                Color col = rolls[i];
+                f.part([i](cairo_t* c) { roundRect(c, -19, -17 + i * 11, 38, 12, 6); }, col);
+            }
             break;
         }
         case Item::Milk: {
@@ -249,22 +236,29 @@ void item(cairo_t* cr, Item it, double x, double y, double s) {
                              4);
             };
             f.part(body, pal::white);
-            f.decal([](cairo_t* c) { cairo_rectangle(c, -14, 0, 28, 10); }, pal::sky, body);
-            f.part([](cairo_t* c) { roundRect(c, -8.5, -22, 17, 6, 2); }, pal::red);
+            f.decal([](cairo_t* c) { ellipse(c, 0, 6, 9, 5); }, pal::sky, body);
+            f.part([](cairo_t* c) { roundRect(c, -8.5, -22, 17, 6, 2); }, pal::rose);
             break;
         }
         case Item::Soap: {
-            f.part([](cairo_t* c) { roundRect(c, -18, -8, 36, 20, 8); }, pal::pink);
-            f.part([](cairo_t* c) { circle(c, -8, -14, 7); }, pal::foam);
-            f.part([](cairo_t* c) { circle(c, 5, -17, 9); }, pal::foam);
-            f.part([](cairo_t* c) { circle(c, 15, -11, 5); }, pal::foam);
+            f.part([](cairo_t* c) { circle(c, -8, -13, 5); }, pal::foam);
+            f.part([](cairo_t* c) { circle(c, 6, -16, 6); }, pal::foam);
+            f.part([](cairo_t* c) { superEllipse(c, 0, 2, 20, 11, 2.6); }, pal::pink);
+            f.custom([](cairo_t* c) {
+                heart(c, 0, 1, 11);
+                fillFlat(c, pal::rose);
+            });
             break;
         }
         case Item::Drink: {
-            auto body = [](cairo_t* c) { roundRect(c, -10, -14, 20, 34, 6); };
+            auto body = [](cairo_t* c) { roundRect(c, -11, -14, 22, 36, 7); };
             f.part(body, pal::sky);
-            f.decal([](cairo_t* c) { cairo_rectangle(c, -12, -4, 24, 12); }, pal::blue, body);
-            f.part([](cairo_t* c) { roundRect(c, -6, -22, 12, 9, 2); }, pal::white);
+            f.decal([](cairo_t* c) { cairo_rectangle(c, -13, -2, 26, 18); }, pal::blue, body);
+            f.part([](cairo_t* c) { roundRect(c, -6, -22, 12, 9, 2); }, pal::blue);
+            f.custom([](cairo_t* c) {
+                drop(c, 0, 8, 4.5);
+                fillFlat(c, pal::white);
+            });
             break;
         }
         case Item::Dumplings: {

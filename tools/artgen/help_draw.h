@@ -23,8 +23,8 @@ void mysteryGuest(cairo_t* cr, double x, double y, double s);
 // A stretch of bath: wooden rim and water between x0 and x1 from y down to bottom.
 void bathWater(cairo_t* cr, double x0, double x1, double y, double bottom);
 void acorn(cairo_t* cr, double x, double y, double s, bool gold = false);
-// A round thought bubble with its tail pointing down to (x, y + r + 12 s).
-void bubble(cairo_t* cr, double x, double y, double r);
+// The wish balloon, 2r wide, centred at (x, y), its tail pointing down left.
+void bubble(cairo_t* cr, double x, double y, double r, Color fill = pal::white);
 void item(cairo_t* cr, Item it, double x, double y, double s);
 // The item tray: blocks of the given items side by side from (x, y) centre of
 // the first block, `gap` apart; `lit` marks one block (-1 none).
