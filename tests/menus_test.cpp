@@ -16,6 +16,7 @@
 #include "menus/menu_kinds.h"
 #include "platform/null_services.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/game_state.h"
 
 namespace purlo {
@@ -71,6 +72,8 @@ class Menus : public ::testing::Test {
     // A new process on the same save folder.
     void startAgain(PlatformId platform, LocaleInfo locale) {
         setCurrentRuntime(nullptr);
+        gs() = GameState{};
+        resetSaveSession();
         r = std::make_unique<Runtime>();
         setCurrentRuntime(r.get());
         r->platform = platform;
@@ -180,6 +183,42 @@ TEST_F(Menus, StartGoesStraightToBathOnceHelpIsDone) {
     tap(kCautionOkX, kCautionOkY);
     tap(kStartX, kStartY);
     EXPECT_EQ(screen(), "rm_bath00");
+}
+
+TEST_F(Menus, FinishedHelpAndMusicOffSurviveARestart) {
+    tap(kCautionOkX, kCautionOkY);
+    tap(kStartX, kStartY);
+    for (int i = 0; i < 6; ++i) tap(kHelpOkX, kHelpOkY);
+    ASSERT_EQ(screen(), "rm_bath00");
+    toggleMainMenu();
+    frames(1);
+    tap(kRightX, kRow3);
+    tap(kSwitchX, kRow1);  // music off
+    tap(kSwitchX, kRow2);  // effects off
+    ASSERT_EQ(gs().BGM, 0);
+
+    startAgain(PlatformId::Android, {"en", "US"});
+    EXPECT_EQ(gs().firstGame, 0);
+    EXPECT_EQ(gs().BGM, 0);
+    EXPECT_EQ(gs().SFX, 0);
+    tap(kCautionOkX, kCautionOkY);
+    EXPECT_FALSE(audio().musicPlaying());
+    tap(kStartX, kStartY);
+    EXPECT_EQ(screen(), "rm_bath00");
+}
+
+TEST_F(Menus, LeavingDuringFirstRunHelpShowsItAgainFromPageZero) {
+    tap(kCautionOkX, kCautionOkY);
+    tap(kStartX, kStartY);
+    tap(kHelpOkX, kHelpOkY);
+    tap(kHelpOkX, kHelpOkY);
+    frames(60);
+    startAgain(PlatformId::Android, {"en", "US"});
+    EXPECT_EQ(gs().firstGame, 1);
+    tap(kCautionOkX, kCautionOkY);
+    tap(kStartX, kStartY);
+    ASSERT_EQ(screen(), kHelpScreen);
+    EXPECT_EQ(r->findFirstAs<obj_firstHelpPanel>("obj_firstHelpPanel")->imageIndex, 0);
 }
 
 TEST_F(Menus, HelpScreenAlwaysStartsAtPageZero) {
