@@ -64,7 +64,8 @@ fuzz-smoke: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPURLO_FUZZ=ON -DPURLO_SANITIZE=ON -DPURLO_BENCH=OFF -DPURLO_ART=OFF
+	  -DPURLO_FUZZ=ON -DPURLO_SANITIZE=ON -DPURLO_BENCH=OFF -DPURLO_ART=OFF \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@for f in $(FUZZ_BUILD)/fuzz_*; do \
 	  [ -x "$$f" ] || continue; \
