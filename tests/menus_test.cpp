@@ -571,6 +571,19 @@ TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {
     EXPECT_EQ(rest2->target(), "rm_restRoom2Ready");
     gs().restRoom2Unlock = 1;
     EXPECT_EQ(rest2->target(), "rm_restRoom2");
+    // A tap on the open menu's panel does not reach a go-to button under it.
+    if (!r->screenDef("rm_restRoom2Ready")) r->addScreen({"rm_restRoom2Ready", false, nullptr});
+    gs().restRoom2Unlock = 0;
+    toggleMainMenu();
+    frames(1);
+    tap(rest2->x, rest2->y);
+    EXPECT_EQ(screen(), "rm_bath00");
+    toggleMainMenu();
+    frames(1);
+    tap(rest2->x, rest2->y);
+    EXPECT_EQ(screen(), "rm_restRoom2Ready");
+    r->gotoScreen("rm_bath00");
+    frames(1);
     // Coming back does not stand a second set.
     r->gotoScreen(kTitleScreen);
     frames(1);

@@ -32,6 +32,12 @@ void obj_cautionOKbtn::onCreate() {
     sprite = art::kCautionOK;
 }
 
+void obj_cautionOKbtn::onDraw() {
+    drawButton();
+    scr_menuBtnStyle();
+    drawLabel(x, y + (frame >= 1 ? 3 : 0), "OK", 0.9, 0.9);
+}
+
 void obj_cautionOKbtn::onRelease() {
     frame = 0;
     canClick = false;

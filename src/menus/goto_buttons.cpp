@@ -9,6 +9,13 @@
 
 namespace purlo {
 
+void obj_gotoBtnBase::onPress() {
+    const double px = rt().pointerX(), py = rt().pointerY();
+    for (Entity* menu : rt().all("obj_mainMenu"))
+        if (menu->containsPoint(px, py)) return;
+    obj_superBtn::onPress();
+}
+
 void obj_gotoBtnBase::onDraw() {
     drawButton();
     scr_descNormalStyle();

@@ -175,6 +175,8 @@ class obj_optionBack : public obj_superBtn {
 
 class obj_gotoBtnBase : public obj_superBtn {
   public:
+    // A press through the open main menu's panel is the menu's, not this button's.
+    void onPress() override;
     void onDraw() override;
     void onClick() override;
     bool available() const override;
@@ -235,6 +237,7 @@ class obj_cautionPanel : public Entity {
 class obj_cautionOKbtn : public obj_superBtn {
   public:
     void onCreate() override;
+    void onDraw() override;
     void onRelease() override;  // no canClick check
 };
 
