@@ -1,5 +1,7 @@
 #include "bath/toast.h"
 
+#include <cmath>
+
 #include "bath/bath_ui.h"
 #include "bath/topbar.h"
 #include "platform/runtime.h"
@@ -99,6 +101,7 @@ class ObjArchivementToast : public Entity {
 }  // namespace
 
 double archivementToastReward(double level) {
+    if (!std::isfinite(level)) return 0;
     return level <= 20 ? 300 * level : level - 20;
 }
 
