@@ -251,13 +251,13 @@ class AnimalBuilder {
         }
         if (has(l_, Extra::TailPaddle)) {
             double a = f_ ? 0.75 : 0.45;
-            auto path = [a](cairo_t* cr) { ellipse(cr, 86, 74, 9.5, 20, a); };
+            auto path = [a](cairo_t* cr) { ellipse(cr, 82, 74, 9.5, 20, a); };
             fig.part(path, l_.accent);
             fig.custom([a](cairo_t* cr) {
                 cairo_save(cr);
-                ellipse(cr, 86, 74, 9.5, 20, a);
+                ellipse(cr, 82, 74, 9.5, 20, a);
                 cairo_clip(cr);
-                cairo_translate(cr, 86, 74);
+                cairo_translate(cr, 82, 74);
                 cairo_rotate(cr, a);
                 for (double t = -20; t <= 20; t += 6) {
                     line(cr, -12, t - 6, 12, t + 6, 1.1, alpha(pal::outline, 0.45));
@@ -289,16 +289,16 @@ class AnimalBuilder {
                     double x = kCX, k = s;
                     smoothClosed(cr, {{x + k * 20, 86},
                                       {x + k * 30, 66 + up},
-                                      {x + k * 46, 52 + up},
-                                      {x + k * 48, 66 + up},
-                                      {x + k * 44, 74 + up * 0.5},
+                                      {x + k * 42, 52 + up},
+                                      {x + k * 44, 66 + up},
+                                      {x + k * 41, 74 + up * 0.5},
                                       {x + k * 40, 84}});
                 };
                 fig.part(wing, l_.accent);
                 fig.custom([s, up](cairo_t* cr) {
                     double x = kCX, k = s;
-                    line(cr, x + k * 30, 70 + up, x + k * 45, 56 + up, 1.6);
-                    line(cr, x + k * 31, 76 + up * 0.5, x + k * 44, 70 + up * 0.6, 1.6);
+                    line(cr, x + k * 30, 70 + up, x + k * 41, 56 + up, 1.6);
+                    line(cr, x + k * 31, 76 + up * 0.5, x + k * 41, 70 + up * 0.6, 1.6);
                 });
             }
         }
@@ -350,7 +350,7 @@ class AnimalBuilder {
                 darken(l_.fur, 0.08));
         }
         if (has(l_, Extra::Mane)) {
-            double k = f_ ? 1.04 : 1.0;
+            double k = 1.0;
             fig.part(
                 [g, k](cairo_t* cr) {
                     puff(cr, g.hx, g.hy + 3, (g.rx + 12) * k, (g.ry + 12) * k, 13, 0.16);
@@ -494,8 +494,8 @@ class AnimalBuilder {
                 }
                 case Ears::Flaps: {
                     double flap = f_ ? 0.2 : 0;
-                    double cx = g.hx + s * (g.rx + 8), cy = g.hy + 1;
-                    double rx = 17 * es, ry = 22 * es, a = s * (-0.15 - flap);
+                    double cx = g.hx + s * (g.rx + 5), cy = g.hy + 1;
+                    double rx = 15 * es, ry = 21 * es, a = s * (-0.15 - flap);
                     auto ear = [cx, cy, rx, ry, a](cairo_t* cr) { ellipse(cr, cx, cy, rx, ry, a); };
                     fig.part(ear, ear_);
                     fig.decal(
@@ -1249,17 +1249,17 @@ class AnimalBuilder {
             }
         }
         if (has(l_, Extra::Yuzu)) {
-            double bob = f_ ? -3 : 0;
-            fig.part([g, top, bob](cairo_t* cr) { circle(cr, g.hx + 7, top - 3 + bob, 10); },
+            double bob = f_ ? -1 : 0;
+            fig.part([g, top, bob](cairo_t* cr) { circle(cr, g.hx + 7, top - 2 + bob, 10); },
                      pal::orange);
             fig.part([g, top,
-                      bob](cairo_t* cr) { ellipse(cr, g.hx + 11, top - 13 + bob, 5, 2.6, -0.5); },
+                      bob](cairo_t* cr) { ellipse(cr, g.hx + 11, top - 11 + bob, 5, 2.6, -0.5); },
                      pal::leaf);
             fig.custom([g, top, bob](cairo_t* cr) {
                 for (Pt p : std::vector<Pt>{{-3, -1}, {2, 3}, {4, -4}, {-1, 5}})
-                    circle(cr, g.hx + 7 + p.x, top - 3 + bob + p.y, 0.8),
+                    circle(cr, g.hx + 7 + p.x, top - 2 + bob + p.y, 0.8),
                         fillFlat(cr, alpha(pal::rust, 0.5));
-                shine(cr, g.hx + 3, top - 7 + bob, 3.5, 2.2);
+                shine(cr, g.hx + 3, top - 6 + bob, 3.5, 2.2);
             });
         }
         if (has(l_, Extra::Towel)) {
@@ -1522,7 +1522,7 @@ class AnimalBuilder {
     void topExtras(Figure& fig) {
         const Geo g = g_;
         if (has(l_, Extra::Spout)) {
-            double h = f_ ? 20 : 14;
+            double h = f_ ? 12 : 8;
             double top = g.hy - g.ry;
             fig.custom([g, h, top](cairo_t* cr) {
                 Color w = pal::water;
@@ -1583,8 +1583,8 @@ void drawWater(cairo_t* cr, int frame) {
         crown(cr);
         fillShaded(cr, pal::water, 0.5, 0.1);
     }
-    const double drops[][4] = {{10, 44, 3.2, -0.9}, {94, 40, 3.2, 0.9}, {20, 22, 2.6, -0.5},
-                               {86, 18, 2.6, 0.5},  {6, 70, 2.4, -1.3}, {99, 64, 2.4, 1.3}};
+    const double drops[][4] = {{12, 44, 3.2, -0.9}, {92, 40, 3.2, 0.9},  {20, 22, 2.6, -0.5},
+                               {86, 18, 2.6, 0.5},  {12, 70, 2.4, -1.3}, {93, 64, 2.4, 1.3}};
     for (const auto& d : drops) {
         drop(cr, d[0], d[1], d[2], d[3]);
         stroke(cr, 3.2);

@@ -1,0 +1,158 @@
+// Checks of the drawn bath animals that catch what players would notice: a
+// missing or misshapen picture, two animals that look the same, a part cut
+// off at the frame's edge, a splash frame that does not differ from the calm
+// one, and hit boxes that differ between animals (every animal is tapped
+// through the same hit shape).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+
+namespace purlo {
+namespace {
+
+constexpr int kAnimals = 50;
+
+std::string animalName(int row) {
+    char b[32];
+    std::snprintf(b, sizeof b, "spr_animal%03d", row);
+    return b;
+}
+
+// One picture strip as straight RGBA bytes.
+struct Strip {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint8_t at(int x, int y, int c) const { return rgba[(y * w + x) * 4 + c]; }
+};
+
+Strip loadStrip(const std::string& file) {
+    Strip s;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return s;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    if (!conv) return s;
+    s.w = conv->w;
+    s.h = conv->h;
+    s.rgba.resize(static_cast<size_t>(s.w) * s.h * 4);
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(conv->pixels) + y * conv->pitch;
+        std::copy(row, row + s.w * 4, s.rgba.begin() + static_cast<size_t>(y) * s.w * 4);
+    }
+    SDL_FreeSurface(conv);
+    return s;
+}
+
+class BathAnimalArt : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        loaded = manifest.load(artDir(), error);
+        loadError = error;
+        if (!loaded) return;
+        for (int i = 0; i < kAnimals; ++i) {
+            const SpriteInfo* s = manifest.sprite(animalName(i));
+            strips.push_back(s ? loadStrip(s->file) : Strip{});
+        }
+    }
+    void SetUp() override { ASSERT_TRUE(loaded) << loadError; }
+
+    // Mean difference per pixel of frame `fa` of strip a and frame `fb` of
+    // strip b, over premultiplied colour and alpha, from 0 to 1.
+    static double distance(const Strip& a, int fa, const Strip& b, int fb, int fw) {
+        double sum = 0;
+        for (int y = 0; y < a.h; ++y)
+            for (int x = 0; x < fw; ++x) {
+                int xa = fa * fw + x, xb = fb * fw + x;
+                double aa = a.at(xa, y, 3) / 255.0, ab = b.at(xb, y, 3) / 255.0;
+                for (int c = 0; c < 3; ++c)
+                    sum += std::fabs(a.at(xa, y, c) / 255.0 * aa - b.at(xb, y, c) / 255.0 * ab);
+                sum += std::fabs(aa - ab);
+            }
+        return sum / (4.0 * fw * a.h);
+    }
+
+    static inline AssetManifest manifest;
+    static inline bool loaded = false;
+    static inline std::string loadError;
+    static inline std::vector<Strip> strips;
+};
+
+TEST_F(BathAnimalArt, EveryAnimalHasTwoFramesOfOneSizeOriginAndHitBox) {
+    const SpriteInfo* hit = manifest.sprite("spr_animal000");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_LT(hit->bbox.left, hit->xorigin);
+    EXPECT_GT(hit->bbox.right, hit->xorigin);
+    EXPECT_LT(hit->bbox.top, hit->yorigin);
+    for (int i = 0; i < kAnimals; ++i) {
+        SCOPED_TRACE(animalName(i));
+        const SpriteInfo* s = manifest.sprite(animalName(i));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->frames, 2);
+        EXPECT_EQ(s->width, hit->width);
+        EXPECT_EQ(s->height, hit->height);
+        EXPECT_EQ(s->xorigin, hit->xorigin);
+        EXPECT_EQ(s->yorigin, hit->yorigin);
+        EXPECT_EQ(s->bbox.left, hit->bbox.left);
+        EXPECT_EQ(s->bbox.top, hit->bbox.top);
+        EXPECT_EQ(s->bbox.right, hit->bbox.right);
+        EXPECT_EQ(s->bbox.bottom, hit->bbox.bottom);
+        const Strip& st = strips[i];
+        ASSERT_EQ(st.w, s->width * 2);
+        ASSERT_EQ(st.h, s->height);
+    }
+}
+
+TEST_F(BathAnimalArt, NoAnimalIsCutOffAtTheFrameEdgesAndEachFillsItsHitBox) {
+    const SpriteInfo* hit = manifest.sprite("spr_animal000");
+    ASSERT_NE(hit, nullptr);
+    const int fw = hit->width, fh = hit->height;
+    for (int i = 0; i < kAnimals; ++i) {
+        const Strip& st = strips[i];
+        ASSERT_EQ(st.w, fw * 2) << animalName(i);
+        for (int f = 0; f < 2; ++f) {
+            SCOPED_TRACE(animalName(i) + " frame " + std::to_string(f));
+            // The sides and the top stay clear; the bottom is water and may fade out.
+            int edge = 0;
+            for (int y = 0; y < fh; ++y) {
+                edge = std::max<int>(edge, st.at(f * fw, y, 3));
+                edge = std::max<int>(edge, st.at(f * fw + fw - 1, y, 3));
+            }
+            for (int x = 0; x < fw; ++x) edge = std::max<int>(edge, st.at(f * fw + x, 0, 3));
+            EXPECT_LT(edge, 40);
+            // The head and chest cover most of the shared hit box.
+            int opaque = 0, total = 0;
+            for (int y = int(hit->bbox.top); y < int(hit->bbox.bottom); ++y)
+                for (int x = int(hit->bbox.left); x < int(hit->bbox.right); ++x, ++total)
+                    opaque += st.at(f * fw + x, y, 3) > 128;
+            EXPECT_GT(opaque, total * 0.55);
+        }
+    }
+}
+
+TEST_F(BathAnimalArt, EveryAnimalLooksDifferentFromEveryOtherAndSplashes) {
+    const SpriteInfo* hit = manifest.sprite("spr_animal000");
+    ASSERT_NE(hit, nullptr);
+    const int fw = hit->width;
+    for (int i = 0; i < kAnimals; ++i) {
+        ASSERT_EQ(strips[i].w, fw * 2) << animalName(i);
+        EXPECT_GT(distance(strips[i], 0, strips[i], 1, fw), 0.02)
+            << animalName(i) << ": the splash frame hardly differs from the calm one";
+    }
+    for (int i = 0; i < kAnimals; ++i)
+        for (int j = i + 1; j < kAnimals; ++j)
+            EXPECT_GT(distance(strips[i], 0, strips[j], 0, fw), 0.015)
+                << animalName(i) << " and " << animalName(j) << " look nearly the same";
+}
+
+}  // namespace
+}  // namespace purlo
