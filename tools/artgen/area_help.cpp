@@ -13,13 +13,14 @@
 #include "help_draw.h"
 #include "registry.h"
 #include "text_art.h"
+#include "ui_draw.h"
 
 namespace artgen {
 namespace {
 
 using namespace help;
 
-constexpr int kW = 556, kH = 660;
+constexpr int kW = 556, kH = 680;
 constexpr double kSceneL = 34, kSceneT = 96, kSceneW = 488, kSceneH = 246;
 constexpr double kTextTop = 356, kTextBottom = 544, kTextWidth = 470;
 
@@ -593,6 +594,18 @@ void build(Area& a) {
             a.pictures.push_back(std::move(p));
         }
     }
+    // The OK button under the pages; the game writes "OK" on it.
+    Picture ok;
+    ok.name = "spr_firstHelpOKbtn";
+    ok.frames = 2;
+    ok.width = 170;
+    ok.height = 70;
+    ok.xorigin = 85;
+    ok.yorigin = 35;
+    ok.bbox = Box{2, 2, 168, 68};
+    ok.draw = [](cairo_t* cr, int frame) { ui::button(cr, 170, 70, pal::green, frame == 1); };
+    a.pictures.push_back(std::move(ok));
+
     Picture plain;
     plain.name = "spr_helpRecPanel";
     plain.width = kW;
@@ -605,6 +618,6 @@ void build(Area& a) {
 }  // namespace
 
 ARTGEN_AREA("help", build, "help_draw.h", "help_draw.cpp", "acorn_draw.h", "cat_draw.h",
-            "cat_draw.cpp", "text_art.h", "text_art.cpp");
+            "cat_draw.cpp", "text_art.h", "text_art.cpp", "ui_draw.h");
 
 }  // namespace artgen

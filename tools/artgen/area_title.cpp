@@ -8,6 +8,7 @@
 
 #include "registry.h"
 #include "text_art.h"
+#include "ui_draw.h"
 
 namespace artgen {
 namespace {
@@ -468,7 +469,32 @@ void drawTitle(cairo_t* cr, const TitleText& t) {
     logo(cr, t);
 }
 
+// A two-frame candy button (0 normal, 1 pressed), origin at its centre; the
+// game writes the label on it.
+Picture titleButton(const char* name, int w, int h, Color base, bool paws) {
+    Picture p;
+    p.name = name;
+    p.frames = 2;
+    p.width = w;
+    p.height = h;
+    p.xorigin = w / 2.0;
+    p.yorigin = h / 2.0;
+    p.bbox = Box{2, 2, w - 2, h - 2};
+    p.draw = [=](cairo_t* cr, int frame) {
+        ui::Rect f = ui::button(cr, w, h, base, frame == 1);
+        if (paws) {
+            ui::pawPrint(cr, f.x + 30, f.cy(), 20, alpha(pal::white, 0.55));
+            ui::pawPrint(cr, f.x + f.w - 30, f.cy(), 20, alpha(pal::white, 0.55));
+        }
+    };
+    return p;
+}
+
 void build(Area& a) {
+    // Start (the label is the start text in the player's language) and reset
+    // (the game writes "RESET" in black, so its face is light).
+    a.pictures.push_back(titleButton("spr_mainStartBtn", 280, 100, pal::orange, true));
+    a.pictures.push_back(titleButton("spr_mainReset", 130, 56, pal::silver, false));
     for (const auto& t : kTitles) {
         requireGlyphs(t.face, std::string(t.name) + t.word);
         Picture p;
@@ -484,6 +510,6 @@ void build(Area& a) {
 
 }  // namespace
 
-ARTGEN_AREA("title", build, "text_art.h", "text_art.cpp");
+ARTGEN_AREA("title", build, "text_art.h", "text_art.cpp", "ui_draw.h");
 
 }  // namespace artgen
