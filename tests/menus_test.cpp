@@ -205,6 +205,8 @@ TEST_F(Menus, FinishedHelpAndMusicOffSurviveARestart) {
     EXPECT_FALSE(audio().musicPlaying());
     tap(kStartX, kStartY);
     EXPECT_EQ(screen(), "rm_bath00");
+    frames(10);
+    EXPECT_DOUBLE_EQ(audio().effectsGain(), 0);
 }
 
 TEST_F(Menus, LeavingDuringFirstRunHelpShowsItAgainFromPageZero) {

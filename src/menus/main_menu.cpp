@@ -133,7 +133,7 @@ void obj_labelledMenuBtn::onDraw() {
     drawButton();
     scr_menuBtnStyle();
     const double dy = frame >= 1 ? 3 : 0;
-    drawLabel(x, y + dy, langText(label()));
+    drawFittedLabel(x, y + dy, langText(label()), 200);
 }
 
 void obj_shopBtn::onCreate() {
@@ -213,7 +213,7 @@ void obj_gameEndBtn::onClick() {
 void obj_gameEndBtn::onDraw() {
     drawButton();
     scr_menuBtnStyle();
-    drawLabel(x, y + (frame >= 1 ? 3 : 0), langText(15), 0.8, 0.8);
+    drawFittedLabel(x, y + (frame >= 1 ? 3 : 0), langText(15), 180, 0.8);
 }
 
 bool obj_termsBtnBase::shown() const {
@@ -241,7 +241,7 @@ void obj_termsBtnBase::onDraw() {
     if (!shown()) return;
     drawButton();
     scr_menuBtnStyle();
-    drawLabel(x, y + (frame >= 1 ? 3 : 0), "이용약관", 0.8, 0.8);
+    drawFittedLabel(x, y + (frame >= 1 ? 3 : 0), "이용약관", 180, 0.8);
 }
 
 void obj_bannerButton::onCreate() {

@@ -29,6 +29,12 @@ void drawLabel(double x, double y, const std::string& text, double xs, double ys
         draw_text_outline_ext(x, y, text, 4, kBlack, 8, xs, ys);
 }
 
+void drawFittedLabel(double x, double y, const std::string& text, double maxWidth, double scale) {
+    const double w = rt().textWidth(hashToLineBreaks(text)) * scale;
+    if (w > maxWidth && w > 0) scale *= maxWidth / w;
+    drawLabel(x, y, text, scale, scale);
+}
+
 bool isPlayScreen(const std::string& screen) {
     return screen == "rm_bath00" || screen == "rm_sauna" || screen == "rm_restRoom" ||
            screen == "rm_restRoom2" || screen == "rm_restRoom3";

@@ -36,6 +36,11 @@ void stopMusic();
 // 8 copies), drawn at (x, y) scaled by xs, ys in the current style.
 void drawLabel(double x, double y, const std::string& text, double xs = 1, double ys = 1);
 
+// The same, shrunk (keeping its proportions) so that it is no wider than
+// `maxWidth` in the current font.
+void drawFittedLabel(double x, double y, const std::string& text, double maxWidth,
+                     double scale = 1);
+
 // The play screens: the bath hall, the sauna and the three rest rooms.
 bool isPlayScreen(const std::string& screen);
 

@@ -33,7 +33,7 @@ void openOptions() {
 void obj_optionLabel::onDraw() {
     drawSelf();
     scr_menuBtnStyle();
-    drawLabel(x, y, langText(label()), 0.8, 0.8);
+    drawFittedLabel(x, y, langText(label()), 240, 0.8);
 }
 
 void obj_optionVolumebtn::onCreate() {
