@@ -153,13 +153,13 @@ void ObjLevelUpPopup::onDraw() {
     double cx = x + 273;
     if (a)
         if (const Kind* k = rt().registry.find(a->animalKind); k && !k->sprite.empty())
-            rt().drawSprite(k->sprite, 0, cx, y + 132);
+            rt().drawSprite(k->sprite, 0, cx, y + 118);
     scr_descNormalStyle();
     if (a) draw_text_outline(cx, y + 30, a->name, 2, kTextOutline, 8);
     double step = a ? std::floor(a->visitCount / 10) : 0;
-    draw_text_outline(cx, y + 182, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
+    draw_text_outline(cx, y + 168, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
                       kTextOutline, 8);
-    draw_text_outline(cx, y + 210, langText(8) + " +" + numberText(resultReputation), 2,
+    draw_text_outline(cx, y + 196, langText(8) + " +" + numberText(resultReputation), 2,
                       kTextOutline, 8);
 }
 

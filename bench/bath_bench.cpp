@@ -1,0 +1,128 @@
+// One frame of the busiest bath hall: the 50-seat crystal bath full of
+// animals cycling through their states, a player tapping offering animals,
+// every kind of flying reward and effect in flight and the item tray full.
+// Logic only (headless, the null renderer), and logic plus offscreen drawing;
+// both also as shares of the 16.7 ms frame budget.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "bath/animal.h"
+#include "bath/effects.h"
+#include "bath/register_bath.h"
+#include "bath/seating.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "state/game_state.h"
+#include "state/startup.h"
+#include "text/fonts.h"
+#include "text/lang.h"
+
+namespace {
+
+using namespace purlo;
+
+constexpr double kFrameBudgetNs = 1e9 / 60.0;
+constexpr DateTime kStart = 20454.375;
+
+struct Hall {
+    VirtualClock clock{kStart};
+    Runtime rt;
+    long long frame = 0;
+
+    Hall() : rt(services()) {
+        setCurrentRuntime(&rt);
+        std::string error;
+        rt.assets.load(artDir(), error);
+        gs() = GameState{};
+        loadLanguageFile(dataDir() + "/Language.json", error);
+        gs().langCode = 2;
+        buildStartState(kStart);
+        // Every credit saves; keep those writes in memory-backed storage where there is one.
+        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
+                                        ? std::filesystem::path("/dev/shm")
+                                        : std::filesystem::temp_directory_path();
+        rt.storage = Storage((dir / "purlo_bath_bench").string());
+        std::filesystem::create_directories(rt.storage.dir());
+        registerFonts(rt);
+        registerBath(rt);
+        gs().selectedBath = 33;
+        for (auto& a : gs().animalState) a.unlocked = 1;
+        rt.gotoScreen("rm_bath00");
+        // Warm up: every animal through its first bath.
+        for (int i = 0; i < 40 * kFps; ++i) play();
+    }
+    ~Hall() { setCurrentRuntime(nullptr); }
+
+    Services services() {
+        Services s;
+        s.clock = &clock;
+        return s;
+    }
+
+    // One frame of play: now and then a tap on an offering animal, and a fresh
+    // set of every effect kind, so that about six of each are in flight.
+    void play() {
+        ++frame;
+        if (frame % 20 == 0)
+            for (ObjAnimals* a : bathAnimals())
+                if (a->state == kOffering) {
+                    rt.post({InputType::Press, a->x, a->y - 20});
+                    rt.post({InputType::Release, a->x, a->y - 20});
+                    break;
+                }
+        if (frame % 10 == 0) {
+            double x = 60 + (frame * 37) % 460, y = 450 + (frame * 53) % 380;
+            scr_flyAcorn(x, y, 5);
+            scr_flyAcornFast(x, y, 5);
+            scr_flyGold(x, y, 1);
+            scr_flyHeart(x, y, 3);
+            scr_plusText(x, y, 5);
+            scr_plusGoldText(x, y, 1);
+            scr_plusTimeText(x, y, 30);
+            scr_repuText(x, y, 3);
+            scr_heartBurst(x, y);
+            scr_clickBurst(x, y);
+            scr_itemAuto(x, 900, static_cast<int>(frame / 10 % 10), x, y);
+        }
+        rt.step();
+    }
+};
+
+void report(benchmark::State& state, std::chrono::nanoseconds total, Hall& hall) {
+    double perFrame =
+        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
+    state.counters["ns_per_frame"] = perFrame;
+    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
+    state.counters["entities"] = static_cast<double>(hall.rt.all().size());
+    state.counters["animals"] = static_cast<double>(bathAnimals().size());
+}
+
+void BM_BathHallLogic(benchmark::State& state) {
+    Hall hall;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        hall.play();
+        hall.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
+    }
+    report(state, std::chrono::steady_clock::now() - t0, hall);
+}
+BENCHMARK(BM_BathHallLogic);
+
+void BM_BathHallOffscreen(benchmark::State& state) {
+    std::string error;
+    sdl::init(false, error);
+    Hall hall;
+    auto offscreen = sdl::makeOffscreenRenderer(hall.rt.assets, hall.rt.fonts());
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        hall.play();
+        hall.rt.draw(*offscreen);
+    }
+    report(state, std::chrono::steady_clock::now() - t0, hall);
+}
+BENCHMARK(BM_BathHallOffscreen);
+
+}  // namespace
