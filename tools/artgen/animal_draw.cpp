@@ -124,6 +124,16 @@ void sleepyEye(cairo_t* cr, double x, double y, double s) {
 }
 
 void noseShape(cairo_t* cr, double x, double y, double s, Color c) {
+    if (s > 1.3) {
+        // A big oval nose (koala).
+        ellipse(cr, x, y + s, 3.1 * s, 3.5 * s);
+        fillShaded(cr, c, 0.3, 0.1);
+        ellipse(cr, x, y + s, 3.1 * s, 3.5 * s);
+        stroke(cr, 1.5);
+        ellipse(cr, x - 1.2 * s, y - 0.6 * s, 1.1 * s, 0.8 * s, -0.5);
+        fillFlat(cr, alpha(pal::white, 0.6));
+        return;
+    }
     roundPolygon(cr, {{x - 4.4 * s, y - 2.4 * s}, {x + 4.4 * s, y - 2.4 * s}, {x, y + 2.6 * s}},
                  2.0 * s);
     fillShaded(cr, c, 0.3, 0.1);
@@ -1340,7 +1350,7 @@ class AnimalBuilder {
             case Snout::None:
                 if (ns > 0) {
                     noseShape(cr, g.hx, ny - 1, 0.8 * ns, l_.nose);
-                    mouth(cr, g.hx, ny + 2 + (ns > 1 ? 2 : 0), f_);
+                    mouth(cr, g.hx, ny + 2 + (ns > 1.3 ? 5.5 : 0), f_);
                 } else {
                     smile(cr, g.hx, ny, f_, 6);
                 }
