@@ -1,5 +1,5 @@
-// The attendant cat who strolls across the title screen: a walk cycle of
-// eight frames, facing right (the game mirrors it to walk left). The origin
+// The attendant cat who strolls across the title screen sweeping with his
+// broom: a walk cycle of eight frames, facing right (the game mirrors it to walk left). The origin
 // is between the feet, so the entity's y is the floor line.
 #include <cmath>
 
@@ -10,8 +10,8 @@ namespace artgen {
 namespace {
 
 constexpr int kFrames = 8;
-constexpr int kW = 120, kH = 150;
-constexpr double kFeetX = 60, kFeetY = 142;
+constexpr int kW = 140, kH = 150;
+constexpr double kFeetX = 74, kFeetY = 142;
 
 void drawWalkFrame(cairo_t* cr, int frame) {
     const double phase = 2 * 3.14159265358979323846 * frame / kFrames;
@@ -19,6 +19,7 @@ void drawWalkFrame(cairo_t* cr, int frame) {
     ellipse(cr, kFeetX + 2, kFeetY - 1, 30 - 2 * std::fabs(std::cos(phase)), 5.5);
     fillFlat(cr, alpha(pal::outline, 0.18));
     CatLook look;
+    look.broom = true;
     drawCat(cr, look, kFeetX, kFeetY, 1.0, phase);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "help_draw.h"
 #include "registry.h"
 #include "text_art.h"
 #include "ui_draw.h"
@@ -70,6 +71,18 @@ void sky(cairo_t* cr) {
     for (int i = 0; i < 22; ++i) {
         double x = rnd.uniform(10, 566), y = rnd.uniform(8, 420);
         sparkle(cr, x, y, rnd.uniform(2.5, 6), alpha(pal::white, rnd.uniform(0.45, 0.85)));
+    }
+    // Cherry petals drifting on the evening air.
+    for (int i = 0; i < 14; ++i) {
+        double x = rnd.uniform(20, 556), y = rnd.uniform(360, 640), a = rnd.uniform(0, 3.1);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        ellipse(cr, 0, 0, 7, 4.2);
+        fillFlat(cr, alpha(pal::pink, 0.95));
+        ellipse(cr, 0, 0, 7, 4.2);
+        stroke(cr, 1.5, alpha(pal::rose, 0.9));
+        cairo_restore(cr);
     }
     // Soft clouds.
     const double clouds[][4] = {{90, 450, 80, 22}, {500, 420, 70, 18}, {300, 520, 60, 14}};
@@ -223,6 +236,15 @@ void bathhouse(cairo_t* cr) {
         glow(cr, wx + 40, 705, 90, alpha(pal::lemon, 0.5));
         Figure w(kOutline);
         w.part([=](cairo_t* c) { roundRect(c, wx, 660, 80, 88, 8); }, lighten(pal::lemon, 0.3));
+        // A guest peeking out at the evening, lit from inside.
+        w.custom([=](cairo_t* c) {
+            cairo_save(c);
+            roundRect(c, wx, 660, 80, 88, 8);
+            cairo_clip(c);
+            help::guest(c, wx < 288 ? help::Guest::Bear : help::Guest::Rabbit, wx + 40, 744, 0.8,
+                        wx > 288);
+            cairo_restore(c);
+        });
         w.custom([=](cairo_t* c) {
             for (int i = 1; i < 4; ++i) {
                 cairo_move_to(c, wx + i * 20, 662);
@@ -303,8 +325,8 @@ void bathhouse(cairo_t* cr) {
     roof.custom([=](cairo_t* c) { onsenMark(c, 288, top - 22, 40, pal::red); });
     roof.render(cr);
 
-    lantern(cr, 170, top + 64);
-    lantern(cr, 406, top + 64);
+    lantern(cr, 198, top + 64);
+    lantern(cr, 378, top + 64);
 }
 
 void courtyard(cairo_t* cr) {
@@ -510,6 +532,7 @@ void build(Area& a) {
 
 }  // namespace
 
-ARTGEN_AREA("title", build, "text_art.h", "text_art.cpp", "ui_draw.h");
+ARTGEN_AREA("title", build, "text_art.h", "text_art.cpp", "ui_draw.h", "help_draw.h",
+            "help_draw.cpp", "acorn_draw.h", "cat_draw.h", "cat_draw.cpp");
 
 }  // namespace artgen

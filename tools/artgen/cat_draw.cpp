@@ -123,6 +123,37 @@ void drawCat(cairo_t* cr, const CatLook& k, double x, double y, double scale, do
             });
         }
     }
+    if (k.broom) {
+        // Held in the near paw, its head sweeping the floor behind the cat.
+        const Pt hand{8 + 9 * s, -30 + bob}, head{-32 + 6 * s, -5};
+        const double dx = hand.x - head.x, dy = hand.y - head.y, len = std::hypot(dx, dy);
+        const Pt d{dx / len, dy / len}, q{-d.y, d.x};
+        f.part(
+            [=](cairo_t* c2) {
+                tube(c2,
+                     {{head.x + d.x * 10, head.y + d.y * 10},
+                      {hand.x + d.x * 18, hand.y + d.y * 18}},
+                     5, 5);
+            },
+            pal::woodDark);
+        auto bristles = [=](cairo_t* c2) {
+            roundPolygon(c2,
+                         {{head.x + d.x * 16 + q.x * 5, head.y + d.y * 16 + q.y * 5},
+                          {head.x + d.x * 16 - q.x * 5, head.y + d.y * 16 - q.y * 5},
+                          {head.x - d.x * 4 - q.x * 14, head.y - d.y * 4 - q.y * 14},
+                          {head.x - d.x * 4 + q.x * 14, head.y - d.y * 4 + q.y * 14}},
+                         3);
+        };
+        f.part(bristles, pal::gold);
+        f.decal(
+            [=](cairo_t* c2) {
+                tube(c2,
+                     {{head.x + d.x * 10 + q.x * 9, head.y + d.y * 10 + q.y * 9},
+                      {head.x + d.x * 10 - q.x * 9, head.y + d.y * 10 - q.y * 9}},
+                     3.5, 3.5);
+            },
+            pal::red, bristles);
+    }
     leg(nearLeg, 5 * std::max(0.0, -c), k.fur);
     f.part(
         [=](cairo_t* c2) {

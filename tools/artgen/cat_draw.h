@@ -17,7 +17,8 @@ struct CatLook {
     Color stripes = pal::fox;  // tabby stripes on the head
     Color coat = pal::blue;    // happi coat, travel coat or apron
     CatOutfit outfit = CatOutfit::Happi;
-    bool towel = true;  // folded towel on the head
+    bool towel = true;   // folded towel on the head
+    bool broom = false;  // sweeps with a broom held in the near paw
 };
 
 // Draws the cat with its feet centred at (x, y), about 128 * scale tall.
