@@ -125,7 +125,7 @@ void drawCat(cairo_t* cr, const CatLook& k, double x, double y, double scale, do
     }
     if (k.broom) {
         // Held in the near paw, its head sweeping the floor behind the cat.
-        const Pt hand{8 + 9 * s, -30 + bob}, head{-32 + 6 * s, -5};
+        const Pt hand{8 + 9 * s, -30 + bob}, head{-30 + 6 * s, -13};
         const double dx = hand.x - head.x, dy = hand.y - head.y, len = std::hypot(dx, dy);
         const Pt d{dx / len, dy / len}, q{-d.y, d.x};
         f.part(
