@@ -9,6 +9,10 @@
 
 namespace purlo {
 
+namespace {
+constexpr double kLabelWidth = 136;
+}
+
 void obj_gotoBtnBase::onPress() {
     const double px = rt().pointerX(), py = rt().pointerY();
     for (Entity* menu : rt().all("obj_mainMenu"))
@@ -21,9 +25,16 @@ void obj_gotoBtnBase::onDraw() {
     scr_descNormalStyle();
     const int lang = gs().langCode;
     const bool scaled = lang == 9 || lang == 10;
-    const double dy = frame >= 1 ? 3 : 0;
-    drawLabel(x, y - 14 + dy, langText(label()), scaled ? labelXScale() : 1,
-              scaled ? labelYScale() : 1);
+    double xs = scaled ? labelXScale() : 1;
+    double ys = scaled ? labelYScale() : 1;
+    // Long names shrink to the button's width so that they stay on screen.
+    const std::string& text = langText(label());
+    const double w = rt().textWidth(text) * xs;
+    if (w > kLabelWidth) {
+        xs *= kLabelWidth / w;
+        ys *= kLabelWidth / w;
+    }
+    drawLabel(x, y - 14 + (frame >= 1 ? 3 : 0), text, xs, ys);
 }
 
 bool obj_gotoBtnBase::available() const {
