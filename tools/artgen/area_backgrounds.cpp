@@ -304,11 +304,12 @@ void mountains(cairo_t* cr, bool snowCaps) {
 void muralClassic(cairo_t* cr) {
     // Pale blue tiles all the way up with a mosaic band and a little wave motif.
     cairo_rectangle(cr, 0, 0, kW, kMuralBottom);
-    fillFlat(cr, hex(0xdff1f7));
+    fillFlat(cr, mix(pal::white, pal::sky, 0.35));
     for (int y = 0; y < kMuralBottom; y += 36)
         for (int x = (y / 36) % 2 ? -18 : 0; x < kW; x += 36) {
             roundRect(cr, x + 2, y + 2, 32, 32, 4);
-            fillFlat(cr, (x / 36 + y / 36) % 3 == 0 ? hex(0xcfe8f2) : hex(0xe9f7fb));
+            fillFlat(cr, (x / 36 + y / 36) % 3 == 0 ? lighten(pal::sky, 0.45)
+                                                    : mix(pal::silver, pal::foam, 0.9));
         }
     cairo_rectangle(cr, 0, 200, kW, 44);
     fillFlat(cr, pal::waterDeep);
@@ -329,7 +330,7 @@ void muralClassic(cairo_t* cr) {
 }
 
 void muralSnowyMountain(cairo_t* cr) {
-    sky(cr, hex(0x9fd2f0), hex(0xe8f6fd));
+    sky(cr, mix(pal::sky, pal::blue, 0.1), mix(pal::lilac, pal::foam, 0.95));
     cloud(cr, 110, 110, 1.0);
     cloud(cr, 470, 90, 0.8);
     mountains(cr, true);
@@ -343,7 +344,7 @@ void muralSnowyMountain(cairo_t* cr) {
 }
 
 void muralCherry(cairo_t* cr) {
-    sky(cr, hex(0xbfe3f7), hex(0xfde6ee));
+    sky(cr, mix(pal::sky, pal::foam, 0.35), mix(pal::white, pal::pink, 0.3));
     cloud(cr, 300, 100, 1.0);
     hills(cr, 290, 16, 2.2, 1.0, pal::green);
     roundTree(cr, 80, 320, 1.3, pal::pink, pal::rose);
@@ -358,11 +359,11 @@ void muralCherry(cairo_t* cr) {
 }
 
 void muralStarry(cairo_t* cr) {
-    sky(cr, hex(0x27305a), hex(0x5b5a9a));
+    sky(cr, darken(pal::navy, 0.45), mix(pal::navy, pal::purple, 0.4));
     stars(cr, 70, 31, 300);
     moon(cr, 440, 130, 38);
-    hills(cr, 290, 20, 1.6, 2.0, hex(0x3a4477));
-    hills(cr, 315, 12, 2.4, 0.3, hex(0x2d355f));
+    hills(cr, 290, 20, 1.6, 2.0, mix(pal::blue, pal::navy, 0.95));
+    hills(cr, 315, 12, 2.4, 0.3, darken(pal::navy, 0.3));
     // Little lit windows of a village.
     for (int i = 0; i < 5; ++i) {
         double x = 70 + i * 110;
@@ -372,20 +373,20 @@ void muralStarry(cairo_t* cr) {
                 roundPolygon(
                     k, {{x - 18, 322}, {x - 18, 300}, {x, 286}, {x + 18, 300}, {x + 18, 322}}, 3);
             },
-            hex(0x4b4f82));
+            mix(pal::navy, pal::purple, 0.15));
         roundRect(cr, x - 6, 302, 12, 10, 2);
         fillFlat(cr, pal::lemon);
     }
 }
 
 void muralSunset(cairo_t* cr) {
-    sky(cr, hex(0xf7a08a), hex(0xfde0a0));
+    sky(cr, mix(pal::orange, pal::pink, 0.55), lighten(pal::gold, 0.5));
     sun(cr, 288, 250, 56, pal::ginger);
-    cloud(cr, 110, 120, 0.9, hex(0xffd9d0));
-    cloud(cr, 460, 150, 0.8, hex(0xffd9d0));
+    cloud(cr, 110, 120, 0.9, mix(pal::cream, pal::pink, 0.35));
+    cloud(cr, 460, 150, 0.8, mix(pal::cream, pal::pink, 0.35));
     // The sea in front of the sun, with glittering lines.
     cairo_rectangle(cr, 0, 250, kW, 80);
-    fillFlat(cr, hex(0x6fb7d6));
+    fillFlat(cr, mix(pal::bluegrey, pal::waterDeep, 0.65));
     for (int i = 0; i < 6; ++i) {
         cairo_move_to(cr, 288 - 60 + i * 8, 262 + i * 10);
         cairo_line_to(cr, 288 + 60 - i * 8, 262 + i * 10);
@@ -400,7 +401,7 @@ void muralSunset(cairo_t* cr) {
 }
 
 void muralBamboo(cairo_t* cr) {
-    sky(cr, hex(0xdcefc8), hex(0xf4f8e0));
+    sky(cr, lighten(pal::green, 0.7), lighten(pal::green, 0.9));
     Rand r(51);
     for (int layer = 0; layer < 2; ++layer) {
         Color c = layer == 0 ? mix(pal::green, pal::white, 0.35) : pal::green;
@@ -427,8 +428,8 @@ void muralBamboo(cairo_t* cr) {
 }
 
 void muralMaples(cairo_t* cr) {
-    sky(cr, hex(0xfbe7c6), hex(0xfff5e3));
-    hills(cr, 280, 22, 1.5, 0.8, hex(0xe9a463));
+    sky(cr, mix(pal::cream, pal::gold, 0.1), lighten(pal::cream, 0.55));
+    hills(cr, 280, 22, 1.5, 0.8, mix(pal::ginger, pal::purple, 0.1));
     roundTree(cr, 90, 322, 1.25, pal::orange, pal::red);
     roundTree(cr, 250, 312, 1.0, pal::red, pal::orange);
     roundTree(cr, 400, 320, 1.2, pal::gold, pal::orange);
@@ -441,9 +442,9 @@ void muralMaples(cairo_t* cr) {
 }
 
 void muralAurora(cairo_t* cr) {
-    sky(cr, hex(0x17324d), hex(0x2f5a77));
+    sky(cr, darken(pal::waterDeep, 0.85), darken(pal::waterDeep, 0.6));
     stars(cr, 50, 71, 260);
-    const Color curtains[] = {pal::mint, hex(0xb99cf0), pal::teal};
+    const Color curtains[] = {pal::mint, mix(pal::blue, pal::lilac, 0.95), pal::teal};
     for (int i = 0; i < 3; ++i) {
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 80, 0, 260);
         Color c = curtains[i];
@@ -460,12 +461,12 @@ void muralAurora(cairo_t* cr) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    hills(cr, 292, 14, 1.8, 1.4, hex(0xe4f2fb));
+    hills(cr, 292, 14, 1.8, 1.4, mix(pal::bluegrey, pal::foam, 0.9));
     for (int i = 0; i < 4; ++i) pine(cr, 60 + i * 150, 322, 0.7, darken(pal::leaf, 0.3), true);
 }
 
 void muralSea(cairo_t* cr) {
-    sky(cr, hex(0x5fb4df), hex(0x2f7fb5));
+    sky(cr, mix(pal::sky, pal::waterDeep, 0.8), darken(pal::waterDeep, 0.25));
     // Light rays from the surface.
     for (int i = 0; i < 5; ++i) {
         cairo_move_to(cr, 60 + i * 120, 0);
@@ -499,7 +500,7 @@ void muralSea(cairo_t* cr) {
 }
 
 void muralMeadow(cairo_t* cr) {
-    sky(cr, hex(0x9fd6f2), hex(0xe6f6fb));
+    sky(cr, mix(pal::sky, pal::waterDeep, 0.05), mix(pal::grey, pal::foam, 0.95));
     cloud(cr, 120, 110, 1.1);
     cloud(cr, 430, 150, 0.9);
     sun(cr, 500, 100, 30, pal::lemon);
@@ -512,13 +513,13 @@ void muralMeadow(cairo_t* cr) {
 }
 
 void muralMoonLake(cairo_t* cr) {
-    sky(cr, hex(0x2a3466), hex(0x4e5d96));
+    sky(cr, darken(pal::navy, 0.25), darken(pal::blue, 0.4));
     stars(cr, 40, 101, 200);
     moon(cr, 288, 120, 44);
-    hills(cr, 220, 18, 1.4, 0.6, hex(0x2c3a6a));
+    hills(cr, 220, 18, 1.4, 0.6, darken(pal::navy, 0.2));
     // The lake with the moon's reflection.
     cairo_rectangle(cr, 0, 226, kW, 110);
-    fillFlat(cr, hex(0x3f5a99));
+    fillFlat(cr, mix(pal::blue, pal::navy, 0.65));
     for (int i = 0; i < 7; ++i) {
         double w = 50 - i * 5;
         cairo_move_to(cr, 288 - w, 240 + i * 12);
@@ -542,11 +543,11 @@ void muralMoonLake(cairo_t* cr) {
 }
 
 void muralCandy(cairo_t* cr) {
-    sky(cr, hex(0xffd3e8), hex(0xfff0f6));
-    cloud(cr, 140, 110, 1.0, hex(0xffe2f0));
-    cloud(cr, 440, 90, 1.1, hex(0xe4e0ff));
-    hills(cr, 270, 24, 1.4, 0.2, hex(0xc9b3f2));
-    hills(cr, 300, 14, 2.2, 1.7, hex(0xf7a8c8));
+    sky(cr, mix(pal::white, pal::pink, 0.5), mix(pal::white, pal::pink, 0.15));
+    cloud(cr, 140, 110, 1.0, mix(pal::white, pal::pink, 0.3));
+    cloud(cr, 440, 90, 1.1, mix(pal::lilac, pal::foam, 0.75));
+    hills(cr, 270, 24, 1.4, 0.2, mix(pal::lilac, pal::foam, 0.25));
+    hills(cr, 300, 14, 2.2, 1.7, mix(pal::white, pal::rose, 0.7));
     lollipop(cr, 80, 322, 1.0, pal::rose);
     lollipop(cr, 230, 310, 0.8, pal::mint);
     lollipop(cr, 390, 322, 1.05, pal::lemon);
@@ -562,10 +563,10 @@ void muralCandy(cairo_t* cr) {
 }
 
 void muralDesert(cairo_t* cr) {
-    sky(cr, hex(0xfbd38f), hex(0xfff1d2));
+    sky(cr, mix(pal::lemon, pal::blush, 0.2), lighten(pal::gold, 0.8));
     sun(cr, 460, 110, 40, pal::orange);
-    hills(cr, 250, 30, 1.1, 0.6, hex(0xf0c27f));
-    hills(cr, 290, 18, 1.7, 2.4, hex(0xe7ae67));
+    hills(cr, 250, 30, 1.1, 0.6, mix(pal::lemon, pal::cherry, 0.2));
+    hills(cr, 290, 18, 1.7, 2.4, mix(pal::lemon, pal::rust, 0.4));
     // The oasis pool with palms.
     outlined(
         cr, [](cairo_t* k) { ellipse(k, 250, 312, 130, 18); }, pal::teal);
@@ -584,7 +585,7 @@ void muralDesert(cairo_t* cr) {
 }
 
 void muralSpace(cairo_t* cr) {
-    sky(cr, hex(0x1d1838), hex(0x43306b));
+    sky(cr, darken(pal::navy, 0.95), darken(pal::blue, 0.7));
     stars(cr, 90, 131, 320);
     planet(cr, 140, 150, 44, pal::ginger, true);
     planet(cr, 450, 240, 30, pal::teal, false);
@@ -609,7 +610,7 @@ void muralSpace(cairo_t* cr) {
         cr, [](cairo_t* k) { drop(k, 0, 26, 6, kPi); }, pal::orange);
     cairo_restore(cr);
     // A little moon surface at the bottom.
-    hills(cr, 305, 10, 2.0, 0.9, hex(0xb7b3c9));
+    hills(cr, 305, 10, 2.0, 0.9, mix(pal::red, pal::sky, 0.7));
     for (int i = 0; i < 6; ++i) {
         ellipse(cr, 40 + i * 100, 318 + (i % 2) * 6, 16, 4);
         fillFlat(cr, alpha(pal::slate, 0.5));
@@ -626,20 +627,34 @@ struct Room {
     Color wall, wall2, floor, floor2;
 };
 const Room kRooms[14] = {
-    {hex(0xcfe8f2), hex(0xe9f7fb), hex(0xf6ead6), hex(0xeedcc0)},  // classic
-    {hex(0xd6e9f7), hex(0xf1f8fd), hex(0xe6eef6), hex(0xd6e2ee)},  // snowy mountain
-    {hex(0xfbdbe5), hex(0xfff0f4), hex(0xfbeee9), hex(0xf3dcd6)},  // cherry blossoms
-    {hex(0xc9cbe8), hex(0xe3e4f5), hex(0xe4e2f0), hex(0xd2cfe6)},  // starry night
-    {hex(0xfbe0c4), hex(0xfff1e0), hex(0xf9e6cf), hex(0xf0d3b2)},  // sunset beach
-    {hex(0xdcecc8), hex(0xeef6e2), hex(0xeee6cf), hex(0xe0d4b2)},  // bamboo forest
-    {hex(0xf6dcc0), hex(0xfcecda), hex(0xf3e1cb), hex(0xe6cba9)},  // autumn maples
-    {hex(0xcde3ea), hex(0xe7f3f6), hex(0xe2ecef), hex(0xcfdee3)},  // aurora sky
-    {hex(0xc3e4f2), hex(0xe2f3fa), hex(0xdcefef), hex(0xc6e2e2)},  // under the sea
-    {hex(0xe0f0cf), hex(0xf2f9e8), hex(0xf3efd9), hex(0xe6e0bf)},  // flower meadow
-    {hex(0xcfd3ec), hex(0xe6e8f7), hex(0xe2e3ef), hex(0xd0d2e4)},  // moonlit lake
-    {hex(0xfbd5e6), hex(0xfff0f7), hex(0xfbe8f1), hex(0xf1d6e6)},  // candy land
-    {hex(0xf6e0bb), hex(0xfdf0da), hex(0xf6e7cb), hex(0xebd4a9)},  // desert oasis
-    {hex(0xd3cde6), hex(0xebe7f5), hex(0xe3e0ee), hex(0xd1cce2)},  // outer space
+    {lighten(pal::sky, 0.45), mix(pal::silver, pal::foam, 0.9),
+     mix(pal::cream, pal::bluegrey, 0.05), mix(pal::sand, pal::foam, 0.25)},  // classic
+    {mix(pal::blue, pal::foam, 0.85), mix(pal::white, pal::foam, 0.7),
+     mix(pal::silver, pal::foam, 0.65), mix(pal::white, pal::blue, 0.25)},  // snowy mountain
+    {mix(pal::white, pal::pink, 0.45), mix(pal::white, pal::pink, 0.15),
+     mix(pal::white, pal::red, 0.1), mix(pal::cream, pal::lilac, 0.2)},  // cherry blossoms
+    {mix(pal::purple, pal::foam, 0.6), mix(pal::lilac, pal::foam, 0.75),
+     mix(pal::white, pal::lilac, 0.35), mix(pal::lilac, pal::foam, 0.45)},  // starry night
+    {lighten(pal::orange, 0.75), lighten(pal::ginger, 0.9), mix(pal::cream, pal::fox, 0.05),
+     mix(pal::cream, pal::wood, 0.3)},  // sunset beach
+    {lighten(pal::green, 0.7), mix(pal::lemon, pal::foam, 0.75), mix(pal::sand, pal::foam, 0.45),
+     mix(pal::sand, pal::water, 0.15)},  // bamboo forest
+    {mix(pal::cream, pal::tan, 0.25), mix(pal::white, pal::ginger, 0.2),
+     mix(pal::white, pal::tan, 0.35), mix(pal::sand, pal::slate, 0.1)},  // autumn maples
+    {lighten(pal::waterDeep, 0.7), mix(pal::brown, pal::foam, 0.95),
+     mix(pal::silver, pal::foam, 0.5), mix(pal::slate, pal::foam, 0.75)},  // aurora sky
+    {lighten(pal::sky, 0.35), mix(pal::bluegrey, pal::foam, 0.9), lighten(pal::water, 0.7),
+     mix(pal::cream, pal::water, 0.5)},  // under the sea
+    {lighten(pal::green, 0.75), mix(pal::white, pal::green, 0.1), mix(pal::cream, pal::sky, 0.1),
+     mix(pal::silver, pal::lemon, 0.4)},  // flower meadow
+    {mix(pal::purple, pal::foam, 0.65), mix(pal::lilac, pal::foam, 0.8),
+     mix(pal::silver, pal::foam, 0.35), mix(pal::silver, pal::blue, 0.1)},  // moonlit lake
+    {mix(pal::white, pal::rose, 0.3), mix(pal::white, pal::pink, 0.15),
+     mix(pal::white, pal::rose, 0.15), mix(pal::blush, pal::foam, 0.7)},  // candy land
+    {mix(pal::cream, pal::sand, 0.55), lighten(pal::ginger, 0.85), mix(pal::white, pal::sand, 0.55),
+     mix(pal::sand, pal::mint, 0.05)},  // desert oasis
+    {mix(pal::white, pal::purple, 0.4), mix(pal::rose, pal::foam, 0.85),
+     mix(pal::white, pal::purple, 0.25), mix(pal::silver, pal::lilac, 0.3)},  // outer space
 };
 
 void tileBand(cairo_t* cr, const Room& room) {

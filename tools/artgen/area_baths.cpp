@@ -300,7 +300,7 @@ Look lookOf(Mat m) {
             return {lighten(pal::wood, 0.18), pal::wood,    pal::woodDark, pal::water,
                     pal::waterDeep,           pal::woodDark};
         case Mat::Ice:
-            return {hex(0xeef9ff),
+            return {mix(pal::white, pal::foam, 0.85),
                     mix(pal::sky, pal::white, 0.45),
                     mix(pal::bluegrey, pal::sky, 0.3),
                     mix(pal::water, pal::mint, 0.15),
@@ -396,7 +396,7 @@ void igloo(cairo_t* cr, double x, double y, double w, double h) {
     dome(cr);
     stroke(cr, kOutlineLarge * 2);
     dome(cr);
-    fillShaded(cr, hex(0xf4fbff), 0.2, 0.22);
+    fillShaded(cr, mix(pal::white, pal::foam, 0.55), 0.2, 0.22);
     dome(cr);
     cairo_clip(cr);
     setColor(cr, alpha(pal::bluegrey, 0.9));
@@ -886,7 +886,7 @@ void icicles(cairo_t* cr, const Basin& b, double len) {
     cairo_path_t* ip = cairo_copy_path(cr);
     stroke(cr, 2.5);
     cairo_append_path(cr, ip);
-    fillFlat(cr, hex(0xe6f6ff));
+    fillFlat(cr, mix(pal::sky, pal::foam, 0.95));
     cairo_path_destroy(ip);
 }
 

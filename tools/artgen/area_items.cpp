@@ -248,7 +248,7 @@ void cola(cairo_t* cr) {
         glass(c);
         cairo_clip(c);
         cairo_rectangle(c, -30, -18, 60, 70);
-        fillShaded(c, hex(0x8a4b2e), 0.2, 0.2);
+        fillShaded(c, mix(pal::cocoa, pal::rust, 0.3), 0.2, 0.2);
         // Ice cubes and fizz.
         roundRect(c, -18, -20, 16, 14, 3);
         roundRect(c, 2, -16, 14, 13, 3);
@@ -409,7 +409,7 @@ void build(Area& a) {
     acorn.yorigin = 108;
     acorn.draw = [](cairo_t* cr, int frame) {
         double bob = frame == 0 ? 2 : 0;
-        balloon(cr, bob, hex(0xfff6d8), pal::gold);
+        balloon(cr, bob, mix(pal::white, pal::lemon, 0.3), pal::gold);
         drawAcorn(cr, 44, 42 + bob, 52, false, frame == 0 ? -0.22 : -0.1);
         if (frame == 1)
             sparkle(cr, 72, 16, 8, pal::lemon);
