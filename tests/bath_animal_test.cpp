@@ -252,3 +252,33 @@ TEST_F(Animal, TheBubbleShowsWhatTheAnimalOffersOrWants) {
 
 }  // namespace
 }  // namespace purlo::testing_bath
+
+namespace purlo::testing_bath {
+namespace {
+
+// One item released over two animals that both want it: one takes it, the
+// count goes down once.
+TEST_F(Animal, AnItemDroppedOnTwoAnimalsServesOnlyOne) {
+    if (!runtime.assets.sprite("spr_item09")) GTEST_SKIP() << "item art not built";
+    gs().selectedBath = 33;
+    unlockFirst(0);
+    enter();
+    gs().animalState[0].unlocked = gs().animalState[1].unlocked = 1;
+    auto* a = dynamic_cast<ObjAnimals*>(seatInBathInUse(0, 0));  // (130, 450)
+    auto* b = dynamic_cast<ObjAnimals*>(seatInBathInUse(1, 1));  // (220, 440)
+    wish(a, 0);
+    wish(b, 0);
+    gs().itemState[0].count = 1;
+    Entity* item = runtime.create("obj_item00", 175, 430);
+    ASSERT_NE(item, nullptr);
+    runtime.post({InputType::Press, 175, 430});
+    runtime.step();
+    runtime.post({InputType::Release, 175, 430});
+    runtime.step();
+    EXPECT_EQ(gs().itemState[0].count, 0);
+    EXPECT_EQ(gs().animalState[0].visitCount + gs().animalState[1].visitCount, 1);
+    EXPECT_EQ(runtime.instanceCount("obj_itemParents"), 0);
+}
+
+}  // namespace
+}  // namespace purlo::testing_bath

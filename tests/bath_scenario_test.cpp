@@ -202,3 +202,21 @@ TEST_F(BathScenario, LevelOneIsLeftWithA600AcornToastAndFoundAgainOnTheNextStart
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BathScenario, BadPointerInputBreaksNothing) {
+    auto d = run(scenario("bath_bad_input.script"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["screen"], "rm_bath00");
+    for (const json& item : d[0]["itemState"]) EXPECT_GE(item["count"].get<double>(), 0);
+    EXPECT_GE(d[0]["money"].get<double>(), 0);
+    EXPECT_EQ(animals(d[0]).size(), 4u);
+    // Whatever was paid was paid once: at most one payment per animal that
+    // offered, each worth its row's payment.
+    double most = 0;
+    for (int row = 0; row < 4; ++row) most += worth(d[0], row);
+    EXPECT_LE(d[0]["money"].get<double>(), most);
+}
+
+}  // namespace
