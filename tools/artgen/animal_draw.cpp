@@ -383,10 +383,10 @@ class AnimalBuilder {
         if (has(l_, Extra::Quills)) {
             auto quills = [g](cairo_t* cr) {
                 std::vector<Pt> pts;
-                const int spikes = 15;
+                const int spikes = 13;
                 for (int i = 0; i < spikes * 2; ++i) {
                     double t = -kPi * 0.95 + (1.9 * kPi) * i / (spikes * 2 - 1);
-                    double k = (i % 2 == 0) ? 1.02 : 1.42;
+                    double k = (i % 2 == 0) ? 1.02 : 1.55;
                     pts.push_back(
                         {g.hx + std::sin(t) * g.rx * k, g.hy + 6 - std::cos(t) * g.ry * k});
                 }
@@ -394,7 +394,7 @@ class AnimalBuilder {
             };
             fig.part(quills, l_.accent);
             fig.custom([g](cairo_t* cr) {
-                const int spikes = 15;
+                const int spikes = 13;
                 for (int i = 1; i < spikes * 2; i += 4) {
                     double t = -kPi * 0.95 + (1.9 * kPi) * i / (spikes * 2 - 1);
                     line(cr, g.hx + std::sin(t) * g.rx * 1.05, g.hy + 6 - std::cos(t) * g.ry * 1.05,
@@ -612,6 +612,7 @@ class AnimalBuilder {
             tentacles(fig);
             return;
         }
+        if (has(l_, Extra::Clam) && f_ == 0) return;  // the paws hold the shell instead
         for (int s : {-1, 1}) arm(fig, s);
     }
 
@@ -1196,7 +1197,7 @@ class AnimalBuilder {
                     std::vector<Pt> p;
                     for (int d = -84; d <= 84; d += 12) p.push_back(g.head(d, 1.04));
                     for (int i = 0, d = 84; d >= -84; d -= 12, ++i)
-                        p.push_back(g.head(d, (i % 2) ? 0.8 : 0.6 + 0.002 * std::abs(d)));
+                        p.push_back(g.head(d, (i % 2) ? 0.84 : 0.55 + 0.002 * std::abs(d)));
                     roundPolygon(cr, p, 1.5);
                 },
                 l_.accent);
@@ -1271,6 +1272,23 @@ class AnimalBuilder {
                         fillFlat(cr, alpha(pal::rust, 0.5));
                 shine(cr, g.hx + 3, top - 6 + bob, 3.5, 2.2);
             });
+        }
+        if (has(l_, Extra::Clam) && f_ == 0) {
+            // A shell held up on the chest, between the paws.
+            auto clam = [](cairo_t* cr) {
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, kCX - 9, 90);
+                cairo_curve_to(cr, kCX - 9, 78, kCX + 9, 78, kCX + 9, 90);
+                cairo_curve_to(cr, kCX + 4, 93, kCX - 4, 93, kCX - 9, 90);
+                cairo_close_path(cr);
+            };
+            fig.part(clam, pal::pink);
+            fig.custom([](cairo_t* cr) {
+                for (int i = -2; i <= 2; ++i)
+                    line(cr, kCX + i * 1.2, 90, kCX + i * 3.6, 82.5, 1.2, alpha(pal::outline, 0.5));
+            });
+            for (int s : {-1, 1})
+                fig.part([s](cairo_t* cr) { ellipse(cr, kCX + s * 11, 90, 6, 5); }, arm_);
         }
         if (has(l_, Extra::Towel)) {
             double bob = f_ ? -2 : 0;
@@ -1646,15 +1664,6 @@ void drawAnimal(cairo_t* cr, const Look& look, int frame) {
     cairo_pattern_destroy(figure);
 
     drawWater(cr, frame);
-}
-
-void drawAnimalHitShape(cairo_t* cr) {
-    // The head and chest every animal has, inside the shared hit box.
-    cairo_save(cr);
-    roundRect(cr, kAnimalHitLeft, kAnimalHitTop, kAnimalHitRight - kAnimalHitLeft,
-              kAnimalHitBottom - kAnimalHitTop, 30);
-    fillFlat(cr, alpha(pal::outline, 0.8));
-    cairo_restore(cr);
 }
 
 std::string describeLook(const Look& l) {

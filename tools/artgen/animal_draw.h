@@ -114,7 +114,8 @@ enum class Extra {
     Fangs,
     Brows,
     Freckles,
-    Fluke
+    Fluke,
+    Clam
 };
 
 struct Look {
@@ -144,8 +145,7 @@ struct Look {
 
 // Draws frame 0 (calm) or 1 (splashing) into a kAnimalW x kAnimalH frame.
 void drawAnimal(cairo_t* cr, const Look& look, int frame);
-// The hit shape picture: the common silhouette every bath animal shares.
-void drawAnimalHitShape(cairo_t* cr);
+
 // All parameters as text, for the cache key.
 std::string describeLook(const Look& look);
 
