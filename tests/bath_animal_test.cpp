@@ -282,3 +282,24 @@ TEST_F(Animal, AnItemDroppedOnTwoAnimalsServesOnlyOne) {
 
 }  // namespace
 }  // namespace purlo::testing_bath
+
+namespace purlo::testing_bath {
+namespace {
+
+TEST_F(Animal, TheLevelUpPopupClosesWithItsButton) {
+    ObjAnimals* a = seatOne(0);
+    gs().animalState[0].visitCount = 9;
+    wish(a, 0);
+    a->hasItem = 1;
+    runtime.step();
+    Entity* ok = runtime.findFirst("obj_levelUpPopupBtn");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->x, 273);
+    EXPECT_EQ(ok->y, 290 + 253);
+    tap(ok->x, ok->y);
+    EXPECT_FALSE(runtime.instanceExists("obj_levelUpPopup"));
+    EXPECT_FALSE(runtime.instanceExists("obj_levelUpPopupBtn"));
+}
+
+}  // namespace
+}  // namespace purlo::testing_bath
