@@ -363,7 +363,9 @@ TEST_F(BathUi, ToastPaysTheLevelRewardOnCreationAndSlidesThrough) {
         EXPECT_EQ(t->x, -600);
         frames(31);
         EXPECT_EQ(t->x, 0);
-        frames(300);
+        frames(260);  // five seconds after creation it leaves
+        EXPECT_EQ(t->x, 0);
+        frames(15);
         EXPECT_GT(t->x, 0);
         frames(40);
         EXPECT_FALSE(rt.instanceExists("obj_archivementToast"));
