@@ -551,7 +551,7 @@ void drawPlainPanel(cairo_t* cr) {
     help::steamWisp(cr, kW / 2.0, 42, 0.9);
     help::steamWisp(cr, kW / 2.0 + 30, 46, 0.8);
     Figure paper(kOutline);
-    paper.part([](cairo_t* c) { roundRect(c, 82, 104, 412, 446, 18); },
+    paper.part([](cairo_t* c) { roundRect(c, 82, 104, 412, 434, 18); },
                mix(pal::sand, pal::cream, 0.35));
     paper.render(cr);
     acorn(cr, 52, 150, 1.0);
