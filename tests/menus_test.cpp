@@ -553,11 +553,23 @@ TEST_F(Menus, GoalButtonOpensTheGoalPanelInsteadOfTheButtons) {
     EXPECT_TRUE(has("obj_goalDesc"));
     for (const char* k : kMainMenuButtonKinds) EXPECT_FALSE(has(k)) << k;
     EXPECT_TRUE(has("obj_mainMenu"));
+    frames(1);
+    // The panel covers the bottom row: its buttons hide and take no taps.
+    EXPECT_FALSE(r->findFirst("obj_bannerButton")->visible);
+    EXPECT_FALSE(r->findFirst("obj_gameEndBtn")->visible);
+    tap(kRightX, kBottomRow);
+    EXPECT_TRUE(system().openedUrls.empty());
     createMainMenuButtons();
     for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
+    r->destroyAll("obj_goalDesc");
+    r->destroyAll("obj_goalDescOK");
+    frames(1);
+    EXPECT_TRUE(r->findFirst("obj_bannerButton")->visible);
+    tap(kRightX, kRow2);
     toggleMainMenu();
     frames(2);
     EXPECT_FALSE(has("obj_goalDesc"));
+    EXPECT_FALSE(has("obj_goalDescOK"));
 }
 
 TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {

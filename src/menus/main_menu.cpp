@@ -201,6 +201,14 @@ void obj_gameEndBtn::onCreate() {
     visible = rt().platform != PlatformId::Ios;
 }
 
+bool goalPanelOpen() {
+    return rt().registry.find("obj_goalDesc") && rt().instanceExists("obj_goalDesc");
+}
+
+void obj_gameEndBtn::onStep() {
+    visible = rt().platform != PlatformId::Ios && !goalPanelOpen();
+}
+
 void obj_gameEndBtn::onClick() {
     if (rt().platform == PlatformId::Ios) return;
     gs().isMainMenu = 0;
@@ -227,7 +235,7 @@ void obj_termsBtnBase::onCreate() {
 }
 
 void obj_termsBtnBase::onStep() {
-    visible = shown();
+    visible = shown() && !goalPanelOpen();
 }
 
 void obj_termsBtnBase::onClick() {
@@ -248,6 +256,10 @@ void obj_bannerButton::onCreate() {
     obj_superBtn::onCreate();
     selected = rt().rng.irandom(1);
     sprite = selected == 0 ? art::kBanner0 : art::kBanner1;
+}
+
+void obj_bannerButton::onStep() {
+    visible = !goalPanelOpen();
 }
 
 std::string promotedStoreUrl(int selected, PlatformId platform) {

@@ -93,9 +93,14 @@ class obj_optionBtn : public ojb_superMenuBtn {
     bool available() const override { return true; }
 };
 
+// True while the goal panel covers the menu's bottom row; the game-end, terms
+// and banner buttons there hide (and take no taps) until it closes.
+bool goalPanelOpen();
+
 class obj_gameEndBtn : public obj_superBtn {
   public:
     void onCreate() override;
+    void onStep() override;
     void onClick() override;
     void onDraw() override;
 };
@@ -126,6 +131,7 @@ class obj_bannerButton : public obj_superBtn {
   public:
     int selected = 0;
     void onCreate() override;
+    void onStep() override;
     void onClick() override;
     void dumpFields(nlohmann::json& out) const override;
 };
