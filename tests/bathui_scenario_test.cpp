@@ -163,5 +163,28 @@ TEST_F(HallPlay, TheMenuButtonOpensAndClosesTheMainMenu) {
     EXPECT_EQ(countKind(closed, "obj_mainMenu"), 0);
 }
 
+TEST_F(HallPlay, OddPointerInputBreaksNothing) {
+    const std::string odd = readFile(fs::path(PURLO_SCENARIO_DIR) / "bathui_bad_input.script");
+    ASSERT_FALSE(odd.empty());
+    ASSERT_EQ(play("odd", odd), 0);
+    json before = dump("before.json"), bad = dump("bad.json");
+    double served = 0;
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_GE(itemCount(bad, row), 0) << row;
+        EXPECT_LE(itemCount(bad, row), itemCount(before, row)) << row;
+        served += itemCount(before, row) - itemCount(bad, row);
+    }
+    double visits = 0;
+    for (int row = 0; row < 50; ++row)
+        visits += bad["animalState"][row]["visitCount"].get<double>() -
+                  before["animalState"][row]["visitCount"].get<double>();
+    EXPECT_EQ(visits, served);  // one visit for every item taken, never more
+    EXPECT_GE(bad["money"].get<double>(), before["money"].get<double>());
+    // Every pulled item has landed or gone home; the tray is whole.
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(countKind(bad, "obj_item0" + std::to_string(row)), 0);
+    EXPECT_EQ(countKind(bad, "obj_itemRightArrow"), 1);
+}
+
 }  // namespace
 }  // namespace purlo
