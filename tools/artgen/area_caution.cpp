@@ -147,8 +147,6 @@ void drawLogo(cairo_t* cr) {
     drawEmblem(cr, 58, 55, 96);
     logoText(cr, "Purlo", 118, 62, 50, pal::ginger, 1);
     logoText(cr, "STUDIO", 122, 94, 21, pal::teal, 5.5);
-    // A paw print as the dot of the wordmark.
-    ui::pawPrint(cr, 292, 30, 22, pal::rose);
 }
 
 void build(Area& a) {
@@ -168,8 +166,9 @@ void build(Area& a) {
     ok.yorigin = 35;
     ok.bbox = Box{2, 2, 178, 68};
     ok.draw = [](cairo_t* cr, int frame) {
+        // The game writes "OK" on it.
         Rect f = ui::button(cr, 180, 70, pal::green, frame == 1);
-        ui::iconCheck(cr, f.cx(), f.cy(), f.h * 0.72);
+        sparkle(cr, f.x + f.w - 20, f.y + 14, 5, alpha(pal::white, 0.8));
     };
     a.pictures.push_back(ok);
 

@@ -367,8 +367,8 @@ Picture labelPlate(const char* name, std::function<void(cairo_t*, double, double
             ui::badge(cr, r.x + 33, r.cy(), 24, pal::cream);
             icon(cr, r.x + 33, r.cy(), 32);
         } else {
-            ui::pawPrint(cr, r.x + 30, r.cy(), 22, alpha(pal::cream, 0.7));
-            ui::pawPrint(cr, r.x + r.w - 30, r.cy(), 22, alpha(pal::cream, 0.7));
+            ui::pawPrint(cr, r.x + 19, r.cy(), 14, alpha(pal::cream, 0.7));
+            ui::pawPrint(cr, r.x + r.w - 19, r.cy(), 14, alpha(pal::cream, 0.7));
         }
     };
     return p;

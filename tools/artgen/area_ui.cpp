@@ -123,7 +123,7 @@ void drawLevelUp(cairo_t* cr) {
     cairo_save(cr);
     roundRect(cr, p.x + 12, p.y + 12, p.w - 24, p.h - 24, 20);
     cairo_clip(cr);
-    const double cx = W / 2, cy = 118;
+    const double cx = W / 2, cy = 125;
     for (int i = 0; i < 16; ++i) {
         double a0 = i * 2 * ui::kPi / 16, a1 = a0 + ui::kPi / 16;
         cairo_move_to(cr, cx, cy);
@@ -138,6 +138,11 @@ void drawLevelUp(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
+    // A soft rose band behind the two lines of text.
+    roundRect(cr, 90, 164, W - 180, 64, 20);
+    fillFlat(cr, alpha(darken(pal::rose, 0.12), 0.8));
+    roundRect(cr, 90, 164, W - 180, 64, 20);
+    stroke(cr, kInnerLine, alpha(darken(pal::rose, 0.45), 0.7));
     // Ribbon across the top with folded tails.
     auto ribbonTail = [&](int side) {
         double x = side < 0 ? 84 : W - 84;
@@ -183,36 +188,100 @@ void drawLevelUp(cairo_t* cr) {
     }
 }
 
-// The goal panel: a notice board with a green header band and two bullet
-// rows (discoveries, regulars) marked by a magnifier and a heart.
+// The goal panel: a chalkboard in a wooden frame with a wooden header plaque
+// for the title (55 below its top); the goal lines are written on the board
+// in white, 150 and 230 below its top; the OK button overlaps its lower edge.
 void drawGoal(cairo_t* cr) {
-    const double W = 520, H = 380;
-    Rect p{10, 10, W - 20, H - 24};
-    ui::panel(cr, p, 28, pal::wood, pal::cream, 14);
-    // Header band.
-    Rect band{p.x + 14, p.y + 14, p.w - 28, 62};
+    const double W = 520, H = 345;
+    Rect p{10, 10, W - 20, H - 20};
+    const Color board = hex(0x3f6b58);
+    ui::panel(cr, p, 26, pal::wood, board, 16);
+    // Chalk smudges.
     cairo_save(cr);
-    roundRect(cr, p.x + 14, p.y + 14, p.w - 28, p.h - 28, 20);
+    roundRect(cr, p.x + 16, p.y + 16, p.w - 32, p.h - 32, 16);
     cairo_clip(cr);
-    cairo_rectangle(cr, band.x, band.y, band.w, band.h);
-    fillShaded(cr, pal::green, 0.25, 0.1);
-    cairo_move_to(cr, band.x, band.y + band.h);
-    cairo_line_to(cr, band.x + band.w, band.y + band.h);
-    stroke(cr, kInnerLine + 1, darken(pal::green, 0.45));
-    ui::dots(cr, {p.x + 14, band.y + band.h + 4, p.w - 28, p.h - 100}, 26, 1.6,
-             alpha(pal::sand, 0.7));
+    Rand rng(5);
+    for (int i = 0; i < 9; ++i) {
+        double x = rng.uniform(p.x + 30, p.x + p.w - 30), y = rng.uniform(p.y + 90, p.y + p.h - 30);
+        ellipse(cr, x, y, rng.uniform(30, 70), rng.uniform(6, 12), rng.uniform(-0.3, 0.3));
+        fillFlat(cr, alpha(pal::white, 0.022));
+    }
     cairo_restore(cr);
-    // Flags on the header's ends.
-    ui::iconFlag(cr, band.x + 34, band.cy(), 40);
-    ui::iconFlag(cr, band.x + band.w - 34, band.cy(), 40);
+    // A chalk tray on the lower frame with two sticks of chalk.
+    roundRect(cr, p.x + p.w - 150, p.y + p.h - 22, 110, 10, 4);
+    stroke(cr, kOutlineSmall * 2);
+    roundRect(cr, p.x + p.w - 150, p.y + p.h - 22, 110, 10, 4);
+    fillFlat(cr, pal::woodDark);
+    roundRect(cr, p.x + p.w - 140, p.y + p.h - 28, 30, 7, 3);
+    fillFlat(cr, pal::white);
+    roundRect(cr, p.x + p.w - 100, p.y + p.h - 28, 24, 7, 3);
+    fillFlat(cr, pal::pink);
+    // The header plaque.
+    Rect band{W / 2 - 150, 26, 300, 58};
+    roundRect(cr, band.x, band.y, band.w, band.h, 16);
+    stroke(cr, kOutline * 2);
+    roundRect(cr, band.x, band.y, band.w, band.h, 16);
+    fillShaded(cr, pal::caramel, 0.25, 0.12);
+    ui::gloss(cr, band, 16, 0.25);
+    ui::iconFlag(cr, band.x + 30, band.cy(), 38);
+    ui::iconFlag(cr, band.x + band.w - 30, band.cy(), 38);
     // Nails in the corners of the frame.
-    for (double x : {p.x + 7.0, p.x + p.w - 7})
-        for (double y : {p.y + 7.0, p.y + p.h - 7}) {
+    for (double x : {p.x + 8.0, p.x + p.w - 8})
+        for (double y : {p.y + 8.0, p.y + p.h - 8}) {
             circle(cr, x, y, 4);
             fillShaded(cr, pal::silver);
             circle(cr, x, y, 4);
             stroke(cr, 1.5);
         }
+}
+
+void drawTray(cairo_t* cr) {
+    const double W = 576, H = 124, top = 10;
+    // Shadow cast upward onto the floor.
+    cairo_pattern_t* sh = cairo_pattern_create_linear(0, 0, 0, top + 4);
+    cairo_pattern_add_color_stop_rgba(sh, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(sh, 1, pal::outline.r, pal::outline.g, pal::outline.b, 0.3);
+    cairo_set_source(cr, sh);
+    cairo_rectangle(cr, 0, 0, W, top + 4);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sh);
+    // The body.
+    cairo_rectangle(cr, -10, top, W + 20, H);
+    fillFlat(cr, pal::woodDark);
+    const int planks = 4;
+    const double ph = (H - top - 14) / planks;
+    Rand rng(99);
+    for (int i = 0; i < planks; ++i) {
+        double y = top + 12 + i * ph;
+        Color c = mix(pal::wood, pal::caramel, (i % 2) * 0.35);
+        cairo_rectangle(cr, -10, y + 2, W + 20, ph - 4);
+        fillShaded(cr, c, 0.2, 0.1);
+        // Grain.
+        for (int g = 0; g < 7; ++g) {
+            double gx = rng.uniform(0, W), gy = y + rng.uniform(6, ph - 6),
+                   len = rng.uniform(40, 110);
+            cairo_move_to(cr, gx, gy);
+            cairo_curve_to(cr, gx + len * 0.3, gy - 1.5, gx + len * 0.7, gy + 1.5, gx + len, gy);
+        }
+        stroke(cr, 1.3, alpha(pal::woodDark, 0.45));
+        // Pegs at the ends of each plank.
+        for (double x : {14.0, W - 14}) {
+            circle(cr, x, y + ph / 2, 3.2);
+            fillFlat(cr, alpha(pal::cocoa, 0.8));
+        }
+    }
+    // The rail along the top edge.
+    cairo_rectangle(cr, -10, top, W + 20, 14);
+    fillShaded(cr, pal::caramel, 0.35, 0.1);
+    cairo_move_to(cr, -10, top + 3);
+    cairo_line_to(cr, W + 10, top + 3);
+    stroke(cr, 2, alpha(lighten(pal::caramel, 0.7), 0.9));
+    cairo_move_to(cr, -10, top);
+    cairo_line_to(cr, W + 10, top);
+    stroke(cr, kOutline);
+    cairo_move_to(cr, -10, top + 14);
+    cairo_line_to(cr, W + 10, top + 14);
+    stroke(cr, kInnerLine, darken(pal::woodDark, 0.3));
 }
 
 void build(Area& a) {
@@ -225,14 +294,8 @@ void build(Area& a) {
     }));
     a.pictures.push_back(counterPanel("spr_guiMoney", 176, hex(0x6b4530), true));
     a.pictures.push_back(counterPanel("spr_guiGoldMoney", 108, hex(0x7a5420), true));
-    a.pictures.push_back(counterPanel("spr_guiReputation", 168, hex(0x8a3f6e), false,
-                                      [](cairo_t* cr, double, double h) {
-                                          heart(cr, 24, h / 2 + 1, 22);
-                                          stroke(cr, kOutlineSmall * 2);
-                                          heart(cr, 24, h / 2 + 1, 22);
-                                          fillShaded(cr, pal::blush, 0.35, 0.1);
-                                          shine(cr, 19, h / 2 - 3, 3, 2, -0.5, 0.7);
-                                      }));
+    // Its text is right-aligned at the origin and grows leftward over the panel.
+    a.pictures.push_back(counterPanel("spr_guiReputation", 168, hex(0x8a3f6e), false));
 
     // Level toast, origin at its top-left corner.
     Picture toast;
@@ -253,7 +316,7 @@ void build(Area& a) {
     Picture goal;
     goal.name = "spr_goalDesc";
     goal.width = 520;
-    goal.height = 380;
+    goal.height = 345;
     goal.xorigin = 260;
     goal.draw = [](cairo_t* cr, int) { drawGoal(cr); };
     a.pictures.push_back(goal);
@@ -263,6 +326,13 @@ void build(Area& a) {
     a.pictures.push_back(iconButton("spr_btnOK", 170, 70, pal::green, okIcon));
     a.pictures.push_back(iconButton("spr_levelUpPopupBtn", 170, 70, pal::green, okIcon));
     a.pictures.push_back(iconButton("spr_goalDescOK", 170, 70, pal::green, okIcon));
+
+    Picture tray;
+    tray.name = "spr_itemTray";
+    tray.width = 576;
+    tray.height = 124;
+    tray.draw = [](cairo_t* cr, int) { drawTray(cr); };
+    a.pictures.push_back(tray);
 
     // Tray page arrows, origin at the centre (the arrow stands at (540, 960)).
     auto arrow = [](const char* name, int dir) {
