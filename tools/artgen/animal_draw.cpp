@@ -566,27 +566,26 @@ class AnimalBuilder {
                     fig.part(fin, ear_);
                     break;
                 }
-                case Ears::Tufts: {
-                    // Cheek ruffs: fluffy tufts at both sides of the head.
-                    double k = s;
-                    auto tufts = [g, k](cairo_t* cr) {
-                        double x = g.hx + k * (g.rx - 3);
-                        roundPolygon(cr,
-                                     {{x, g.hy - 4},
-                                      {x + k * 11, g.hy},
-                                      {x + k * 4, g.hy + 4},
-                                      {x + k * 12, g.hy + 10},
-                                      {x + k * 2, g.hy + 12},
-                                      {x - k * 4, g.hy + 8}},
-                                     2.5);
-                    };
-                    fig.part(tufts, l_.fur);
-                    break;
-                }
                 case Ears::None:
                 case Ears::Floppy:
                 case Ears::Pig:
                     break;
+            }
+            if (has(l_, Extra::Ruff)) {
+                // Cheek ruffs: fluffy tufts at both sides of the head.
+                double k = s;
+                auto tufts = [g, k](cairo_t* cr) {
+                    double x = g.hx + k * (g.rx - 3);
+                    roundPolygon(cr,
+                                 {{x, g.hy - 6},
+                                  {x + k * 14, g.hy - 2},
+                                  {x + k * 7, g.hy + 3},
+                                  {x + k * 15, g.hy + 10},
+                                  {x + k * 4, g.hy + 14},
+                                  {x - k * 4, g.hy + 10}},
+                                 2.5);
+                };
+                fig.part(tufts, l_.fur2);
             }
         }
     }

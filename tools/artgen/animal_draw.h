@@ -36,7 +36,6 @@ enum class Ears {
     Pig,
     Tufted,
     Leaf,
-    Tufts,
     Cup,
     Fin
 };
@@ -115,7 +114,8 @@ enum class Extra {
     Brows,
     Freckles,
     Fluke,
-    Clam
+    Clam,
+    Ruff
 };
 
 struct Look {

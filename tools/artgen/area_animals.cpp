@@ -556,7 +556,8 @@ const Look kAnimals[] = {
      .earSize = 1.3,
      .ears = Ears::Pointed,
      .snout = Snout::Muzzle,
-     .mark = Mark::WolfMask},
+     .mark = Mark::WolfMask,
+     .extras = {E::Ruff}},
     // 46
     {.species = "rhino",
      .fur = pal::grey,
