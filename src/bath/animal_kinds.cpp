@@ -12,7 +12,10 @@ namespace {
 // The water ring under a bathing animal: a plain picture.
 class ObjWaveEffect : public Entity {
   public:
-    void onCreate() override { animSpeed = 0; }
+    void onCreate() override {
+        animSpeed = 0;
+        solidHit = false;
+    }
 };
 
 const std::vector<std::string> kAnimalSounds = {"snd_water01", "snd_getDotori", "snd_getItem"};

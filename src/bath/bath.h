@@ -21,7 +21,10 @@ constexpr double kBathDepth = 1000, kBathFrontDepth = -950;
 // Picture entities without behaviour of their own.
 class ObjBath : public Entity {
   public:
-    void onCreate() override { animSpeed = 0; }
+    void onCreate() override {
+        animSpeed = 0;
+        solidHit = false;
+    }
 };
 class ObjBathFront : public Entity {
   public:
