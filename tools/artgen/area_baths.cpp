@@ -15,8 +15,6 @@
 // baths that draw animals at 0.9 size) lies well inside the water.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <span>
 #include <string>
@@ -158,7 +156,7 @@ Basin computeBasin(int seats, bool small) {
     double wl = small ? 7 + 0.9 * 27 : 27, hw = small ? 42 : 46;
     for (const Seat& s : layout(seats)) {
         double x = s.x - kDX, y = s.y - kDY + wl;
-        for (double dx : {-hw, 0.0, hw}) {
+        for (double dx : {-hw, hw}) {  // the shape is convex: the middle follows
             pts.push_back({x + dx, y - 10});
             pts.push_back({x + dx, y + 14});
         }
@@ -206,11 +204,6 @@ Basin computeBasin(int seats, bool small) {
     double rim = seats <= 20 ? 26 : 30;
     b.outer = b.inner.grown(rim, rim * 0.72);
     b.wallH = seats <= 30 ? 40 : 34;
-    if (std::getenv("ARTGEN_BATH_DEBUG"))
-        std::fprintf(stderr,
-                     "bath %d: water x %.0f..%.0f y %.0f..%.0f, outer bottom %.0f (screen)\n",
-                     seats, w.cx - w.rx, w.cx + w.rx, w.cy - w.ry + kDY, w.cy + w.ry + kDY,
-                     b.outer.cy + b.outer.ry + b.wallH + kDY);
     return b;
 }
 

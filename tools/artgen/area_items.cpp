@@ -351,7 +351,17 @@ void balloon(cairo_t* cr, double bob, Color fill, Color rim) {
     shine(cr, 24, 20 + bob, 12, 6, -0.5, 0.85);
 }
 
+// Bubbles are drawn a little smaller than their frame, around the tail's tip,
+// so a full bath of offers and wishes stays readable.
+constexpr double kBubbleScale = 0.8;
+void bubbleScale(cairo_t* cr) {
+    cairo_translate(cr, 44, 98);
+    cairo_scale(cr, kBubbleScale, kBubbleScale);
+    cairo_translate(cr, -44, -98);
+}
+
 void drawBalloon(cairo_t* cr, int frame, const std::function<void(cairo_t*)>& inside) {
+    bubbleScale(cr);
     double bob = frame == 0 ? 2 : 0;
     balloon(cr, bob, pal::white, pal::sky);
     cairo_save(cr);
@@ -408,6 +418,7 @@ void build(Area& a) {
     acorn.xorigin = 44;
     acorn.yorigin = 108;
     acorn.draw = [](cairo_t* cr, int frame) {
+        bubbleScale(cr);
         double bob = frame == 0 ? 2 : 0;
         balloon(cr, bob, mix(pal::white, pal::lemon, 0.3), pal::gold);
         drawAcorn(cr, 44, 42 + bob, 52, false, frame == 0 ? -0.22 : -0.1);
