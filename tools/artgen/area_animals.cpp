@@ -40,7 +40,8 @@ const Look kAnimals[] = {
      .cheek = 0.08,
      .earSize = 1.05,
      .ears = Ears::Floppy,
-     .snout = Snout::Muzzle},
+     .snout = Snout::Muzzle,
+     .mark = Mark::Cow},
     // 2
     {.species = "white rabbit",
      .fur = pal::white,
