@@ -1,6 +1,7 @@
 // Seating the bath hall: seat counts and coordinates of every bath, the full
 // filling, the reseating after a bath change, the seating of animals found
 // while away, and bath rows read from a save that are no bath.
+#include <cmath>
 #include <set>
 
 #include "bath/controller.h"
@@ -133,7 +134,7 @@ TEST_F(BathHall, AFoundAnimalSeatedByTheRefillingSitsOnce) {
     leave();
     gs().selectedBath = 27;
     gs().animalState[4].unlocked = 1;
-    gs().foundNewAnimalStack = {4, 4, 2.5, 99, -1};
+    gs().foundNewAnimalStack = {4, 4, 2.5, 99, -1, 1e300, std::nan("")};
     enter();
     int fours = 0;
     for (ObjAnimals* a : animals())

@@ -7,6 +7,7 @@
 
 #include "bath/animal.h"
 #include "platform/runtime.h"
+#include "save/safe_index.h"
 #include "state/game_state.h"
 
 namespace purlo {
@@ -220,7 +221,8 @@ void seatFoundAnimals() {
         stack.pop_back();
         // One animal is one guest: an animal the full filling already seated
         // (found during the same absence as a bath change) keeps its one seat.
-        if (row != std::floor(row) || animalIsSeated(static_cast<int>(row))) continue;
+        if (!isRowIndex(gs().animalState.size(), row) || animalIsSeated(static_cast<int>(row)))
+            continue;
         if (seatInBathInUse(static_cast<int>(row), seats[next])) ++next;
     }
     stack.clear();
