@@ -1410,15 +1410,15 @@ class AnimalBuilder {
             case Snout::Bill: {
                 double y = g.hy + 12;
                 if (f_) {
-                    ellipse(cr, g.hx, y + 4, 10, 5.5);
+                    ellipse(cr, g.hx, y + 4.5, 9, 5.5);
                     fillFlat(cr, pal::cherry);
-                    ellipse(cr, g.hx, y + 4, 10, 5.5);
+                    ellipse(cr, g.hx, y + 4.5, 9, 5.5);
                     stroke(cr, 1.8);
-                    ellipse(cr, g.hx, y + 6.5, 10, 3.5);
+                    ellipse(cr, g.hx, y + 8.5, 9.5, 3);
                     fillShaded(cr, darken(l_.nose, 0.1), 0.2, 0.1);
-                    ellipse(cr, g.hx, y + 6.5, 10, 3.5);
+                    ellipse(cr, g.hx, y + 8.5, 9.5, 3);
                     stroke(cr, 1.8);
-                    ellipse(cr, g.hx, y - 1.5, 13, 5);
+                    ellipse(cr, g.hx, y - 2, 13, 4.6);
                 } else {
                     ellipse(cr, g.hx, y, 13, 7);
                 }
