@@ -40,6 +40,17 @@ struct ObjUpgradeExit : obj_superBtn {
     }
 };
 
+// Width left for a counter's text inside its panel picture: from `textX`
+// to the panel's right end (or, right-aligned, from the panel's left end to
+// `textX`). 0 without a panel picture: no limit.
+double panelRoom(const Entity& e, double textX, bool rightAligned) {
+    const SpriteInfo* p = e.spriteInfo();
+    if (!p) return 0;
+    constexpr double kPadding = 12;
+    if (rightAligned) return textX - (e.x - p->xorigin) - kPadding;
+    return e.x - p->xorigin + p->width - kPadding - textX;
+}
+
 // A counter: its panel, its icon at 0.8 scale and the value 20 units to its
 // right.
 class Counter : public Entity {
@@ -57,7 +68,12 @@ class Counter : public Entity {
         d.halign = HAlign::Left;
         d.valign = VAlign::Middle;
         d.color = kWhite;
-        draw_text_outline(x + 20, y, formatAmount(gs().*field_), 2, kCounterOutline, 8);
+        const std::string text = formatAmount(gs().*field_);
+        // Squeezed to stay inside its panel however large the balance grows.
+        const double room = panelRoom(*this, x + 20, false);
+        const double w = rt().textWidth(text);
+        const double fit = room > 0 && w > room ? room / w : 1;
+        draw_text_outline_ext(x + 20, y, text, 2, kCounterOutline, 8, fit, 1);
     }
 
   private:
@@ -87,8 +103,11 @@ struct ObjGuiReputation : Entity {
         d.color = kWhite;
         const int lang = gs().langCode;
         const double squeeze = (lang == kKorean || lang == kJapanese || lang == kChinese) ? 1 : 0.8;
-        draw_text_outline_ext(x, y, langText(8) + " " + formatAmount(gs().reputation), 2,
-                              kReputationOutline, 8, squeeze, 1);
+        const std::string text = langText(8) + " " + formatAmount(gs().reputation);
+        const double room = panelRoom(*this, x, true);
+        const double w = rt().textWidth(text) * squeeze;
+        const double fit = room > 0 && w > room ? squeeze * room / w : squeeze;
+        draw_text_outline_ext(x, y, text, 2, kReputationOutline, 8, fit, 1);
     }
 };
 
