@@ -448,16 +448,22 @@ TEST_F(SaveLoad, TheLastSaveWinsAlsoWithinOneInstant) {
 }
 
 TEST_F(SaveLoad, TheLastSaveWinsAfterTheClockWasSetBack) {
-    std::vector<std::string> t = plainTexts();
-    t[kMoney - 7] = "100";
-    writeFile(file("purloBackup_buffer00.save"), encodeAt(kNow + 30, t));  // a month ahead
-    scr_gameLoad();
-    EXPECT_EQ(gs().money, 100);
-    gs().money = 150;
-    scr_gameSave();
-    freshState();
-    scr_gameLoad();
-    EXPECT_EQ(gs().money, 150);
+    // Files written while the clock stood later (a month ahead; the largest date).
+    for (double ahead : {kNow + 30, std::numeric_limits<double>::max()}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        freshState();
+        std::vector<std::string> t = plainTexts();
+        t[kMoney - 7] = "100";
+        writeFile(file("purloBackup_buffer01.save"), encodeAt(ahead, t));
+        scr_gameLoad();
+        EXPECT_EQ(gs().money, 100);
+        gs().money = 150;
+        scr_gameSave();
+        freshState();
+        scr_gameLoad();
+        EXPECT_EQ(gs().money, 150) << ahead;
+    }
 }
 
 // --- Failing writes -----------------------------------------------------------------

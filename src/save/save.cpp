@@ -41,8 +41,10 @@ void noteStamp(DateTime t) {
 
 DateTime nextStamp(DateTime now) {
     DateTime t = std::isfinite(now) ? now : 0;
-    if (t <= newestStamp())
-        t = std::nextafter(newestStamp(), std::numeric_limits<double>::infinity());
+    if (t <= newestStamp()) {
+        DateTime later = std::nextafter(newestStamp(), std::numeric_limits<double>::infinity());
+        t = std::isfinite(later) ? later : newestStamp();  // a stamp must stay a usable date
+    }
     newestStamp() = t;
     return t;
 }
