@@ -653,6 +653,12 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 stroke(cr, 7, pal::outline);
                 nearCurve(cr, b.outer, hy);
                 stroke(cr, 4.5, pal::caramel);
+                // Nails along the hoop.
+                for (double t : spaced(b.outer, 60, 0.1, kPi - 0.1)) {
+                    Pt p = b.outer.at(t);
+                    circle(cr, p.x, p.y + hy, 1.8);
+                }
+                fillFlat(cr, pal::lemon);
             }
             break;
         }
@@ -993,6 +999,139 @@ void rockRim(cairo_t* cr, const Basin& b, bool nearHalf, Rand& rnd) {
     }
 }
 
+// ---- Things floating on the water --------------------------------------------------
+
+// One floater of the material's theme, centred at (x, y), about 26 px wide.
+void floater(cairo_t* cr, Mat m, double x, double y, int k, Rand& rnd) {
+    Figure f(kOutlineSmall);
+    switch (m) {
+        case Mat::Wood:  // a yuzu with its leaf
+            f.part([=](cairo_t* c) { ellipse(c, x + 9, y - 9, 7, 3.5, -0.6); }, pal::leaf);
+            f.part([=](cairo_t* c) { circle(c, x, y, 11); }, mix(pal::lemon, pal::ginger, 0.35));
+            f.custom([=](cairo_t* c) { shine(c, x - 4, y - 4, 4, 3, -0.6, 0.7); });
+            break;
+        case Mat::Ice:  // a little ice floe
+            f.part(
+                [=](cairo_t* c) {
+                    roundPolygon(c,
+                                 {{x - 14, y},
+                                  {x - 6, y - 8},
+                                  {x + 10, y - 7},
+                                  {x + 15, y + 2},
+                                  {x + 4, y + 8},
+                                  {x - 10, y + 7}},
+                                 3);
+                },
+                pal::white);
+            f.custom([=](cairo_t* c) { sparkle(c, x + 4, y - 2, 4, pal::sky); });
+            break;
+        case Mat::Silver:  // foam bubbles
+            f.custom([=, &rnd](cairo_t* c) {
+                for (int i = 0; i < 4; ++i) {
+                    double bx = x + rnd.uniform(-10, 10), by = y + rnd.uniform(-5, 5);
+                    double r = rnd.uniform(4, 7);
+                    circle(c, bx, by, r);
+                    cairo_path_t* p = cairo_copy_path(c);
+                    fillFlat(c, alpha(pal::white, 0.85));
+                    cairo_append_path(c, p);
+                    stroke(c, 1.5, alpha(pal::bluegrey, 0.9));
+                    cairo_path_destroy(p);
+                }
+            });
+            break;
+        case Mat::Gold:  // a golden duck with a tiny crown
+            f.part([=](cairo_t* c) { ellipse(c, x, y + 2, 13, 8); }, pal::gold);
+            f.part([=](cairo_t* c) { circle(c, x + 6, y - 8, 7); }, pal::gold);
+            f.part([=](cairo_t* c) { ellipse(c, x + 14, y - 7, 4, 2.5); }, pal::orange);
+            f.custom([=](cairo_t* c) {
+                circle(c, x + 8, y - 9, 1.6);
+                fillFlat(c, pal::ink);
+                cairo_move_to(c, x + 1, y - 14);
+                cairo_line_to(c, x + 3, y - 19);
+                cairo_line_to(c, x + 6, y - 15);
+                cairo_line_to(c, x + 9, y - 19);
+                cairo_line_to(c, x + 11, y - 14);
+                cairo_close_path(c);
+                fillFlat(c, pal::rose);
+                shine(c, x - 5, y - 1, 5, 3, -0.3, 0.7);
+            });
+            break;
+        case Mat::Marble:  // rose petals
+            f.custom([=](cairo_t* c) {
+                for (int i = 0; i < 3; ++i) {
+                    double a = k * 1.3 + i * 2.1;
+                    ellipse(c, x + std::cos(a) * 8, y + std::sin(a) * 4, 6, 4, a);
+                    cairo_path_t* p = cairo_copy_path(c);
+                    fillShaded(c, i == 1 ? pal::pink : pal::rose);
+                    cairo_append_path(c, p);
+                    stroke(c, 1.4, alpha(pal::outline, 0.7));
+                    cairo_path_destroy(p);
+                }
+            });
+            break;
+        case Mat::Crystal:  // a floating gem
+            f.part(
+                [=](cairo_t* c) {
+                    roundPolygon(c,
+                                 {{x - 11, y - 3},
+                                  {x - 6, y - 9},
+                                  {x + 6, y - 9},
+                                  {x + 11, y - 3},
+                                  {x, y + 10}},
+                                 1.5);
+                },
+                k % 2 ? pal::pink : pal::sky);
+            f.custom([=](cairo_t* c) {
+                cairo_move_to(c, x - 11, y - 3);
+                cairo_line_to(c, x + 11, y - 3);
+                stroke(c, 1.4, alpha(pal::white, 0.9));
+                sparkle(c, x - 3, y - 5, 4);
+            });
+            break;
+        case Mat::Rock:  // an autumn leaf
+            f.part([=](cairo_t* c) { star(c, x, y, 12, 6, 5, k * 0.7); },
+                   k % 2 ? pal::orange : pal::red);
+            break;
+        case Mat::Christmas:  // a floating bauble
+            f.part([=](cairo_t* c) { circle(c, x, y, 9); }, k % 2 ? pal::gold : pal::red);
+            f.part([=](cairo_t* c) { roundRect(c, x - 3.5, y - 13, 7, 5, 1.5); }, pal::silver);
+            f.custom([=](cairo_t* c) { shine(c, x - 3, y - 3, 3, 2.2, -0.6, 0.9); });
+            break;
+    }
+    f.render(cr);
+}
+
+// Scatters a few floaters over free water: clear of every seat's animal, of
+// the far wall and of each other.
+void floaters(cairo_t* cr, const BathArt& art, const Basin& b) {
+    Rand rnd(std::uint64_t(art.seats) * 131 + std::uint64_t(art.mat) * 7 + 3);
+    std::vector<Pt> placed;
+    const auto seats = layout(art.seats);
+    const double wl = art.small ? 7 + 0.9 * 27 : 27;
+    const int want = 3 + art.seats / 10;
+    for (int tries = 0; tries < 600 && int(placed.size()) < want; ++tries) {
+        double x = rnd.uniform(14, kW - 14),
+               y = rnd.uniform(b.water.cy - b.water.ry, b.water.cy + b.water.ry);
+        if (b.water.level(x, y) > 0.8 || b.inner.level(x, y - 14) > 0.85) continue;
+        bool ok = true;
+        for (const Seat& s : seats) {
+            double dx = (s.x - kDX) - x, dy = (s.y - kDY + wl) - y;
+            if (std::fabs(dx) < 64 && dy > -34 && dy < 26) ok = false;
+        }
+        for (const Pt& p : placed)
+            if (std::hypot(p.x - x, p.y - y) < 70) ok = false;
+        if (!ok) continue;
+        placed.push_back({x, y});
+    }
+    int k = 0;
+    for (const Pt& p : placed) {
+        // A soft ring on the water around each floater.
+        ellipse(cr, p.x, p.y + 4, 18, 6);
+        stroke(cr, 1.8, alpha(pal::white, 0.7));
+        floater(cr, art.mat, p.x, p.y, k++, rnd);
+    }
+}
+
 // ---- One bath -------------------------------------------------------------------
 
 void backDecor(cairo_t* cr, Mat m, const Basin& b) {
@@ -1045,7 +1184,10 @@ void drawBath(cairo_t* cr, const BathArt& art, bool front) {
     if (art.mat == Mat::Rock) {
         rockRim(cr, b, false, rnd);
         drawWater(cr, b, lk, rnd);
-        if (!front) steam(cr, b, rnd);
+        if (!front) {
+            floaters(cr, art, b);
+            steam(cr, b, rnd);
+        }
         rockRim(cr, b, true, rnd);
         return;
     }
@@ -1073,7 +1215,10 @@ void drawBath(cairo_t* cr, const BathArt& art, bool front) {
         icicles(cr, b, art.mat == Mat::Ice ? 22 : 14);
     }
     drawWater(cr, b, lk, rnd);
-    if (!front) steam(cr, b, rnd);
+    if (!front) {
+        floaters(cr, art, b);
+        steam(cr, b, rnd);
+    }
 }
 
 void build(Area& a) {
