@@ -76,7 +76,7 @@ void drawMenuPanel(cairo_t* cr) {
     fillShaded(cr, pal::woodDark, 0.3, 0.1);
     // Three flaps of indigo cloth.
     const double top = 26, flapH = 92, gap = 8, fw = (W - 80 - 2 * gap) / 3;
-    const Color cloth = hex(0x3f5b8c);
+    const Color cloth = mix(pal::navy, pal::blue, 0.35);
     for (int i = 0; i < 3; ++i) {
         double x = 40 + i * (fw + gap);
         auto flap = [&](cairo_t* c) {
@@ -193,7 +193,7 @@ void catFace(cairo_t* cr, double cx, double cy, double s, Color fur) {
 
 void drawBannerCafe(cairo_t* cr, bool pressed) {
     const double W = 240, H = 90;
-    Rect f = ui::button(cr, W, H, hex(0xf6b7a8), pressed, 18);
+    Rect f = ui::button(cr, W, H, mix(pal::pink, pal::ginger, 0.3), pressed, 18);
     cairo_save(cr);
     roundRect(cr, f.x, f.y, f.w, f.h, 18);
     cairo_clip(cr);
@@ -245,7 +245,7 @@ void drawBannerCafe(cairo_t* cr, bool pressed) {
 
 void drawBannerGarden(cairo_t* cr, bool pressed) {
     const double W = 240, H = 90;
-    Rect f = ui::button(cr, W, H, hex(0xa6dba0), pressed, 18);
+    Rect f = ui::button(cr, W, H, mix(pal::mint, pal::green, 0.5), pressed, 18);
     cairo_save(cr);
     roundRect(cr, f.x, f.y, f.w, f.h, 18);
     cairo_clip(cr);
@@ -253,7 +253,7 @@ void drawBannerGarden(cairo_t* cr, bool pressed) {
     circle(cr, f.x + f.w - 30, f.y + 8, 26);
     fillFlat(cr, alpha(pal::lemon, 0.8));
     ellipse(cr, f.x + f.w / 2, f.y + f.h + 12, f.w * 0.7, 34);
-    fillFlat(cr, hex(0xb98a5e));
+    fillFlat(cr, pal::caramel);
     cairo_restore(cr);
     // A bunny.
     double bx = f.x + 46, by = f.y + 50;
@@ -299,7 +299,7 @@ void drawBannerGarden(cairo_t* cr, bool pressed) {
 void drawSwitch(cairo_t* cr, bool on, bool pressed) {
     const double W = 110, H = 90, tw = 96, th = 54;
     const double x = (W - tw) / 2, y = (H - th) / 2;
-    const Color track = on ? pal::green : hex(0xc9a0a8);
+    const Color track = on ? pal::green : mix(pal::rose, pal::grey, 0.55);
     roundRect(cr, x + 1, y + 4, tw, th, th / 2);
     fillFlat(cr, alpha(pal::outline, 0.2));
     roundRect(cr, x, y, tw, th, th / 2);
@@ -390,7 +390,7 @@ Picture gotoButton(const char* name, Color base,
     p.bbox = Box{6, 6, 124, 124};
     p.draw = [=](cairo_t* cr, int frame) {
         const bool pressed = frame == 1;
-        const double cx = 65, r = 56, lip = 8, sink = pressed ? 5 : 0;
+        const double cx = 65, r = 56, lip = 8, sink = pressed ? 3 : 0;
         const double cy = 62 + sink;
         circle(cr, 66, 68, r);
         fillFlat(cr, alpha(pal::outline, 0.2));

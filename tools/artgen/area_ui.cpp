@@ -79,7 +79,7 @@ void drawToast(cairo_t* cr) {
     stroke(cr, kOutlineLarge * 2);
     roundRect(cr, p.x, p.y, p.w, p.h, 34);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, p.y, 0, p.y + p.h);
-    Color top = hex(0x4a3f77), bottom = hex(0x2f2851);
+    Color top = mix(pal::navy, pal::purple, 0.35), bottom = darken(pal::navy, 0.2);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, g);
@@ -194,7 +194,7 @@ void drawLevelUp(cairo_t* cr) {
 void drawGoal(cairo_t* cr) {
     const double W = 520, H = 345;
     Rect p{10, 10, W - 20, H - 20};
-    const Color board = hex(0x3f6b58);
+    const Color board = darken(mix(pal::teal, pal::leaf, 0.5), 0.35);
     ui::panel(cr, p, 26, pal::wood, board, 16);
     // Chalk smudges.
     cairo_save(cr);
@@ -292,10 +292,12 @@ void build(Area& a) {
     a.pictures.push_back(iconButton("spr_upgradeExit", 84, 64, pal::rose, [](cairo_t* cr, Rect f) {
         ui::iconBack(cr, f.cx() + 1, f.cy(), f.h * 0.66);
     }));
-    a.pictures.push_back(counterPanel("spr_guiMoney", 176, hex(0x6b4530), true));
-    a.pictures.push_back(counterPanel("spr_guiGoldMoney", 108, hex(0x7a5420), true));
+    a.pictures.push_back(counterPanel("spr_guiMoney", 176, pal::cocoa, true));
+    a.pictures.push_back(
+        counterPanel("spr_guiGoldMoney", 108, mix(pal::cocoa, pal::gold, 0.25), true));
     // Its text is right-aligned at the origin and grows leftward over the panel.
-    a.pictures.push_back(counterPanel("spr_guiReputation", 168, hex(0x8a3f6e), false));
+    a.pictures.push_back(counterPanel("spr_guiReputation", 168,
+                                      darken(mix(pal::rose, pal::purple, 0.5), 0.35), false));
 
     // Level toast, origin at its top-left corner.
     Picture toast;

@@ -74,7 +74,7 @@ inline Rect button(cairo_t* cr, double w, double h, Color base, bool pressed, do
     const double m = kLine / 2 + 1.5;
     const double lip = std::max(5.0, std::round(h * 0.1));
     const double r = radius < 0 ? std::min(h * 0.32, 26.0) : radius;
-    const double sink = pressed ? lip * 0.5 : 0;
+    const double sink = pressed ? 3 : 0;  // the game moves labels 3 down
     const Color face = pressed ? darken(base, 0.08) : base;
     const Color under = darken(base, 0.32);
     // Soft ground shadow.
@@ -92,7 +92,7 @@ inline Rect button(cairo_t* cr, double w, double h, Color base, bool pressed, do
     fillShaded(cr, face, pressed ? 0.12 : 0.28, 0.1);
     roundRect(cr, f.x, f.y, f.w, f.h, r);
     stroke(cr, kInnerLine, darken(base, 0.45));
-    if (!pressed) gloss(cr, f, r);
+    gloss(cr, f, r, pressed ? 0.16 : 0.35);
     return f;
 }
 
