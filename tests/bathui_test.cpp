@@ -427,6 +427,24 @@ TEST_F(BathUi, ExitButtonReturnsToTheCurrentRoom) {
     EXPECT_EQ(gs().isMainMenu, 0);
 }
 
+TEST_F(BathUi, HandOverItemFliesToTheAnimalAndVanishes) {
+    struct Case {
+        double fromY, toY;
+        int maxFrames;
+    } cases[] = {{700, 500, 12}, {400, 500, 6}, {500, 500, 1}};
+    for (const auto& c : cases) {
+        Entity* e = scr_itemAuto(300, c.fromY, 3, 300, c.toY);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->sprite, "spr_item03");
+        int n = 0;
+        while (rt.instanceExists("obj_itemAuto") && n < 100) {
+            rt.step();
+            ++n;
+        }
+        EXPECT_LE(n, c.maxFrames) << c.fromY;
+    }
+}
+
 TEST(ItemSprite, RowsOutsideTheTableGiveRowNine) {
     Runtime rt;
     setCurrentRuntime(&rt);

@@ -39,8 +39,12 @@ class ObjItemAuto : public Entity {
         rt().playSound("snd_moveItem");
     }
     void onStep() override {
-        if (y < destY) destroy();
+        // It flies up from the worker cat and is done once above the animal.
+        // Started level with or above it, it would vanish unseen: it stops
+        // on arrival instead.
+        if (startedBelow ? y < destY : std::hypot(destX - x, destY - y) <= speed) destroy();
     }
+    bool startedBelow = true;
     void dumpFields(nlohmann::json& out) const override {
         out["destX"] = destX;
         out["destY"] = destY;
@@ -166,6 +170,7 @@ Entity* scr_itemAuto(double x, double y, int item, double destX, double destY) {
     e->sprite = scr_getItemSprite(item);
     e->destX = destX;
     e->destY = destY;
+    e->startedBelow = y > destY;
     e->moveTowards(destX, destY, 20);
     return e;
 }
