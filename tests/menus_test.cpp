@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 // Centres of the controls (see the layout in menus/menu_common.h).
 constexpr double kCautionOkX = 288, kCautionOkY = 513;
-constexpr double kStartX = 288, kStartY = 830;
+constexpr double kStartX = 288, kStartY = 745;
 constexpr double kHelpOkX = 291, kHelpOkY = 759;
 constexpr double kLeftX = 160, kRightX = 416;
 constexpr double kRow1 = 402, kRow2 = 517, kRow3 = 632, kBottomRow = 747;

@@ -73,7 +73,7 @@ void registerMenus(Runtime& rt) {
                       ensurePlacer(r);
                       r.create("obj_mainTitle", 0, 0, 1000);
                       r.create("obj_mainTitleCleaner", 120, 940, -940);
-                      r.create("obj_mainStartBtn", kScreenW / 2, 830, -1000);
+                      r.create("obj_mainStartBtn", kScreenW / 2, 745, -1000);
                       r.create("obj_mainReset", 500, 1000, -1000);
                   },
                   Color{252, 244, 230}});
