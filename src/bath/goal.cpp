@@ -14,7 +14,7 @@ namespace purlo {
 namespace {
 
 // The panel stands in the open main menu, over its buttons.
-constexpr double kGoalDepth = -9000;
+constexpr double kGoalDepth = -10002;
 constexpr Color kOutline{90, 55, 40};
 constexpr Color kWarm{255, 226, 160};
 constexpr Color kOrange{255, 170, 70};
