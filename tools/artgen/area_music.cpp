@@ -169,7 +169,7 @@ void vibes(Ring& ring, double start, double dur, double midi, double vel) {
     const auto& S = sine();
     Env e(0.004, 1.3, dur, 4.0, len);
     Fall f4(5), f10(22);
-    note(ring, start, len, 0.26 * vel, 0.1, 0.42, [&](double t) {
+    note(ring, start, len, 0.26 * vel, -0.1, 0.42, [&](double t) {
         double trem = 1 + 0.14 * S(5.1 * t);
         double v = S(f * t) + 0.2 * f4() * S(4 * f * t) + 0.04 * f10() * S(9.9 * f * t);
         return v * e() * trem;
@@ -246,7 +246,7 @@ void shaker(Ring& ring, double start, double vel, std::uint64_t seed) {
     const double k = 1 - std::exp(-kTau * 5000 / kSampleRate);
     double lp = 0, prev = 0;
     Env e(0.008, 38, len, 0, len);
-    note(ring, start, len, 0.3 * vel, 0.35, 0.25, [&](double) {
+    note(ring, start, len, 0.3 * vel, 0.2, 0.25, [&](double) {
         double x = rng.uniform(-1, 1);
         lp += k * (x - lp);
         double hp = lp - prev;  // a gentle band: above ~1 kHz, below ~5 kHz
@@ -464,11 +464,11 @@ Wave mainBgm() {
         kick(ring, b0, bridge ? 0.8 : 1.0);
         if (!bridge) kick(ring, b0 + 2.5 * kBeat, 0.55);
         kick(ring, b0 + 2 * kBeat, bridge ? 0.55 : 0.75);
-        woodBlock(ring, b0 + 1 * kBeat + jitter(), velocity(0.8), 0.4);
-        woodBlock(ring, b0 + 3 * kBeat + jitter(), velocity(0.9), 0.4);
+        woodBlock(ring, b0 + 1 * kBeat + jitter(), velocity(0.8), -0.35);
+        woodBlock(ring, b0 + 3 * kBeat + jitter(), velocity(0.9), -0.35);
         if (bar % 8 == 7) {  // a little fill into the next section
-            woodBlock(ring, b0 + swing(3.5) * kBeat, 0.7, -0.4, 1.25);
-            woodBlock(ring, b0 + 3.75 * kBeat, 0.6, -0.4, 1.4);
+            woodBlock(ring, b0 + swing(3.5) * kBeat, 0.7, 0.4, 1.25);
+            woodBlock(ring, b0 + 3.75 * kBeat, 0.6, 0.4, 1.4);
         }
         // A sprinkle of glockenspiel over the last section.
         if (bar >= 16) {
