@@ -812,7 +812,12 @@ void drawDetailsTop(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& rn
                 cairo_curve_to(cr, a.x + rnd.uniform(-14, 14), a.y + rnd.uniform(-6, 6),
                                o.x + rnd.uniform(-14, 14), o.y + rnd.uniform(-6, 6), o.x, o.y);
             }
-            stroke(cr, 1.4, alpha(pal::grey, 0.6));
+            stroke(cr, 1.6, alpha(pal::slate, 0.55));
+            // A gold inlay along the middle of the rim.
+            Shape mid =
+                b.inner.grown((b.outer.rx - b.inner.rx) * 0.55, (b.outer.ry - b.inner.ry) * 0.55);
+            mid.path(cr);
+            stroke(cr, 2.4, alpha(pal::gold, 0.9));
             break;
         }
         case Mat::Crystal: {
