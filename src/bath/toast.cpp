@@ -67,7 +67,10 @@ class ObjArchivementToast : public Entity {
     void onDestroy() override {
         if (gs().achievementLevel != 3) return;
         const char* key = storeReviewSetting();
-        rt().askToRate(key ? settingText(key) : std::string());
+        // The question shows in the language's description font.
+        scr_descNormalStyle();
+        rt().askToRate(key ? settingText(key) : std::string(), langText(110), "Yes", "No",
+                       rt().drawState.font);
     }
     void onDraw() override {
         Runtime& r = rt();

@@ -279,7 +279,7 @@ void Runtime::eachLive(F&& fn) {
 void Runtime::dispatchInput(const InputEvent& ev) {
     if (ev.type == InputType::Back) {
         if (ratePromptOpen()) {
-            rateUrl_.clear();
+            rateOpen_ = false;
             return;
         }
         if (ads_->covering()) return;
@@ -295,10 +295,10 @@ void Runtime::dispatchInput(const InputEvent& ev) {
     if (ratePromptOpen()) {
         if (ev.type == InputType::Release) {
             if (ev.y >= 540 && ev.y < 610 && ev.x >= 108 && ev.x < 278) {
-                system_->openUrl(rateUrl_);
-                rateUrl_.clear();
+                rateOpen_ = false;
+                if (!rate_.url.empty()) system_->openUrl(rate_.url);
             } else if (ev.y >= 540 && ev.y < 610 && ev.x >= 298 && ev.x < 468) {
-                rateUrl_.clear();
+                rateOpen_ = false;
             }
         }
         return;
@@ -460,23 +460,25 @@ void Runtime::draw(Renderer& target) {
         target.rect(78, 380, 498, 640, Color{255, 248, 235}, 1, false);
         target.rect(78, 380, 498, 640, Color{70, 50, 40}, 1, true);
         TextDraw t;
-        t.font = "ft_itemNumber";
+        t.font = rate_.font;
         t.halign = HAlign::Center;
         t.valign = VAlign::Middle;
         t.color = Color{70, 50, 40};
         t.x = 288;
         t.y = 450;
-        t.text = "Enjoying Purlo Bathhouse?\nPlease rate us!";
+        t.text = rate_.question;
+        for (char& c : t.text)
+            if (c == '#') c = '\n';
         target.text(t);
         target.rect(108, 540, 278, 610, Color{120, 200, 120}, 1, false);
         target.rect(298, 540, 468, 610, Color{220, 140, 130}, 1, false);
         t.color = kWhite;
         t.y = 575;
         t.x = 193;
-        t.text = "Rate";
+        t.text = rate_.yes;
         target.text(t);
         t.x = 383;
-        t.text = "Later";
+        t.text = rate_.no;
         target.text(t);
     }
     target.endFrame();
@@ -563,8 +565,11 @@ void Runtime::playSound(const std::string& name) {
     audio_->playSound(name);
 }
 
-void Runtime::askToRate(const std::string& storeUrl) {
-    rateUrl_ = storeUrl.empty() ? std::string("about:blank") : storeUrl;
+void Runtime::askToRate(const std::string& storeUrl, const std::string& question,
+                        const std::string& yes, const std::string& no, const std::string& font) {
+    rate_ = {storeUrl, question.empty() ? std::string("Enjoying Purlo Bathhouse?") : question,
+             yes, no, font};
+    rateOpen_ = true;
 }
 
 nlohmann::json Runtime::dump() {

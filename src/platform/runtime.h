@@ -164,9 +164,17 @@ public:
     Clock& clock() { return *clock_; }
     void playSound(const std::string& name);
 
-    // Rate-this-app prompt: an in-game yes/no dialog; yes opens the address.
-    void askToRate(const std::string& storeUrl);
-    bool ratePromptOpen() const { return !rateUrl_.empty(); }
+    // Rate-this-app prompt: an in-game yes/no dialog showing `question` in
+    // `font`; yes opens the address (nothing when it is empty), no or the back
+    // key closes it.
+    struct RatePrompt {
+        std::string url, question, yes, no, font;
+    };
+    void askToRate(const std::string& storeUrl, const std::string& question = "",
+                   const std::string& yes = "Yes", const std::string& no = "No",
+                   const std::string& font = "ft_itemNumber");
+    bool ratePromptOpen() const { return rateOpen_; }
+    const RatePrompt& ratePrompt() const { return rate_; }
 
     // Game-state hooks for `dump` and `set` in scripts.
     std::function<void(nlohmann::json&)> dumpState;
@@ -209,7 +217,8 @@ private:
     bool pointerDown_ = false;
     double pointerX_ = -1, pointerY_ = -1;
     std::map<std::string, FontSpec> fonts_;
-    std::string rateUrl_;
+    bool rateOpen_ = false;
+    RatePrompt rate_;
 };
 
 // The current runtime, used by entities and game routines.
