@@ -408,6 +408,8 @@ TEST_F(Menus, OptionsReplaceTheButtonsAndBackRestoresThem) {
                           "obj_optionBack", "obj_gameTermsBtnAndroid"})
         EXPECT_TRUE(has(k)) << k;
     EXPECT_TRUE(drewText(langText(38)));
+    createMainMenuButtons();  // the options hold the buttons' place
+    for (const char* k : kMainMenuButtonKinds) EXPECT_FALSE(has(k)) << k;
     tap(kRightX, kRow3);  // back
     EXPECT_EQ(gs().isSetting, 0);
     for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
@@ -559,10 +561,11 @@ TEST_F(Menus, GoalButtonOpensTheGoalPanelInsteadOfTheButtons) {
     EXPECT_FALSE(r->findFirst("obj_gameEndBtn")->visible);
     tap(kRightX, kBottomRow);
     EXPECT_TRUE(system().openedUrls.empty());
-    createMainMenuButtons();
+    createMainMenuButtons();  // refused while the panel is open
+    EXPECT_FALSE(has("obj_shopBtn"));
+    tap(r->findFirst("obj_goalDescOK")->x, r->findFirst("obj_goalDescOK")->y);
+    EXPECT_FALSE(has("obj_goalDesc"));
     for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
-    r->destroyAll("obj_goalDesc");
-    r->destroyAll("obj_goalDescOK");
     frames(1);
     EXPECT_TRUE(r->findFirst("obj_bannerButton")->visible);
     tap(kRightX, kRow2);

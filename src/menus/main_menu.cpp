@@ -107,6 +107,8 @@ bool mainMenuOpen() {
 void createMainMenuButtons() {
     obj_mainMenu* menu = liveMenu();
     if (!menu || menu->hasButtons()) return;
+    // The options and the goal panel stand in the buttons' place until closed.
+    if (rt().instanceExists("obj_optionBack") || goalPanelOpen()) return;
     struct Place {
         const char* kind;
         double x, y;

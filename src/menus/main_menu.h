@@ -22,8 +22,9 @@ bool mainMenuOpen();
 
 // Puts the six menu buttons (shop, upgrade, collection book, goal, help,
 // options) back at their places in the open menu; the goal panel's OK button
-// calls it when it closes the panel. Does nothing without an open menu or when
-// the buttons are already there.
+// calls it when it closes the panel (after destroying it). Does nothing
+// without an open menu, when the buttons are already there, or while the
+// options or the goal panel stand in their place.
 void createMainMenuButtons();
 
 // Registers every kind and screen of the menus subsystem: the common buttons,
