@@ -293,11 +293,10 @@ void build(Area& a) {
         ui::iconBack(cr, f.cx() + 1, f.cy(), f.h * 0.66);
     }));
     a.pictures.push_back(counterPanel("spr_guiMoney", 176, pal::cocoa, true));
-    a.pictures.push_back(
-        counterPanel("spr_guiGoldMoney", 108, mix(pal::cocoa, pal::gold, 0.25), true));
+    a.pictures.push_back(counterPanel("spr_guiGoldMoney", 108, darken(pal::gold, 0.55), true));
     // Its text is right-aligned at the origin and grows leftward over the panel.
     a.pictures.push_back(counterPanel("spr_guiReputation", 168,
-                                      darken(mix(pal::rose, pal::purple, 0.5), 0.35), false));
+                                      darken(mix(pal::purple, pal::cherry, 0.5), 0.3), false));
 
     // Level toast, origin at its top-left corner.
     Picture toast;
