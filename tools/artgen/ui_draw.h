@@ -1,7 +1,19 @@
 // Drawing helpers shared by the interface areas (top bar, popups, menus,
-// caution screen): candy buttons with a lip that sinks when pressed, outlined
-// panels, and a small set of sticker-like icons. Buttons carry icons only; the
-// game draws every label in the player's language on top.
+// caution screen, title buttons): candy buttons with a lip that sinks when
+// pressed, outlined panels, and a small set of sticker-like icons.
+//
+// Conventions of the interface art:
+// - Buttons have two frames (0 normal, 1 pressed) and their origin at the
+//   centre. Pressed, the face sinks 3 px (the game moves a button's label 3 px
+//   down with it), darkens a little and keeps only a faint gloss.
+// - Buttons carry icons, never words: the game draws every label in the
+//   player's language on top, centred on the button, so a labelled button
+//   keeps its middle calm and puts any icon in a badge at its left end.
+// - Panels: a thick rim (wood, teal, rose) around a soft field, the kOutline-
+//   Large outline and a soft shadow to the lower right. Text drawn by the game
+//   is white with a dark outline, so fields behind text stay mid-toned or
+//   light and plain.
+// - Colours come from pal:: only (and lighten/darken/mix/alpha of them).
 #pragma once
 
 #include <cairo.h>
