@@ -1,0 +1,87 @@
+// Every picture and sound the game asks for is drawn: the kinds' registered
+// names are in the art manifest, and a headless walk through every screen
+// (and the popups reachable without play) reports no stand-in picture and no
+// missing sound.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "game/game.h"
+#include "platform/assets.h"
+#include "platform/kind.h"
+#include "platform/runtime.h"
+
+namespace purlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+AssetManifest loadArt() {
+    AssetManifest art;
+    std::string error;
+    EXPECT_TRUE(art.load(artDir(), error)) << error;
+    return art;
+}
+
+TEST(AssetNames, KindsHaveKnownParentsUniqueNamesAndDrawnPicturesAndSounds) {
+    Runtime runtime;
+    registerGame(runtime);
+    const AssetManifest art = loadArt();
+    for (const std::string& e : runtime.registry.errors()) ADD_FAILURE() << e;
+    std::set<std::string> names;
+    for (const auto& kind : runtime.registry.all()) {
+        EXPECT_TRUE(names.insert(kind->name).second) << "duplicate kind " << kind->name;
+        if (!kind->sprite.empty()) {
+            EXPECT_NE(art.sprite(kind->sprite), nullptr)
+                << kind->name << " names the undrawn picture " << kind->sprite;
+        }
+        for (const std::string& s : kind->sounds)
+            EXPECT_TRUE(art.hasSound(s)) << kind->name << " names the missing sound " << s;
+    }
+}
+
+// Collects the missing-asset lines of a headless run over `script`.
+std::string missingAssetsOf(const std::string& script, const std::string& flags) {
+    const fs::path dir = fs::path(PURLO_TEST_TMP) / "asset_names";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    std::ofstream(dir / "walk.script") << script;
+    const std::string cmd = std::string(PURLO_BIN) + " --headless --seed 1 --save-dir " +
+                            (dir / "save").string() + " " + flags + " --script " +
+                            (dir / "walk.script").string() + " >/dev/null 2>" +
+                            (dir / "err.txt").string();
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    std::ifstream in(dir / "err.txt");
+    std::string line, missing;
+    while (std::getline(in, line))
+        if (line.find("missing") != std::string::npos) missing += line + "\n";
+    return missing;
+}
+
+TEST(AssetNames, NoScreenShowsAStandInPicture) {
+    Runtime runtime;
+    registerGame(runtime);
+    std::ostringstream script;
+    script << "seconds 1\nscreenshot /dev/null\n";
+    for (const std::string& screen : runtime.screenNames()) {
+        if (screen == "rm_start") continue;
+        script << "goto " << screen << "\nseconds 2\nscreenshot /dev/null\n";
+    }
+    // The main menu and the options over the bath hall.
+    script << "goto rm_bath00\nseconds 1\nback\nframes 30\nscreenshot /dev/null\n";
+    // Every language has its own title and help pictures.
+    for (const char* lang :
+         {"ko-KR", "en-US", "ja-JP", "zh-CN", "zh-TW", "es-US", "pt-BR", "ru-RU", "vi-VN"}) {
+        EXPECT_EQ(missingAssetsOf(script.str(), std::string("--lang ") + lang), "") << lang;
+    }
+}
+
+}  // namespace
+}  // namespace purlo
