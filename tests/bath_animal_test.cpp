@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bath/earnings.h"
+#include "bath/items.h"
 #include "bath_fixture.h"
 
 namespace purlo::testing_bath {
@@ -271,6 +272,7 @@ TEST_F(Animal, AnItemDroppedOnTwoAnimalsServesOnlyOne) {
     gs().itemState[0].count = 1;
     Entity* item = runtime.create("obj_item00", 175, 430);
     ASSERT_NE(item, nullptr);
+    dynamic_cast<ObjItemParents&>(*item).index = 0;
     runtime.post({InputType::Press, 175, 430});
     runtime.step();
     runtime.post({InputType::Release, 175, 430});
@@ -300,6 +302,43 @@ TEST_F(Animal, TheLevelUpPopupClosesWithItsButton) {
     EXPECT_FALSE(runtime.instanceExists("obj_levelUpPopup"));
     EXPECT_FALSE(runtime.instanceExists("obj_levelUpPopupBtn"));
 }
+
+}  // namespace
+}  // namespace purlo::testing_bath
+
+namespace purlo::testing_bath {
+namespace {
+
+struct DropCase {
+    double state, wants, dropped;
+};
+
+class UnwantedDrop : public Animal, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(UnwantedDrop, LeavesTheCountAndSendsTheItemBack) {
+    if (!runtime.assets.sprite("spr_item09")) GTEST_SKIP() << "item art not built";
+    ObjAnimals* a = seatOne(0);
+    a->state = GetParam().state;
+    a->choosedItem = GetParam().wants;
+    double before = gs().itemState[static_cast<std::size_t>(GetParam().dropped)].count;
+    Entity* item = runtime.create(
+        "obj_item0" + std::to_string(static_cast<int>(GetParam().dropped)), a->x, a->y - 20);
+    ASSERT_NE(item, nullptr);
+    dynamic_cast<ObjItemParents&>(*item).index = GetParam().dropped;
+    runtime.post({InputType::Press, a->x, a->y - 20});
+    runtime.step();
+    runtime.post({InputType::Release, a->x, a->y - 20});
+    runtime.step();
+    EXPECT_EQ(gs().itemState[static_cast<std::size_t>(GetParam().dropped)].count, before);
+    EXPECT_EQ(gs().animalState[0].visitCount, 0);
+    nlohmann::json j;
+    item->dumpFields(j);
+    EXPECT_EQ(j["isCancel"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, UnwantedDrop,
+                         ::testing::Values(DropCase{kWishing, 0, 1}, DropCase{kBathing, 1, 1},
+                                           DropCase{kOffering, 2, 2}));
 
 }  // namespace
 }  // namespace purlo::testing_bath
