@@ -218,6 +218,36 @@ void bass(Ring& ring, double start, double dur, double midi, double vel) {
     });
 }
 
+// A breathy ocarina: a near-sine with a slow swell and a late, gentle vibrato.
+void ocarina(Ring& ring, double start, double dur, double midi, double vel) {
+    const double f = midiHz(midi), len = dur + 0.25;
+    const auto& S = sine();
+    Env e(0.05, 0.25, dur, 14.0, len);
+    Rand rng(static_cast<std::uint64_t>(midi * 1000 + start * 100));
+    const double k = 1 - std::exp(-kTau * 2500 / kSampleRate);
+    double breath = 0, phase = 0;
+    note(ring, start, len, 0.11 * vel, 0.3, 0.5, [&](double t) {
+        double depth = t < 0.2 ? 0 : std::min(1.0, (t - 0.2) / 0.3) * 0.004;
+        phase += f * (1 + depth * S(5.2 * t)) / kSampleRate;
+        breath += k * (rng.uniform(-1, 1) - breath);
+        double v = S(phase) + 0.08 * S(2 * phase) + 0.03 * S(3 * phase) + 0.05 * breath;
+        return v * e();
+    });
+}
+
+// The note a diatonic third below `midi` in F major.
+int thirdBelow(int midi) {
+    static const int scale[] = {5, 7, 9, 10, 0, 2, 4};  // F G A Bb C D E
+    const int pc = midi % 12;
+    for (int i = 0; i < 7; ++i)
+        if (scale[i] == pc) {
+            int target = scale[(i + 5) % 7];
+            int down = (pc - target + 12) % 12;
+            return midi - down;
+        }
+    return midi - 4;
+}
+
 void glockenspiel(Ring& ring, double start, double midi, double vel) {
     const double f = midiHz(midi), len = 1.2;
     const auto& S = sine();
@@ -429,6 +459,9 @@ Wave mainBgm() {
         double t = barStart(m.bar) + swing(m.beat) * kBeat + jitter();
         double accent = (m.beat == 0 || m.beat == 2) ? 1.0 : 0.85;
         vibes(ring, t, m.len * kBeat * 0.92, m.midi, velocity(accent));
+        // Through the bridge an ocarina sings along a third below.
+        if (m.bar >= 8 && m.bar < 16)
+            ocarina(ring, t + 0.01, m.len * kBeat * 0.9, thirdBelow(m.midi), velocity(accent));
     }
 
     for (int bar = 0; bar < kBars; ++bar) {
