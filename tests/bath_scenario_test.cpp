@@ -220,3 +220,23 @@ TEST_F(BathScenario, BadPointerInputBreaksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BathScenario, ABathChangeReseatsOnItsLayout) {
+    auto d = run(scenario("bath_change.script"));
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(animals(d[0]).size(), 50u);
+    EXPECT_EQ(kinds(d[0], "obj_bath")[0]["sprite"], "spr_bathCrystal50");
+    EXPECT_EQ(animals(d[1]).size(), 20u);
+    EXPECT_EQ(kinds(d[1], "obj_bath")[0]["sprite"], "spr_bathWood20");
+    std::set<double> seats;
+    for (const json& a : animals(d[1])) seats.insert(a["fields"]["bathPosID"].get<double>());
+    EXPECT_EQ(seats.size(), 20u);
+    EXPECT_EQ(*seats.rbegin(), 19);
+    EXPECT_EQ(kinds(d[1], "obj_steamEffect").size(), 20u);
+    EXPECT_EQ(animals(d[2]).size(), 0u);
+    EXPECT_EQ(kinds(d[2], "obj_bath")[0]["sprite"], "spr_bathWood10");
+}
+
+}  // namespace
