@@ -138,10 +138,10 @@ void drawLevelUp(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
-    // A soft rose band behind the two lines of text.
-    roundRect(cr, 90, 164, W - 180, 64, 20);
+    // A soft rose band behind the two lines of text (182 and 210 below the top).
+    roundRect(cr, 96, 150, W - 192, 64, 20);
     fillFlat(cr, alpha(darken(pal::rose, 0.12), 0.8));
-    roundRect(cr, 90, 164, W - 180, 64, 20);
+    roundRect(cr, 96, 150, W - 192, 64, 20);
     stroke(cr, kInnerLine, alpha(darken(pal::rose, 0.45), 0.7));
     // Ribbon across the top with folded tails.
     auto ribbonTail = [&](int side) {
