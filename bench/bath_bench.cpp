@@ -54,7 +54,11 @@ struct Hall {
         // Warm up: every animal through its first bath.
         for (int i = 0; i < 40 * kFps; ++i) play();
     }
-    ~Hall() { setCurrentRuntime(nullptr); }
+    ~Hall() {
+        setCurrentRuntime(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(rt.storage.dir(), ec);
+    }
 
     Services services() {
         Services s;
