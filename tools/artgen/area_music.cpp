@@ -10,11 +10,6 @@
 // pad tails) lands at the start, just as it sounds while looping; the reverb
 // and the final filter run twice around the ring so their state at the start
 // is the state they reach at the end.
-// Some 15 million voice samples are computed; keep this file optimised even
-// in debug builds so the art step stays quick.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O2")
-#endif
 
 #include <array>
 #include <cmath>
