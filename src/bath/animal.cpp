@@ -1,5 +1,7 @@
 #include "bath/animal.h"
 
+#include <vector>
+
 #include "bath/bath_links.h"
 #include "bath/earnings.h"
 #include "bath/seating.h"
@@ -22,10 +24,20 @@ std::string balloonPicture(double item) {
     return std::string("spr_itemBallon0") + static_cast<char>('0' + row);
 }
 
-int animalsInState(double state) {
+// Every live bath animal, kept by the animals themselves: the state counts run
+// several times a frame and need not walk every entity of the screen.
+std::vector<ObjAnimals*>& liveAnimals() {
+    static std::vector<ObjAnimals*> list;
+    return list;
+}
+
+// Bath animals of this runtime in `state` (destroyed ones excluded). Animals
+// sit only in the bath hall, so these are the ones on its screen.
+int animalsInState(const ObjAnimals& self, double state) {
     int n = 0;
-    for (ObjAnimals* a : bathAnimals())
-        if (a->state == state) ++n;
+    const Runtime* here = &self.rt();
+    for (const ObjAnimals* a : liveAnimals())
+        if (a->alive() && a->state == state && &a->rt() == here) ++n;
     return n;
 }
 
@@ -36,6 +48,7 @@ int ObjAnimals::row() const {
 }
 
 void ObjAnimals::onCreate() {
+    liveAnimals().push_back(this);
     maskSprite = kAnimalHitShape;
     animSpeed = 0;
     frame = 0;
@@ -73,6 +86,7 @@ void ObjAnimal013::onCreate() {
 }
 
 void ObjAnimals::onDestroy() {
+    std::erase(liveAnimals(), this);
     if (steamEffectID) steamEffectID->destroy();
     if (waveEffectID) waveEffectID->destroy();
     steamEffectID = waveEffectID = nullptr;
@@ -112,14 +126,14 @@ void ObjAnimals::onStep() {
         if (tempMaxHP <= hp) {
             if (rt().rng.irandom(1) == 0) {
                 state = kOffering;
-            } else if (animalsInState(kWishing) < kMaxWishing) {
+            } else if (animalsInState(*this, kWishing) < kMaxWishing) {
                 state = kWishing;
                 alarm[kWishTimer] = kWishFrames;
             }
         }
     }
     if (state == kOffering) {
-        if (animalsInState(kOffering) < kOfferLimit)
+        if (animalsInState(*this, kOffering) < kOfferLimit)
             setBubble(kAcornBubble);
         else
             state = kBathing;
