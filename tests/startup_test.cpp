@@ -181,6 +181,7 @@ TEST_F(Startup, AMissingOrDamagedTextFileStopsStartUpBeforeAnySaveIsRead) {
         EXPECT_TRUE(gs().saveQ.empty());
         EXPECT_TRUE(r.ads().calls.empty());
         EXPECT_TRUE(fs::is_empty(dir / "saves"));
+        gameLoadHook = nullptr;  // it refers to `loaded` of this pass
     }
     setCurrentRuntime(&runtime);
     // A good file afterwards starts normally again.
