@@ -3,21 +3,19 @@
 // off at the frame's edge, a splash frame that does not differ from the calm
 // one, and hit boxes that differ between animals (every animal is tapped
 // through the same hit shape).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
+#include "support/art_support.h"
 
 namespace purlo {
 namespace {
+
+using arttest::Strip;
 
 constexpr int kAnimals = 50;
 
@@ -27,63 +25,24 @@ std::string animalName(int row) {
     return b;
 }
 
-// One picture strip as straight RGBA bytes.
-struct Strip {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    std::uint8_t at(int x, int y, int c) const { return rgba[(y * w + x) * 4 + c]; }
-};
-
-Strip loadStrip(const std::string& file) {
-    Strip s;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return s;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(raw);
-    if (!conv) return s;
-    s.w = conv->w;
-    s.h = conv->h;
-    s.rgba.resize(static_cast<size_t>(s.w) * s.h * 4);
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(conv->pixels) + y * conv->pitch;
-        std::copy(row, row + s.w * 4, s.rgba.begin() + static_cast<size_t>(y) * s.w * 4);
-    }
-    SDL_FreeSurface(conv);
-    return s;
-}
-
-class BathAnimalArt : public ::testing::Test {
+class BathAnimalArt : public arttest::ArtTest {
   protected:
     static void SetUpTestSuite() {
-        std::string error;
-        loaded = manifest.load(artDir(), error);
-        loadError = error;
+        ArtTest::SetUpTestSuite();
         if (!loaded) return;
         for (int i = 0; i < kAnimals; ++i) {
             const SpriteInfo* s = manifest.sprite(animalName(i));
-            strips.push_back(s ? loadStrip(s->file) : Strip{});
+            strips.push_back(s ? arttest::loadStrip(s->file) : Strip{});
         }
     }
-    void SetUp() override { ASSERT_TRUE(loaded) << loadError; }
 
-    // Mean difference per pixel of frame `fa` of strip a and frame `fb` of
-    // strip b, over premultiplied colour and alpha, from 0 to 1.
+    // Mean difference of two whole frames, over premultiplied colour and
+    // alpha, from 0 to 1.
     static double distance(const Strip& a, int fa, const Strip& b, int fb, int fw) {
-        double sum = 0;
-        for (int y = 0; y < a.h; ++y)
-            for (int x = 0; x < fw; ++x) {
-                int xa = fa * fw + x, xb = fb * fw + x;
-                double aa = a.at(xa, y, 3) / 255.0, ab = b.at(xb, y, 3) / 255.0;
-                for (int c = 0; c < 3; ++c)
-                    sum += std::fabs(a.at(xa, y, c) / 255.0 * aa - b.at(xb, y, c) / 255.0 * ab);
-                sum += std::fabs(aa - ab);
-            }
-        return sum / (4.0 * fw * a.h);
+        return arttest::frameDistance(a, fa, b, fb, fw, {0, 0, fw, a.h},
+                                      arttest::Blend::Premultiplied);
     }
 
-    static inline AssetManifest manifest;
-    static inline bool loaded = false;
-    static inline std::string loadError;
     static inline std::vector<Strip> strips;
 };
 

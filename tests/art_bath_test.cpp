@@ -2,51 +2,23 @@
 // every seat of every bath lies in its water and clear of its front part, the
 // backgrounds cover the whole screen and differ, and the tray items and
 // bubbles share one frame and hit shape.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bath/bath.h"
 #include "bath/seating.h"
-#include "platform/assets.h"
+#include "support/art_support.h"
 
 namespace purlo {
 namespace {
 
+using arttest::Strip;
+
 constexpr double kBathRows[] = {26, 27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42};
-
-struct Strip {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    // Channel c (0 red .. 3 alpha) at (x, y); 0 outside the picture.
-    int at(int x, int y, int c) const {
-        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-        return rgba[(static_cast<size_t>(y) * w + x) * 4 + c];
-    }
-};
-
-Strip loadStrip(const std::string& file) {
-    Strip s;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return s;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(raw);
-    if (!conv) return s;
-    s.w = conv->w;
-    s.h = conv->h;
-    s.rgba.resize(static_cast<size_t>(s.w) * s.h * 4);
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(conv->pixels) + y * conv->pitch;
-        std::copy(row, row + s.w * 4, s.rgba.begin() + static_cast<size_t>(y) * s.w * 4);
-    }
-    SDL_FreeSurface(conv);
-    return s;
-}
 
 std::string numbered(const char* prefix, int n) {
     char b[40];
@@ -54,26 +26,14 @@ std::string numbered(const char* prefix, int n) {
     return b;
 }
 
-class BathHallArt : public ::testing::Test {
+class BathHallArt : public arttest::ArtTest {
   protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        loaded = manifest.load(artDir(), error);
-        loadError = error;
-    }
-    void SetUp() override { ASSERT_TRUE(loaded) << loadError; }
-
     // The picture, with its strip loaded; fails the test when it is missing.
     static const SpriteInfo* picture(const std::string& name, Strip& strip) {
-        const SpriteInfo* s = manifest.sprite(name);
-        EXPECT_NE(s, nullptr) << name << " is not in the manifest";
-        if (s) strip = loadStrip(s->file);
+        const SpriteInfo* s = need(name);
+        if (s) strip = arttest::loadStrip(s->file);
         return s;
     }
-
-    static inline AssetManifest manifest;
-    static inline bool loaded = false;
-    static inline std::string loadError;
 };
 
 // A seated animal's chest is in the bath's water, and the front part, drawn

@@ -2,79 +2,22 @@
 // would see: a title with holes or another language's lettering, help pages
 // that are blank, repeated or in the wrong size for the panel they cover, and
 // a cat that floats above the floor or does not move its legs.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
+#include "support/art_support.h"
 
 namespace purlo {
 namespace {
 
-struct Strip {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    std::uint8_t at(int x, int y, int c) const {
-        return rgba[(static_cast<size_t>(y) * w + x) * 4 + c];
-    }
-};
+using arttest::frameDistance;
+using arttest::loadStrip;
+using arttest::Strip;
 
-Strip loadStrip(const std::string& file) {
-    Strip s;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return s;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(raw);
-    if (!conv) return s;
-    s.w = conv->w;
-    s.h = conv->h;
-    s.rgba.resize(static_cast<size_t>(s.w) * s.h * 4);
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(conv->pixels) + y * conv->pitch;
-        std::copy(row, row + s.w * 4, s.rgba.begin() + static_cast<size_t>(y) * s.w * 4);
-    }
-    SDL_FreeSurface(conv);
-    return s;
-}
-
-// Mean colour difference per pixel (0..1) between a region of frame fa of a
-// and the same region of frame fb of b.
-double regionDistance(const Strip& a, int fa, const Strip& b, int fb, int fw, int x0, int y0,
-                      int x1, int y1) {
-    double sum = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            for (int c = 0; c < 4; ++c)
-                sum += std::fabs(double(a.at(fa * fw + x, y, c)) - double(b.at(fb * fw + x, y, c)));
-    return sum / (255.0 * 4 * (x1 - x0) * (y1 - y0));
-}
-
-class TitleAndHelpArt : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        loaded = manifest.load(artDir(), error);
-        loadError = error;
-    }
-    void SetUp() override { ASSERT_TRUE(loaded) << loadError; }
-    static const SpriteInfo* need(const std::string& name) {
-        const SpriteInfo* s = manifest.sprite(name);
-        EXPECT_NE(s, nullptr) << name << " is not drawn";
-        return s;
-    }
-    static AssetManifest manifest;
-    static bool loaded;
-    static std::string loadError;
-};
-AssetManifest TitleAndHelpArt::manifest;
-bool TitleAndHelpArt::loaded = false;
-std::string TitleAndHelpArt::loadError;
+class TitleAndHelpArt : public arttest::ArtTest {};
 
 const char* const kTitles[] = {"sprite140_maintitle_0", "spr_maintitle_eng",   "spr_maintitle_ja",
                                "spr_maintitle_china",   "spr_maintitle_ptBR",  "spr_maintitle_ru",
@@ -104,7 +47,7 @@ TEST_F(TitleAndHelpArt, TitlesCoverTheScreenAndEachHasItsOwnLettering) {
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
             if (i == 3 && j == 7) continue;
-            EXPECT_GT(regionDistance(strips[i], 0, strips[j], 0, 576, 40, 60, 536, 380), 0.01)
+            EXPECT_GT(frameDistance(strips[i], 0, strips[j], 0, 576, {40, 60, 536, 380}), 0.01)
                 << kTitles[i] << " and " << kTitles[j] << " show the same title";
         }
 }
@@ -131,7 +74,7 @@ TEST_F(TitleAndHelpArt, HelpPagesFitThePlainPanelAndEveryPageIsItsOwn) {
             // Each page shows its own picture and text.
             for (int a = 0; a < 6; ++a)
                 for (int b = a + 1; b < 6; ++b)
-                    EXPECT_GT(regionDistance(st, a, st, b, s->width, 0, 0, s->width, s->height),
+                    EXPECT_GT(frameDistance(st, a, st, b, s->width, {0, 0, s->width, s->height}),
                               0.01)
                         << name << " pages " << a << " and " << b << " look the same";
             perLang.push_back(std::move(st));
@@ -141,8 +84,8 @@ TEST_F(TitleAndHelpArt, HelpPagesFitThePlainPanelAndEveryPageIsItsOwn) {
         for (int page = 0; page < 6; ++page)
             for (size_t i = 0; i < perLang.size(); ++i)
                 for (size_t j = i + 1; j < perLang.size(); ++j)
-                    EXPECT_GT(regionDistance(perLang[i], page, perLang[j], page, s->width, 40, 350,
-                                             s->width - 40, 550),
+                    EXPECT_GT(frameDistance(perLang[i], page, perLang[j], page, s->width,
+                                            {40, 350, s->width - 40, 550}),
                               0.004)
                         << set << " page " << page << ": " << langs[i] << " and " << langs[j]
                         << " carry the same text";
@@ -166,8 +109,8 @@ TEST_F(TitleAndHelpArt, WalkingCatStandsOnItsOriginAndMovesItsLegs) {
     const int legTop = static_cast<int>(s->yorigin) - 30;
     for (int f = 0; f < s->frames; ++f) {
         int g = (f + s->frames / 2) % s->frames;
-        EXPECT_GT(regionDistance(st, f, st, g, s->width, 0, legTop, s->width,
-                                 static_cast<int>(s->yorigin)),
+        EXPECT_GT(frameDistance(st, f, st, g, s->width,
+                                {0, legTop, s->width, static_cast<int>(s->yorigin)}),
                   0.01)
             << "frames " << f << " and " << g << " show the same step";
     }

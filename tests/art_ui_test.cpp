@@ -3,8 +3,6 @@
 // music's loop point, music that is clipped, too quiet or too short, buttons
 // whose pressed frame looks the same as the normal one, and pictures whose
 // size or frame count does not match the layout the screens are built for.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
+#include "support/art_support.h"
 
 namespace purlo {
 namespace {
@@ -61,24 +59,13 @@ Pcm loadWav(const std::string& file) {
     return p;
 }
 
-class ArtUi : public ::testing::Test {
+class ArtUi : public arttest::ArtTest {
   protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        loaded = manifest.load(artDir(), error);
-        loadError = error;
-    }
-    void SetUp() override { ASSERT_TRUE(loaded) << loadError; }
-
     Pcm sound(const std::string& name) {
         std::string file = manifest.sound(name);
         EXPECT_FALSE(file.empty()) << name << " is not in the manifest";
         return file.empty() ? Pcm{} : loadWav(file);
     }
-
-    static inline AssetManifest manifest;
-    static inline bool loaded = false;
-    static inline std::string loadError;
 };
 
 double peakOf(const Pcm& p) {
@@ -149,30 +136,6 @@ TEST_F(ArtUi, MusicLoopsWithoutAClickAndIsComfortablyLoud) {
     }
 }
 
-// One picture strip as straight RGBA bytes.
-struct Strip {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-Strip loadStrip(const std::string& file) {
-    Strip s;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return s;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(raw);
-    if (!conv) return s;
-    s.w = conv->w;
-    s.h = conv->h;
-    s.rgba.resize(static_cast<size_t>(s.w) * s.h * 4);
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(conv->pixels) + y * conv->pitch;
-        std::copy(row, row + s.w * 4, s.rgba.begin() + static_cast<size_t>(y) * s.w * 4);
-    }
-    SDL_FreeSurface(conv);
-    return s;
-}
-
 // The layout the screens are built for: frames and size of each picture.
 struct Layout {
     const char* name;
@@ -197,19 +160,19 @@ constexpr Layout kLayouts[] = {
 TEST_F(ArtUi, InterfacePicturesFitTheLayoutAndButtonsShowTheirPress) {
     for (const Layout& l : kLayouts) {
         SCOPED_TRACE(l.name);
-        const SpriteInfo* s = manifest.sprite(l.name);
-        ASSERT_NE(s, nullptr) << "not in the manifest";
+        const SpriteInfo* s = need(l.name);
+        ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->frames, l.frames);
         EXPECT_EQ(s->width, l.width);
         EXPECT_EQ(s->height, l.height);
-        Strip strip = loadStrip(s->file);
+        arttest::Strip strip = arttest::loadStrip(s->file);
         ASSERT_EQ(strip.w, s->width * s->frames);
         // Something is drawn in every frame.
         for (int f = 0; f < s->frames; ++f) {
             long opaque = 0;
             for (int y = 0; y < strip.h; ++y)
                 for (int x = f * s->width; x < (f + 1) * s->width; ++x)
-                    opaque += strip.rgba[(static_cast<size_t>(y) * strip.w + x) * 4 + 3] > 128;
+                    opaque += strip.at(x, y, 3) > 128;
             EXPECT_GT(opaque, s->width * s->height / 4) << "frame " << f << " is nearly empty";
         }
         if (s->frames == 2) {
@@ -217,10 +180,9 @@ TEST_F(ArtUi, InterfacePicturesFitTheLayoutAndButtonsShowTheirPress) {
             long changed = 0;
             for (int y = 0; y < strip.h; ++y)
                 for (int x = 0; x < s->width; ++x) {
-                    const std::uint8_t* a = &strip.rgba[(static_cast<size_t>(y) * strip.w + x) * 4];
-                    const std::uint8_t* b = a + static_cast<size_t>(s->width) * 4;
                     int d = 0;
-                    for (int c = 0; c < 4; ++c) d += std::abs(a[c] - b[c]);
+                    for (int c = 0; c < 4; ++c)
+                        d += std::abs(strip.at(x, y, c) - strip.at(x + s->width, y, c));
                     changed += d > 24;
                 }
             EXPECT_GT(changed, s->width * s->height / 10) << "the pressed frame looks the same";
