@@ -157,20 +157,11 @@ void build(Area& a) {
     panel.draw = [](cairo_t* cr, int) { drawCautionPanel(cr); };
     a.pictures.push_back(panel);
 
-    Picture ok;
-    ok.name = "spr_cautionOKbtn";
-    ok.frames = 2;
-    ok.width = 180;
-    ok.height = 70;
-    ok.xorigin = 90;
-    ok.yorigin = 35;
-    ok.bbox = Box{2, 2, 178, 68};
-    ok.draw = [](cairo_t* cr, int frame) {
-        // The game writes "OK" on it.
-        Rect f = ui::button(cr, 180, 70, pal::green, frame == 1);
-        sparkle(cr, f.x + f.w - 20, f.y + 14, 5, alpha(pal::white, 0.8));
-    };
-    a.pictures.push_back(ok);
+    // The game writes "OK" on it.
+    a.pictures.push_back(
+        ui::buttonPicture("spr_cautionOKbtn", 180, 70, pal::green, [](cairo_t* cr, const Rect& f) {
+            sparkle(cr, f.x + f.w - 20, f.y + 14, 5, alpha(pal::white, 0.8));
+        }));
 
     Picture logo;
     logo.name = "spr_studioLogo";

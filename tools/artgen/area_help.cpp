@@ -595,16 +595,7 @@ void build(Area& a) {
         }
     }
     // The OK button under the pages; the game writes "OK" on it.
-    Picture ok;
-    ok.name = "spr_firstHelpOKbtn";
-    ok.frames = 2;
-    ok.width = 170;
-    ok.height = 70;
-    ok.xorigin = 85;
-    ok.yorigin = 35;
-    ok.bbox = Box{2, 2, 168, 68};
-    ok.draw = [](cairo_t* cr, int frame) { ui::button(cr, 170, 70, pal::green, frame == 1); };
-    a.pictures.push_back(std::move(ok));
+    a.pictures.push_back(ui::buttonPicture("spr_firstHelpOKbtn", 170, 70, pal::green));
 
     Picture plain;
     plain.name = "spr_helpRecPanel";

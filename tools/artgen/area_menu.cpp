@@ -11,27 +11,10 @@ namespace {
 
 using ui::Rect;
 
-using IconFn = std::function<void(cairo_t*, const Rect&)>;
-
-// A two-frame button (normal, pressed), origin at its centre.
-Picture button(const char* name, int w, int h, Color base, IconFn icon = nullptr) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = w;
-    p.height = h;
-    p.xorigin = w / 2.0;
-    p.yorigin = h / 2.0;
-    p.bbox = Box{2, 2, w - 2, h - 2};
-    p.draw = [=](cairo_t* cr, int frame) {
-        Rect f = ui::button(cr, w, h, base, frame == 1);
-        if (icon) icon(cr, f);
-    };
-    return p;
-}
+using ui::buttonPicture;
 
 // An icon in a cream badge at the left end of a labelled button's face.
-IconFn leftBadge(std::function<void(cairo_t*, double, double, double)> icon) {
+ui::FaceFn leftBadge(std::function<void(cairo_t*, double, double, double)> icon) {
     return [icon](cairo_t* cr, const Rect& f) {
         double r = f.h * 0.34, cx = f.x + r + 9, cy = f.cy();
         ui::badge(cr, cx, cy, r, pal::cream);
@@ -484,58 +467,51 @@ void build(Area& a) {
 
     // The labelled menu button every labelled entry shares, and variants with
     // an icon badge at the left end for a menu that gives each its own.
-    a.pictures.push_back(button("spr_menuBtn", 240, 100, pal::ginger, plainDeco));
-    a.pictures.push_back(button("spr_menuShopBtn", 240, 100, pal::ginger,
-                                leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                    ui::iconBasket(cr, x, y + 2, s * 0.9);
-                                })));
-    a.pictures.push_back(button("spr_menuUpgradeBtn", 240, 100, pal::teal,
-                                leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                    ui::iconHammer(cr, x - 2, y, s * 0.85);
-                                })));
-    a.pictures.push_back(button("spr_menuDogamBtn", 240, 100, pal::purple,
-                                leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                    ui::iconBook(cr, x, y, s * 0.9);
-                                })));
-    a.pictures.push_back(button("spr_menuGoalBtn", 240, 100, pal::green,
-                                leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                    ui::iconFlag(cr, x + 2, y, s * 0.85);
-                                })));
+    a.pictures.push_back(buttonPicture("spr_menuBtn", 240, 100, pal::ginger, plainDeco));
+    a.pictures.push_back(buttonPicture("spr_menuShopBtn", 240, 100, pal::ginger,
+                                       leftBadge([](cairo_t* cr, double x, double y, double s) {
+                                           ui::iconBasket(cr, x, y + 2, s * 0.9);
+                                       })));
+    a.pictures.push_back(buttonPicture("spr_menuUpgradeBtn", 240, 100, pal::teal,
+                                       leftBadge([](cairo_t* cr, double x, double y, double s) {
+                                           ui::iconHammer(cr, x - 2, y, s * 0.85);
+                                       })));
+    a.pictures.push_back(buttonPicture("spr_menuDogamBtn", 240, 100, pal::purple,
+                                       leftBadge([](cairo_t* cr, double x, double y, double s) {
+                                           ui::iconBook(cr, x, y, s * 0.9);
+                                       })));
+    a.pictures.push_back(buttonPicture("spr_menuGoalBtn", 240, 100, pal::green,
+                                       leftBadge([](cairo_t* cr, double x, double y, double s) {
+                                           ui::iconFlag(cr, x + 2, y, s * 0.85);
+                                       })));
 
     // Help and options carry no label: a big icon in the middle.
     a.pictures.push_back(
-        button("spr_menuHelpBtn", 240, 100, pal::blue, [](cairo_t* cr, const Rect& f) {
+        buttonPicture("spr_menuHelpBtn", 240, 100, pal::blue, [](cairo_t* cr, const Rect& f) {
             ui::badge(cr, f.cx(), f.cy(), f.h * 0.4, pal::cream);
             ui::iconQuestion(cr, f.cx(), f.cy() + 1, f.h * 0.62, pal::blue);
             sparkle(cr, f.cx() + 56, f.cy() - 12, 7, alpha(pal::white, 0.85));
             sparkle(cr, f.cx() - 58, f.cy() + 10, 5, alpha(pal::white, 0.7));
         }));
     a.pictures.push_back(
-        button("spr_menuOptionBtn", 240, 100, pal::slate, [](cairo_t* cr, const Rect& f) {
+        buttonPicture("spr_menuOptionBtn", 240, 100, pal::slate, [](cairo_t* cr, const Rect& f) {
             ui::iconGear(cr, f.cx(), f.cy(), f.h * 0.72, pal::silver);
             ui::iconGear(cr, f.cx() + 44, f.cy() + 12, f.h * 0.36, pal::lemon);
         }));
 
     // Game end and terms: the small labelled button, plain and with icons.
-    a.pictures.push_back(button("spr_menuSmallBtn", 220, 76, pal::rose, plainDeco));
-    a.pictures.push_back(button("spr_menuEndBtn", 220, 76, pal::rose,
-                                leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                    ui::iconDoor(cr, x, y, s * 0.9);
-                                })));
-    a.pictures.push_back(button("spr_menuTermsBtn", 220, 76, pal::bluegrey,
-                                leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                    ui::iconDocument(cr, x, y, s * 0.9);
-                                })));
+    a.pictures.push_back(buttonPicture("spr_menuSmallBtn", 220, 76, pal::rose, plainDeco));
+    a.pictures.push_back(buttonPicture("spr_menuEndBtn", 220, 76, pal::rose,
+                                       leftBadge([](cairo_t* cr, double x, double y, double s) {
+                                           ui::iconDoor(cr, x, y, s * 0.9);
+                                       })));
+    a.pictures.push_back(buttonPicture("spr_menuTermsBtn", 220, 76, pal::bluegrey,
+                                       leftBadge([](cairo_t* cr, double x, double y, double s) {
+                                           ui::iconDocument(cr, x, y, s * 0.9);
+                                       })));
 
     // Cross-promotion banners, two frames each.
-    Picture cafe;
-    cafe.name = "spr_bannerGame00";
-    cafe.frames = 2;
-    cafe.width = 240;
-    cafe.height = 90;
-    cafe.xorigin = 120;
-    cafe.yorigin = 45;
-    cafe.bbox = Box{2, 2, 238, 88};
+    Picture cafe = ui::buttonFrame("spr_bannerGame00", 240, 90);
     cafe.draw = [](cairo_t* cr, int frame) { drawBannerCafe(cr, frame == 1); };
     a.pictures.push_back(cafe);
     Picture garden = cafe;
@@ -554,9 +530,9 @@ void build(Area& a) {
         }));
     a.pictures.push_back(switchPicture("spr_menuOK", true));
     a.pictures.push_back(switchPicture("spr_menuCancle", false));
-    a.pictures.push_back(
-        button("spr_optionBack", 220, 76, pal::ginger,
-               [](cairo_t* cr, const Rect& f) { ui::iconBack(cr, f.cx(), f.cy(), f.h * 0.78); }));
+    a.pictures.push_back(buttonPicture(
+        "spr_optionBack", 220, 76, pal::ginger,
+        [](cairo_t* cr, const Rect& f) { ui::iconBack(cr, f.cx(), f.cy(), f.h * 0.78); }));
 
     // Go-to buttons of the play screens.
     a.pictures.push_back(gotoButton("spr_gotoBathBtn", pal::sky, placeBath));

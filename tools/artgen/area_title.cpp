@@ -494,22 +494,11 @@ void drawTitle(cairo_t* cr, const TitleText& t) {
 // A two-frame candy button (0 normal, 1 pressed), origin at its centre; the
 // game writes the label on it.
 Picture titleButton(const char* name, int w, int h, Color base, bool paws) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = w;
-    p.height = h;
-    p.xorigin = w / 2.0;
-    p.yorigin = h / 2.0;
-    p.bbox = Box{2, 2, w - 2, h - 2};
-    p.draw = [=](cairo_t* cr, int frame) {
-        ui::Rect f = ui::button(cr, w, h, base, frame == 1);
-        if (paws) {
-            ui::pawPrint(cr, f.x + 30, f.cy(), 20, alpha(pal::white, 0.55));
-            ui::pawPrint(cr, f.x + f.w - 30, f.cy(), 20, alpha(pal::white, 0.55));
-        }
-    };
-    return p;
+    if (!paws) return ui::buttonPicture(name, w, h, base);
+    return ui::buttonPicture(name, w, h, base, [](cairo_t* cr, const ui::Rect& f) {
+        ui::pawPrint(cr, f.x + 30, f.cy(), 20, alpha(pal::white, 0.55));
+        ui::pawPrint(cr, f.x + f.w - 30, f.cy(), 20, alpha(pal::white, 0.55));
+    });
 }
 
 void build(Area& a) {

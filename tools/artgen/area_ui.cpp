@@ -9,24 +9,6 @@ namespace {
 
 using ui::Rect;
 
-// Buttons: frame 0 normal, frame 1 pressed; origin at the centre.
-Picture iconButton(const char* name, int w, int h, Color base,
-                   std::function<void(cairo_t*, const Rect&)> icon) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = w;
-    p.height = h;
-    p.xorigin = w / 2.0;
-    p.yorigin = h / 2.0;
-    p.bbox = Box{2, 2, w - 2, h - 2};
-    p.draw = [=](cairo_t* cr, int frame) {
-        Rect f = ui::button(cr, w, h, base, frame == 1);
-        icon(cr, f);
-    };
-    return p;
-}
-
 // A counter panel: a dark, translucent pill with a light socket at one end
 // where the counter's icon sits. The origin is the socket's centre, which is
 // the counter's position; the number is drawn to its right.
@@ -286,12 +268,12 @@ void drawTray(cairo_t* cr) {
 
 void build(Area& a) {
     // Top bar.
-    a.pictures.push_back(iconButton("spr_guiMenuBtn", 84, 64, pal::ginger, [](cairo_t* cr, Rect f) {
-        ui::iconHamburger(cr, f.cx(), f.cy(), f.h * 0.62);
-    }));
-    a.pictures.push_back(iconButton("spr_upgradeExit", 84, 64, pal::rose, [](cairo_t* cr, Rect f) {
-        ui::iconBack(cr, f.cx() + 1, f.cy(), f.h * 0.66);
-    }));
+    a.pictures.push_back(ui::buttonPicture(
+        "spr_guiMenuBtn", 84, 64, pal::ginger,
+        [](cairo_t* cr, Rect f) { ui::iconHamburger(cr, f.cx(), f.cy(), f.h * 0.62); }));
+    a.pictures.push_back(ui::buttonPicture(
+        "spr_upgradeExit", 84, 64, pal::rose,
+        [](cairo_t* cr, Rect f) { ui::iconBack(cr, f.cx() + 1, f.cy(), f.h * 0.66); }));
     a.pictures.push_back(counterPanel("spr_guiMoney", 176, pal::cocoa, true));
     a.pictures.push_back(counterPanel("spr_guiGoldMoney", 108, darken(pal::gold, 0.55), true));
     // Its text is right-aligned at the origin and grows leftward over the panel.
@@ -324,9 +306,9 @@ void build(Area& a) {
 
     // OK buttons: the common green check button and the popups' own names.
     auto okIcon = [](cairo_t* cr, Rect f) { ui::iconCheck(cr, f.cx(), f.cy(), f.h * 0.72); };
-    a.pictures.push_back(iconButton("spr_btnOK", 170, 70, pal::green, okIcon));
-    a.pictures.push_back(iconButton("spr_levelUpPopupBtn", 170, 70, pal::green, okIcon));
-    a.pictures.push_back(iconButton("spr_goalDescOK", 170, 70, pal::green, okIcon));
+    a.pictures.push_back(ui::buttonPicture("spr_btnOK", 170, 70, pal::green, okIcon));
+    a.pictures.push_back(ui::buttonPicture("spr_levelUpPopupBtn", 170, 70, pal::green, okIcon));
+    a.pictures.push_back(ui::buttonPicture("spr_goalDescOK", 170, 70, pal::green, okIcon));
 
     Picture tray;
     tray.name = "spr_itemTray";

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "registry.h"
 
 namespace artgen::ui {
 
@@ -106,6 +107,34 @@ inline Rect button(cairo_t* cr, double w, double h, Color base, bool pressed, do
     stroke(cr, kInnerLine, darken(base, 0.45));
     gloss(cr, f, r, pressed ? 0.16 : 0.35);
     return f;
+}
+
+// Draws on a button's face (an icon, a sparkle) after the button itself.
+using FaceFn = std::function<void(cairo_t*, const Rect&)>;
+
+// The frame of a two-frame w x h button picture: origin at its centre, hit
+// box all but a 2 px margin. The caller sets `draw`.
+inline Picture buttonFrame(const char* name, int w, int h) {
+    Picture p;
+    p.name = name;
+    p.frames = 2;
+    p.width = w;
+    p.height = h;
+    p.xorigin = w / 2.0;
+    p.yorigin = h / 2.0;
+    p.bbox = Box{2, 2, w - 2, h - 2};
+    return p;
+}
+
+// A two-frame candy button picture (0 normal, 1 pressed); `face` draws on the
+// face of each frame, if given.
+inline Picture buttonPicture(const char* name, int w, int h, Color base, FaceFn face = nullptr) {
+    Picture p = buttonFrame(name, w, h);
+    p.draw = [=](cairo_t* cr, int frame) {
+        Rect f = button(cr, w, h, base, frame == 1);
+        if (face) face(cr, f);
+    };
+    return p;
 }
 
 // A round badge (for an icon) inset at the left end of a face.
