@@ -324,6 +324,25 @@ void roomBackdrop(cairo_t* cr) {
 
 // ---- Scenes ---------------------------------------------------------------
 
+// The bathhouse's master: a silver cat in a traveller's coat.
+CatLook bathMaster() {
+    CatLook master;
+    master.fur = pal::silver;
+    master.fur2 = pal::white;
+    master.stripes = pal::grey;
+    master.coat = pal::cocoa;
+    master.outfit = CatOutfit::Traveller;
+    return master;
+}
+
+// The near edge of a bath across the scene: water above a wooden floor band
+// where the tray sits.
+void bathEdge(cairo_t* cr) {
+    cairo_rectangle(cr, kSceneL, 262, kSceneW, 80);
+    fillFlat(cr, pal::wood);
+    bathWater(cr, kSceneL, kSceneL + kSceneW, 226, 262);
+}
+
 void flyingAcorns(cairo_t* cr, double fromX, double fromY) {
     arrow(cr, {{fromX, fromY}, {fromX - 50, fromY - 40}, {150, 140}}, pal::gold);
     acorn(cr, fromX - 30, fromY - 30, 0.8);
@@ -343,9 +362,7 @@ void sceneWelcome(cairo_t* cr) {
 }
 
 void sceneItems(cairo_t* cr) {
-    cairo_rectangle(cr, kSceneL, 262, kSceneW, 80);
-    fillFlat(cr, pal::wood);
-    bathWater(cr, kSceneL, kSceneL + kSceneW, 226, 262);
+    bathEdge(cr);
     guest(cr, Guest::Bear, 150, 236, 0.8);
     guest(cr, Guest::Rabbit, 372, 236, 0.8, true);
     bubble(cr, 436, 132, 28);
@@ -373,13 +390,7 @@ void sceneShopUpgrade(cairo_t* cr) {
 void sceneNewGuests(cairo_t* cr) {
     heartIcon(cr, 92, 160, 34);
     upArrow(cr, 92, 236, 1.0);
-    CatLook master;
-    master.fur = pal::silver;
-    master.fur2 = pal::white;
-    master.stripes = pal::grey;
-    master.coat = pal::cocoa;
-    master.outfit = CatOutfit::Traveller;
-    drawCat(cr, master, 210, 326, 0.95, 0.8);
+    drawCat(cr, bathMaster(), 210, 326, 0.95, 0.8);
     arrow(cr, {{262, 200}, {300, 176}, {332, 196}}, pal::sky);
     bathWater(cr, 300, kSceneL + kSceneW, 300, kSceneT + kSceneH);
     mysteryGuest(cr, 380, 306, 0.8);
@@ -407,9 +418,7 @@ void sceneLoungeSauna(cairo_t* cr) {
 }
 
 void sceneDetailBath(cairo_t* cr) {
-    cairo_rectangle(cr, kSceneL, 262, kSceneW, 80);
-    fillFlat(cr, pal::wood);
-    bathWater(cr, kSceneL, kSceneL + kSceneW, 226, 262);
+    bathEdge(cr);
     guest(cr, Guest::Panda, 120, 236, 0.8);
     bubble(cr, 170, 132, 26, lighten(pal::lemon, 0.45));
     acorn(cr, 170, 136, 1.1);
@@ -457,13 +466,7 @@ void sceneDetailLounge(cairo_t* cr) {
     lounge(cr, 120, 262, 0.9);
     sack(cr, 120, 226, 0.85);
     tapPaw(cr, 130, 200, 0.7);
-    CatLook master;
-    master.fur = pal::silver;
-    master.fur2 = pal::white;
-    master.stripes = pal::grey;
-    master.coat = pal::cocoa;
-    master.outfit = CatOutfit::Traveller;
-    drawCat(cr, master, 290, 330, 0.9, 0.8);
+    drawCat(cr, bathMaster(), 290, 330, 0.9, 0.8);
     clockIcon(cr, 300, 134, 0.9);
     label(cr, 336, 134, 20, "1h", pal::white, 3, 0);
     bell(cr, 440, 170, 1.0);

@@ -101,6 +101,31 @@ double lineWidth(const Lettering& l, const std::string& line) {
     return e.x_advance;
 }
 
+namespace {
+
+// Sets the pen for glyph outlines `width` wide outside the glyphs.
+void edgePen(cairo_t* cr, Color c, double width) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, width * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// One line's glyphs with their baseline starting at (x, y): outlined in
+// `edge` when the lettering has an outline, then filled with `fill`.
+void paintGlyphs(cairo_t* cr, const Lettering& l, const std::string& line, double x, double y,
+                 Color edge, Color fill) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, line.c_str());
+    if (l.edgeWidth > 0) {
+        edgePen(cr, edge, l.edgeWidth);
+        cairo_stroke_preserve(cr);
+    }
+    fillFlat(cr, fill);
+}
+
+}  // namespace
+
 void drawLettering(cairo_t* cr, const Lettering& l, double x, double y, const std::string& text) {
     cairo_save(cr);
     selectFace(cr, l.face, l.size);
@@ -119,28 +144,9 @@ void drawLettering(cairo_t* cr, const Lettering& l, double x, double y, const st
         cairo_save(cr);
         cairo_translate(cr, left, base);
         cairo_scale(cr, squeeze, 1);
-        if (l.shadow.a > 0) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, l.shadowOffset, l.shadowOffset);
-            cairo_text_path(cr, line.c_str());
-            if (l.edgeWidth > 0) {
-                setColor(cr, l.shadow);
-                cairo_set_line_width(cr, l.edgeWidth * 2);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke_preserve(cr);
-            }
-            fillFlat(cr, l.shadow);
-        }
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 0);
-        cairo_text_path(cr, line.c_str());
-        if (l.edgeWidth > 0) {
-            setColor(cr, l.edge);
-            cairo_set_line_width(cr, l.edgeWidth * 2);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr);
-        }
-        fillFlat(cr, l.fill);
+        if (l.shadow.a > 0)
+            paintGlyphs(cr, l, line, l.shadowOffset, l.shadowOffset, l.shadow, l.shadow);
+        paintGlyphs(cr, l, line, 0, 0, l.edge, l.fill);
         cairo_restore(cr);
     }
     cairo_restore(cr);
@@ -182,15 +188,11 @@ void drawBouncyLine(cairo_t* cr, const Lettering& l, Color fill2, double cx, dou
                 cairo_move_to(cr, -adv / 2, baselineOffset(l.size));
                 cairo_text_path(cr, cs[i].c_str());
                 if (pass == 0) {
-                    setColor(cr, l.shadow);
-                    cairo_set_line_width(cr, l.edgeWidth * 2);
-                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                    edgePen(cr, l.shadow, l.edgeWidth);
                     cairo_stroke_preserve(cr);
                     cairo_fill(cr);
                 } else if (pass == 1) {
-                    setColor(cr, l.edge);
-                    cairo_set_line_width(cr, l.edgeWidth * 2);
-                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                    edgePen(cr, l.edge, l.edgeWidth);
                     cairo_stroke(cr);
                 } else {
                     double top = -l.size * 0.45, bottom = l.size * 0.45;
