@@ -229,34 +229,7 @@ void panelBody(cairo_t* cr) {
 
 // The heading ribbon across the top; its text is drawn by the caller.
 void headingRibbon(cairo_t* cr, double w) {
-    const double cx = kW / 2.0, top = 26, h = 56;
-    const double l = cx - w / 2, r = cx + w / 2;
-    Figure f(kOutline + 0.5);
-    for (int side = -1; side <= 1; side += 2) {
-        double e = side < 0 ? l : r;
-        f.part(
-            [=](cairo_t* c) {
-                cairo_new_sub_path(c);
-                cairo_move_to(c, e - side * 8, top + 12);
-                cairo_line_to(c, e + side * 34, top + 12);
-                cairo_line_to(c, e + side * 24, top + 12 + h / 2);
-                cairo_line_to(c, e + side * 34, top + 12 + h);
-                cairo_line_to(c, e - side * 8, top + 12 + h);
-                cairo_close_path(c);
-            },
-            pal::cherry);
-    }
-    f.part(
-        [=](cairo_t* c) {
-            cairo_new_sub_path(c);
-            cairo_move_to(c, l, top);
-            cairo_curve_to(c, l + w * 0.3, top - 6, r - w * 0.3, top - 6, r, top);
-            cairo_line_to(c, r, top + h);
-            cairo_curve_to(c, r - w * 0.3, top + h - 6, l + w * 0.3, top + h - 6, l, top + h);
-            cairo_close_path(c);
-        },
-        pal::rose);
-    f.render(cr);
+    ribbon(cr, kW / 2.0, w, 26, 56, {8, 34, 24, 12, 6}, pal::rose, pal::cherry);
 }
 
 void pageBadge(cairo_t* cr, int page) {

@@ -431,33 +431,7 @@ void logo(cairo_t* cr, const TitleText& t) {
     }
     const double rw = std::max(230.0, ww + 70), rh = 64;
     const double ry = t.wordFirst ? by - 38 : by + bh - 24;
-    const double rl = 288 - rw / 2, rr = 288 + rw / 2;
-    Figure rib(kOutline + 0.5);
-    for (int side = -1; side <= 1; side += 2) {
-        double ex = side < 0 ? rl : rr;
-        rib.part(
-            [=](cairo_t* c) {
-                cairo_new_sub_path(c);
-                cairo_move_to(c, ex - side * 10, ry + 14);
-                cairo_line_to(c, ex + side * 44, ry + 14);
-                cairo_line_to(c, ex + side * 30, ry + rh / 2 + 14);
-                cairo_line_to(c, ex + side * 44, ry + rh + 14);
-                cairo_line_to(c, ex - side * 10, ry + rh + 14);
-                cairo_close_path(c);
-            },
-            pal::cherry);
-    }
-    rib.part(
-        [=](cairo_t* c) {
-            cairo_new_sub_path(c);
-            cairo_move_to(c, rl, ry);
-            cairo_curve_to(c, rl + rw * 0.3, ry - 8, rr - rw * 0.3, ry - 8, rr, ry);
-            cairo_line_to(c, rr, ry + rh);
-            cairo_curve_to(c, rr - rw * 0.3, ry + rh - 8, rl + rw * 0.3, ry + rh - 8, rl, ry + rh);
-            cairo_close_path(c);
-        },
-        pal::red);
-    rib.render(cr);
+    help::ribbon(cr, 288, rw, ry, rh, {10, 44, 30, 14, 8}, pal::red, pal::cherry);
     drawLettering(cr, word, 288, ry + rh / 2 - 3, t.word);
 
     // Steam curls and bubbles around the sign.

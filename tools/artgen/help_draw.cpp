@@ -728,6 +728,39 @@ void clipboard(cairo_t* cr, double x, double y, double s) {
     cairo_restore(cr);
 }
 
+void ribbon(cairo_t* cr, double cx, double w, double top, double h, const RibbonShape& shape,
+            Color band, Color tails) {
+    const double l = cx - w / 2, r = cx + w / 2;
+    const RibbonShape k = shape;  // copied into the path lambdas
+    Figure f(kOutline + 0.5);
+    for (int side = -1; side <= 1; side += 2) {
+        double e = side < 0 ? l : r;
+        f.part(
+            [=](cairo_t* c) {
+                cairo_new_sub_path(c);
+                cairo_move_to(c, e - side * k.tuck, top + k.drop);
+                cairo_line_to(c, e + side * k.reach, top + k.drop);
+                cairo_line_to(c, e + side * k.notch, top + h / 2 + k.drop);
+                cairo_line_to(c, e + side * k.reach, top + h + k.drop);
+                cairo_line_to(c, e - side * k.tuck, top + h + k.drop);
+                cairo_close_path(c);
+            },
+            tails);
+    }
+    f.part(
+        [=](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_move_to(c, l, top);
+            cairo_curve_to(c, l + w * 0.3, top - k.sag, r - w * 0.3, top - k.sag, r, top);
+            cairo_line_to(c, r, top + h);
+            cairo_curve_to(c, r - w * 0.3, top + h - k.sag, l + w * 0.3, top + h - k.sag, l,
+                           top + h);
+            cairo_close_path(c);
+        },
+        band);
+    f.render(cr);
+}
+
 void steamWisp(cairo_t* cr, double x, double y, double s) {
     cairo_move_to(cr, x, y + 24 * s);
     cairo_curve_to(cr, x - 12 * s, y + 10 * s, x + 12 * s, y - 4 * s, x, y - 20 * s);

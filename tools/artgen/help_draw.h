@@ -57,6 +57,16 @@ void videoScreen(cairo_t* cr, double x, double y, double s);
 void checkMark(cairo_t* cr, double x, double y, double s);
 void clipboard(cairo_t* cr, double x, double y, double s);
 void steamWisp(cairo_t* cr, double x, double y, double s);
+// How a ribbon's tails sit: each reaches `reach` beyond its end of the band
+// and `tuck` under it, `drop` lower than the band, with a notch `notch` out
+// from the end; the band's edges bow up by `sag` toward the middle.
+struct RibbonShape {
+    double tuck, reach, notch, drop, sag;
+};
+// A heading ribbon `w` wide centred on cx, from `top` down `h`, with forked
+// tails behind both ends.
+void ribbon(cairo_t* cr, double cx, double w, double top, double h, const RibbonShape& shape,
+            Color band, Color tails);
 // Plain digits and Latin letters inside the illustrations (numbers, "VIP").
 void label(cairo_t* cr, double x, double y, double size, const std::string& text, Color fill,
            double edge = 3, int align = 1);
