@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bath/toast.h"
 #include "game/game.h"
 #include "menus/bg_changer.h"
 #include "menus/main_menu.h"
@@ -49,7 +50,11 @@ const StandIn kStandIns[] = {
     {"spr_gotoSaunaBtn", 2, 130, 130, true},    {"spr_cautionPanel", 1, 520, 300, false},
     {"spr_cautionOKbtn", 2, 180, 70, true},     {"spr_mainStartBtn", 2, 280, 100, true},
     {"spr_mainReset", 2, 130, 56, true},        {"spr_firstHelpOKbtn", 2, 170, 70, true},
-    {"spr_helpRecPanel", 1, 556, 680, false},
+    {"spr_helpRecPanel", 1, 556, 680, false},   {"spr_menuShopBtn", 2, 240, 100, true},
+    {"spr_menuUpgradeBtn", 2, 240, 100, true},  {"spr_menuDogamBtn", 2, 240, 100, true},
+    {"spr_menuGoalBtn", 2, 240, 100, true},     {"spr_menuEndBtn", 2, 220, 76, true},
+    {"spr_menuTermsBtn", 2, 220, 76, true},     {"spr_optionLabelMusic", 1, 280, 90, true},
+    {"spr_optionLabelSfx", 1, 280, 90, true},
 };
 
 class Menus : public ::testing::Test {
@@ -607,6 +612,37 @@ TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {
     r->gotoScreen("rm_bath00");
     frames(1);
     EXPECT_EQ(r->instanceCount("obj_gotoSaunaBtn"), 1);
+}
+
+TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {
+    if (!r->screenDef("rm_restRoom")) r->addScreen({"rm_restRoom", false, nullptr});
+    r->gotoScreen("rm_bath00");
+    frames(2);
+    const std::string lounge = langText(6), sauna = langText(92);
+    ASSERT_TRUE(drewText(lounge));
+    auto* rest = r->findFirstAs<obj_gotoBtnBase>("obj_gotoRestRoomBtn");
+    ASSERT_NE(rest, nullptr);
+    // The toast stands over the top button: it is not drawn and takes no tap;
+    // the buttons below the toast stay.
+    scr_createArchivementToast();
+    frames(40);
+    EXPECT_FALSE(drewText(lounge));
+    EXPECT_TRUE(drewText(sauna));
+    tap(rest->x, rest->y);
+    EXPECT_EQ(screen(), "rm_bath00");
+    frames(6 * 60);
+    ASSERT_FALSE(has("obj_archivementToast"));
+    EXPECT_TRUE(drewText(lounge));
+    // The level-up popup covers the lower buttons.
+    Entity* popup = r->create("obj_levelUpPopup", 0, 290);
+    frames(1);
+    EXPECT_FALSE(drewText(sauna));
+    popup->destroy();
+    r->destroyAll("obj_levelUpPopupBtn");
+    frames(1);
+    EXPECT_TRUE(drewText(sauna));
+    tap(rest->x, rest->y);
+    EXPECT_EQ(screen(), "rm_restRoom");
 }
 
 TEST_F(Menus, HelpOverlayBlocksRestRoomGotoAndClosesTheMenuWhenGone) {

@@ -15,6 +15,9 @@ namespace purlo {
 namespace {
 
 constexpr double kToastDepth = -1500;
+// The panel is drawn at full width and this share of its height; the toast's
+// yscale holds it, so its box is the panel as seen (it takes no taps).
+constexpr double kPanelYScale = 0.65;
 constexpr double kSlideSpeed = 20;
 constexpr Color kToastOutline{90, 60, 40};
 
@@ -39,6 +42,7 @@ class ObjArchivementToast : public Entity {
     void onCreate() override {
         depth = kToastDepth;
         solidHit = false;
+        yscale = kPanelYScale;
         x = -600;
         y = 70;
         setMotion(0, kSlideSpeed);
@@ -74,7 +78,7 @@ class ObjArchivementToast : public Entity {
     }
     void onDraw() override {
         Runtime& r = rt();
-        if (!sprite.empty()) r.drawSprite(sprite, 0, x, y, 1, 0.65, 0, kWhite, 0.5);
+        if (!sprite.empty()) r.drawSprite(sprite, 0, x, y, 1, yscale, 0, kWhite, 0.5);
         DrawState& d = r.drawState;
         scr_descNormalStyle();
         d.halign = HAlign::Center;

@@ -11,9 +11,26 @@ namespace purlo {
 
 namespace {
 constexpr double kLabelWidth = 136;
+
+// The level toast and the level-up popup stand over the right edge where the
+// go-to buttons are; a button under one of them keeps out of its way (not
+// drawn, no taps) until it is gone.
+constexpr const char* kCoveringKinds[] = {"obj_archivementToast", "obj_levelUpPopup"};
+}  // namespace
+
+bool obj_gotoBtnBase::covered() const {
+    if (!hasBox()) return false;
+    const Rect mine = box();
+    for (const char* kind : kCoveringKinds) {
+        if (!rt().registry.find(kind)) continue;
+        for (Entity* e : rt().all(kind))
+            if (e->hasBox() && e->box().overlaps(mine)) return true;
+    }
+    return false;
 }
 
 void obj_gotoBtnBase::onPress() {
+    if (covered()) return;
     const double px = rt().pointerX(), py = rt().pointerY();
     for (Entity* menu : rt().all("obj_mainMenu"))
         if (menu->containsPoint(px, py)) return;
@@ -21,6 +38,7 @@ void obj_gotoBtnBase::onPress() {
 }
 
 void obj_gotoBtnBase::onDraw() {
+    if (covered()) return;
     drawButton();
     scr_descNormalStyle();
     const int lang = gs().langCode;

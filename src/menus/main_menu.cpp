@@ -135,7 +135,8 @@ void obj_labelledMenuBtn::onDraw() {
     drawButton();
     scr_menuBtnStyle();
     const double dy = frame >= 1 ? 3 : 0;
-    drawFittedLabel(x, y + dy, langText(label()), 200);
+    // Centred on the space right of the icon badge.
+    drawFittedLabel(x + art::kBadgeLabelShift, y + dy, langText(label()), 160);
 }
 
 void obj_shopBtn::onCreate() {
@@ -199,7 +200,7 @@ void obj_optionBtn::onClick() {
 
 void obj_gameEndBtn::onCreate() {
     obj_superBtn::onCreate();
-    sprite = art::kMenuSmallBtn;
+    sprite = art::kMenuEndBtn;
     visible = rt().platform != PlatformId::Ios;
 }
 
@@ -223,7 +224,7 @@ void obj_gameEndBtn::onClick() {
 void obj_gameEndBtn::onDraw() {
     drawButton();
     scr_menuBtnStyle();
-    drawFittedLabel(x, y + (frame >= 1 ? 3 : 0), langText(15), 180, 0.8);
+    drawFittedLabel(x + art::kBadgeLabelShift, y + (frame >= 1 ? 3 : 0), langText(15), 150, 0.8);
 }
 
 bool obj_termsBtnBase::shown() const {
@@ -232,7 +233,7 @@ bool obj_termsBtnBase::shown() const {
 
 void obj_termsBtnBase::onCreate() {
     obj_superBtn::onCreate();
-    sprite = art::kMenuSmallBtn;
+    sprite = art::kMenuTermsBtn;
     visible = shown();
 }
 
@@ -251,7 +252,7 @@ void obj_termsBtnBase::onDraw() {
     if (!shown()) return;
     drawButton();
     scr_menuBtnStyle();
-    drawFittedLabel(x, y + (frame >= 1 ? 3 : 0), "이용약관", 180, 0.8);
+    drawFittedLabel(x + art::kBadgeLabelShift, y + (frame >= 1 ? 3 : 0), "이용약관", 150, 0.8);
 }
 
 void obj_bannerButton::onCreate() {

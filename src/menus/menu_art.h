@@ -8,20 +8,31 @@ namespace purlo::art {
 
 // Main menu panel, 556 x 640, origin top-left; drawn at (10, 172).
 constexpr const char* kMenuPanel = "spr_mainMenuPanel";
-// Labelled menu button (shop, upgrade, collection book, goal), 240 x 100.
+// Labelled menu button, 240 x 100, plain and with an icon badge at its left
+// (shop, upgrade, collection book, goal).
 constexpr const char* kMenuBtn = "spr_menuBtn";
+constexpr const char* kMenuShopBtn = "spr_menuShopBtn";
+constexpr const char* kMenuUpgradeBtn = "spr_menuUpgradeBtn";
+constexpr const char* kMenuDogamBtn = "spr_menuDogamBtn";
+constexpr const char* kMenuGoalBtn = "spr_menuGoalBtn";
 // Help button (a question mark) and options button (a gear), 240 x 100.
 constexpr const char* kMenuHelpBtn = "spr_menuHelpBtn";
 constexpr const char* kMenuOptionBtn = "spr_menuOptionBtn";
-// Small labelled button (game end, terms), 220 x 76.
+// Small labelled button, 220 x 76, plain and with an icon badge at its left
+// (game end, terms).
 constexpr const char* kMenuSmallBtn = "spr_menuSmallBtn";
+constexpr const char* kMenuEndBtn = "spr_menuEndBtn";
+constexpr const char* kMenuTermsBtn = "spr_menuTermsBtn";
 // Cross-promotion banners of the two promoted games, 240 x 90.
 constexpr const char* kBanner0 = "spr_bannerGame00";
 constexpr const char* kBanner1 = "spr_bannerGame01";
 
-// Options: label plate 280 x 90 (text drawn on it), switch pictures 110 x 90,
-// back button 220 x 76.
+// Options: label plate 280 x 90 (text drawn on it; the music and effects
+// plates carry an icon badge at their left), switch pictures 110 x 90, back
+// button 220 x 76.
 constexpr const char* kOptionLabel = "spr_optionLabel";
+constexpr const char* kOptionLabelMusic = "spr_optionLabelMusic";
+constexpr const char* kOptionLabelSfx = "spr_optionLabelSfx";
 constexpr const char* kSwitchOn = "spr_menuOK";
 constexpr const char* kSwitchOff = "spr_menuCancle";
 constexpr const char* kOptionBack = "spr_optionBack";
@@ -49,6 +60,10 @@ constexpr const char* kTitleCat = "spr_managerBath00";
 // spr_helpRecPanel the same size, one frame; OK button 170 x 70.
 constexpr const char* kHelpPlain = "spr_helpRecPanel";
 constexpr const char* kHelpOK = "spr_firstHelpOKbtn";
+
+// Labels on a button with an icon badge at its left are centred on the space
+// right of the badge: this far right of the button's centre.
+constexpr double kBadgeLabelShift = 25;
 
 constexpr const char* kMusic = "snd_mainBGM00";
 

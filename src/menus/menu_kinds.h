@@ -186,6 +186,8 @@ class obj_gotoBtnBase : public obj_superBtn {
     void onDraw() override;
     void onClick() override;
     bool available() const override;
+    // True while a level toast or level-up popup stands over the button.
+    bool covered() const;
     // The screen the button leads to now.
     virtual std::string target() const = 0;
     virtual int label() const = 0;

@@ -33,7 +33,8 @@ void openOptions() {
 void obj_optionLabel::onDraw() {
     drawSelf();
     scr_menuBtnStyle();
-    drawFittedLabel(x, y, langText(label()), 240, 0.8);
+    // Centred on the plate right of its icon badge.
+    drawFittedLabel(x + art::kBadgeLabelShift, y, langText(label()), 180, 0.8);
 }
 
 void obj_optionVolumebtn::onCreate() {

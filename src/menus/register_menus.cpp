@@ -24,21 +24,21 @@ void registerMenus(Runtime& rt) {
 
     // Main menu and its buttons.
     k.add<obj_mainMenu>("obj_mainMenu", "", art::kMenuPanel);
-    k.add<obj_shopBtn>("obj_shopBtn", "ojb_superMenuBtn", art::kMenuBtn, click);
-    k.add<obj_restRoomBtn>("obj_restRoomBtn", "ojb_superMenuBtn", art::kMenuBtn, click);
-    k.add<obj_dogamBtn>("obj_dogamBtn", "ojb_superMenuBtn", art::kMenuBtn, click);
-    k.add<obj_goalBtn>("obj_goalBtn", "ojb_superMenuBtn", art::kMenuBtn, click);
+    k.add<obj_shopBtn>("obj_shopBtn", "ojb_superMenuBtn", art::kMenuShopBtn, click);
+    k.add<obj_restRoomBtn>("obj_restRoomBtn", "ojb_superMenuBtn", art::kMenuUpgradeBtn, click);
+    k.add<obj_dogamBtn>("obj_dogamBtn", "ojb_superMenuBtn", art::kMenuDogamBtn, click);
+    k.add<obj_goalBtn>("obj_goalBtn", "ojb_superMenuBtn", art::kMenuGoalBtn, click);
     k.add<obj_helpBtn>("obj_helpBtn", "ojb_superMenuBtn", art::kMenuHelpBtn, click);
     k.add<obj_optionBtn>("obj_optionBtn", "ojb_superMenuBtn", art::kMenuOptionBtn, click);
-    k.add<obj_gameEndBtn>("obj_gameEndBtn", "obj_superBtn", art::kMenuSmallBtn, click);
-    k.add<obj_gameTermsBtn>("obj_gameTermsBtn", "obj_superBtn", art::kMenuSmallBtn, click);
-    k.add<obj_gameTermsBtnAndroid>("obj_gameTermsBtnAndroid", "obj_superBtn", art::kMenuSmallBtn,
+    k.add<obj_gameEndBtn>("obj_gameEndBtn", "obj_superBtn", art::kMenuEndBtn, click);
+    k.add<obj_gameTermsBtn>("obj_gameTermsBtn", "obj_superBtn", art::kMenuTermsBtn, click);
+    k.add<obj_gameTermsBtnAndroid>("obj_gameTermsBtnAndroid", "obj_superBtn", art::kMenuTermsBtn,
                                    click);
     k.add<obj_bannerButton>("obj_bannerButton", "obj_superBtn", art::kBanner0, click);
 
     // Options.
-    k.add<obj_bgm>("obj_bgm", "", art::kOptionLabel);
-    k.add<obj_sfx>("obj_sfx", "", art::kOptionLabel);
+    k.add<obj_bgm>("obj_bgm", "", art::kOptionLabelMusic);
+    k.add<obj_sfx>("obj_sfx", "", art::kOptionLabelSfx);
     k.add<obj_optionVolumebtn>("obj_optionVolumebtn", "obj_superBtn", art::kSwitchOn, click);
     k.add<obj_optionSFXbtn>("obj_optionSFXbtn", "obj_superBtn", art::kSwitchOn, click);
     k.add<obj_optionBack>("obj_optionBack", "obj_superBtn", art::kOptionBack, click);
