@@ -11,6 +11,23 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Draws a piece in its own units until the end of the scope: origin at
+// (x, y), scaled by s.
+class Placed {
+  public:
+    Placed(cairo_t* cr, double x, double y, double s) : cr_(cr) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s, s);
+    }
+    ~Placed() { cairo_restore(cr_); }
+    Placed(const Placed&) = delete;
+    Placed& operator=(const Placed&) = delete;
+
+  private:
+    cairo_t* cr_;
+};
+
 void dotEye(cairo_t* cr, double x, double y, double r) {
     circle(cr, x, y, r);
     fillFlat(cr, pal::ink);
@@ -63,99 +80,96 @@ void label(cairo_t* cr, double x, double y, double size, const std::string& text
 
 void guest(cairo_t* cr, Guest g, double x, double y, double s, bool happy) {
     GuestLook k = lookOf(g);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
-    Figure f(kOutline);
-    const Color earFill = g == Guest::Panda ? pal::charcoal : k.fur;
-    auto earPair = [&](auto shape) {
-        for (int side = -1; side <= 1; side += 2) shape(side);
-    };
-    if (k.ears == 0) {
-        earPair([&](int side) {
-            f.part([=](cairo_t* c) { circle(c, side * 22, -62, 10); }, earFill);
-            if (g != Guest::Panda)
-                f.decal([=](cairo_t* c) { circle(c, side * 22, -62, 5); }, k.inner);
-        });
-    } else if (k.ears == 1) {
-        earPair([&](int side) {
-            f.part(
-                [=](cairo_t* c) {
-                    roundPolygon(c, {{side * 8.0, -66}, {side * 26.0, -80}, {side * 30.0, -52}}, 4);
-                },
-                k.fur);
-            f.decal(
-                [=](cairo_t* c) {
-                    roundPolygon(c, {{side * 14.0, -64}, {side * 25.0, -73}, {side * 26.0, -56}},
-                                 2);
-                },
-                k.inner);
-        });
-    } else if (k.ears == 2) {
-        earPair([&](int side) {
-            f.part([=](cairo_t* c) { ellipse(c, side * 12, -84, 8, 22, side * 0.18); }, k.fur);
-            f.decal([=](cairo_t* c) { ellipse(c, side * 12, -82, 4, 15, side * 0.18); }, k.inner);
-        });
-    }
-    // Shoulders, then the head.
-    f.part([=](cairo_t* c) { ellipse(c, 0, 2, 30, 16); }, k.fur);
-    auto head = [=](cairo_t* c) { superEllipse(c, 0, -38, 31, 27, 2.2, 0.08); };
-    f.part(head, k.fur);
-    if (k.ears == 3) {
-        earPair([&](int side) {
-            f.part([=](cairo_t* c) { ellipse(c, side * 29, -40, 9, 18, -side * 0.35); }, k.inner);
-        });
-    }
-    if (g == Guest::Panda) {
-        f.decal([=](cairo_t* c) { ellipse(c, -11, -40, 8, 10, 0.5); }, pal::charcoal, head);
-        f.decal([=](cairo_t* c) { ellipse(c, 11, -40, 8, 10, -0.5); }, pal::charcoal, head);
-    }
-    if (g == Guest::Duck) {
-        f.part([=](cairo_t* c) { ellipse(c, 0, -28, 14, 7); }, pal::orange);
-    } else {
-        f.decal([=](cairo_t* c) { ellipse(c, 0, -27, 12, 8.5); }, k.fur2, head);
-    }
-    f.custom([=](cairo_t* c) {
-        double ey = -40;
-        if (happy) {
-            happyEye(c, -11, ey, 4.5);
-            happyEye(c, 11, ey, 4.5);
+    {
+        Placed at(cr, x, y, s);
+        Figure f(kOutline);
+        const Color earFill = g == Guest::Panda ? pal::charcoal : k.fur;
+        auto earPair = [&](auto shape) {
+            for (int side = -1; side <= 1; side += 2) shape(side);
+        };
+        if (k.ears == 0) {
+            earPair([&](int side) {
+                f.part([=](cairo_t* c) { circle(c, side * 22, -62, 10); }, earFill);
+                if (g != Guest::Panda)
+                    f.decal([=](cairo_t* c) { circle(c, side * 22, -62, 5); }, k.inner);
+            });
+        } else if (k.ears == 1) {
+            earPair([&](int side) {
+                f.part(
+                    [=](cairo_t* c) {
+                        roundPolygon(c, {{side * 8.0, -66}, {side * 26.0, -80}, {side * 30.0, -52}},
+                                     4);
+                    },
+                    k.fur);
+                f.decal(
+                    [=](cairo_t* c) {
+                        roundPolygon(
+                            c, {{side * 14.0, -64}, {side * 25.0, -73}, {side * 26.0, -56}}, 2);
+                    },
+                    k.inner);
+            });
+        } else if (k.ears == 2) {
+            earPair([&](int side) {
+                f.part([=](cairo_t* c) { ellipse(c, side * 12, -84, 8, 22, side * 0.18); }, k.fur);
+                f.decal([=](cairo_t* c) { ellipse(c, side * 12, -82, 4, 15, side * 0.18); },
+                        k.inner);
+            });
+        }
+        // Shoulders, then the head.
+        f.part([=](cairo_t* c) { ellipse(c, 0, 2, 30, 16); }, k.fur);
+        auto head = [=](cairo_t* c) { superEllipse(c, 0, -38, 31, 27, 2.2, 0.08); };
+        f.part(head, k.fur);
+        if (k.ears == 3) {
+            earPair([&](int side) {
+                f.part([=](cairo_t* c) { ellipse(c, side * 29, -40, 9, 18, -side * 0.35); },
+                       k.inner);
+            });
+        }
+        if (g == Guest::Panda) {
+            f.decal([=](cairo_t* c) { ellipse(c, -11, -40, 8, 10, 0.5); }, pal::charcoal, head);
+            f.decal([=](cairo_t* c) { ellipse(c, 11, -40, 8, 10, -0.5); }, pal::charcoal, head);
+        }
+        if (g == Guest::Duck) {
+            f.part([=](cairo_t* c) { ellipse(c, 0, -28, 14, 7); }, pal::orange);
         } else {
-            dotEye(c, -11, ey, g == Guest::Panda ? 3.8 : 4.2);
-            dotEye(c, 11, ey, g == Guest::Panda ? 3.8 : 4.2);
+            f.decal([=](cairo_t* c) { ellipse(c, 0, -27, 12, 8.5); }, k.fur2, head);
         }
-        if (g != Guest::Duck) {
-            ellipse(c, 0, -31, 3.6, 2.6);
-            fillFlat(c, pal::cocoa);
-            cairo_move_to(c, -4.5, -25.5);
-            cairo_curve_to(c, -2.5, -22.5, 0, -23, 0, -26);
-            cairo_curve_to(c, 0, -23, 2.5, -22.5, 4.5, -25.5);
-            stroke(c, 1.8);
-        }
-        ellipse(c, -20, -28, 5, 3.2);
-        fillFlat(c, alpha(pal::blush, 0.6));
-        ellipse(c, 20, -28, 5, 3.2);
-        fillFlat(c, alpha(pal::blush, 0.6));
-    });
-    f.render(cr);
-    cairo_restore(cr);
+        f.custom([=](cairo_t* c) {
+            double ey = -40;
+            if (happy) {
+                happyEye(c, -11, ey, 4.5);
+                happyEye(c, 11, ey, 4.5);
+            } else {
+                dotEye(c, -11, ey, g == Guest::Panda ? 3.8 : 4.2);
+                dotEye(c, 11, ey, g == Guest::Panda ? 3.8 : 4.2);
+            }
+            if (g != Guest::Duck) {
+                ellipse(c, 0, -31, 3.6, 2.6);
+                fillFlat(c, pal::cocoa);
+                cairo_move_to(c, -4.5, -25.5);
+                cairo_curve_to(c, -2.5, -22.5, 0, -23, 0, -26);
+                cairo_curve_to(c, 0, -23, 2.5, -22.5, 4.5, -25.5);
+                stroke(c, 1.8);
+            }
+            ellipse(c, -20, -28, 5, 3.2);
+            fillFlat(c, alpha(pal::blush, 0.6));
+            ellipse(c, 20, -28, 5, 3.2);
+            fillFlat(c, alpha(pal::blush, 0.6));
+        });
+        f.render(cr);
+    }
     // The water in front of the chest.
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     ellipse(cr, 0, 8, 40, 9);
     fillFlat(cr, alpha(pal::water, 0.9));
     cairo_move_to(cr, -36, 6);
     cairo_curve_to(cr, -20, 2, -10, 10, 0, 5);
     cairo_curve_to(cr, 10, 1, 20, 9, 36, 5);
     stroke(cr, 2.2, pal::foam);
-    cairo_restore(cr);
 }
 
 void mysteryGuest(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     const Color shadow = pal::slate;
     f.part([](cairo_t* c) { roundPolygon(c, {{-8, -60}, {-26, -82}, {-30, -50}}, 4); }, shadow);
@@ -164,7 +178,6 @@ void mysteryGuest(cairo_t* cr, double x, double y, double s) {
     f.part([](cairo_t* c) { superEllipse(c, 0, -38, 31, 27, 2.2, 0.08); }, shadow);
     f.render(cr);
     label(cr, 0, -38, 40, "?", pal::white, 3.5);
-    cairo_restore(cr);
 }
 
 void bathWater(cairo_t* cr, double x0, double x1, double y, double bottom) {
@@ -208,9 +221,7 @@ void bubble(cairo_t* cr, double x, double y, double r, Color fill) {
 }
 
 void item(cairo_t* cr, Item it, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutlineSmall);
     switch (it) {
         case Item::Towel: {
@@ -277,7 +288,6 @@ void item(cairo_t* cr, Item it, double x, double y, double s) {
     }
     f.render(cr);
     shine(cr, -7, -8, 4, 3);
-    cairo_restore(cr);
 }
 
 void tray(cairo_t* cr, const std::vector<Item>& items, double x, double y, double gap, int lit) {
@@ -305,9 +315,7 @@ void tapPaw(cairo_t* cr, double x, double y, double s, bool rings) {
         }
         stroke(cr, 3 * s, pal::orange);
     }
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     cairo_rotate(cr, -0.45);
     Figure f(kOutline);
     f.part([](cairo_t* c) { roundRect(c, -7, -2, 14, 34, 7); }, pal::white);
@@ -323,7 +331,6 @@ void tapPaw(cairo_t* cr, double x, double y, double s, bool rings) {
         stroke(c, 1.6, alpha(pal::outline, 0.6));
     });
     f.render(cr);
-    cairo_restore(cr);
 }
 
 void arrow(cairo_t* cr, const std::vector<Pt>& pts, Color c, bool dashed) {
@@ -420,9 +427,7 @@ void levelStar(cairo_t* cr, double x, double y, double s, const std::string& tex
 }
 
 void shop(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { cairo_rectangle(c, -56, -40, 8, 70); }, pal::woodDark);
     f.part([](cairo_t* c) { cairo_rectangle(c, 48, -40, 8, 70); }, pal::woodDark);
@@ -456,13 +461,10 @@ void shop(cairo_t* cr, double x, double y, double s) {
     stroke(cr, kInnerLine);
     acorn(cr, -18, 32, 0.55);
     label(cr, 10, 32, 15, "50", pal::cocoa, 0);
-    cairo_restore(cr);
 }
 
 void massageChair(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { roundRect(c, -30, -56, 40, 70, 16); }, pal::cherry);
     f.part([](cairo_t* c) { roundRect(c, -26, 0, 62, 24, 10); }, pal::red);
@@ -470,13 +472,10 @@ void massageChair(cairo_t* cr, double x, double y, double s) {
     f.part([](cairo_t* c) { roundRect(c, -30, 22, 66, 12, 5); }, pal::charcoal);
     f.decal([](cairo_t* c) { roundRect(c, -22, -48, 24, 30, 10); }, lighten(pal::red, 0.3));
     f.render(cr);
-    cairo_restore(cr);
 }
 
 void giftBox(cairo_t* cr, double x, double y, double s, bool lucky) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     const Color box = lucky ? pal::purple : pal::sky, ribbon = lucky ? pal::gold : pal::red;
     f.part([](cairo_t* c) { ellipse(c, -10, -30, 11, 8, 0.5); }, lucky ? pal::gold : pal::red);
@@ -493,7 +492,6 @@ void giftBox(cairo_t* cr, double x, double y, double s, bool lucky) {
         sparkle(cr, 30, -30, 9);
         sparkle(cr, -34, -6, 6);
     }
-    cairo_restore(cr);
 }
 
 void smallBath(cairo_t* cr, double x, double y, double w, int guests) {
@@ -516,9 +514,7 @@ void smallBath(cairo_t* cr, double x, double y, double w, int guests) {
 }
 
 void book(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { roundRect(c, -118, -72, 236, 150, 12); }, pal::rust);
     f.part([](cairo_t* c) { roundRect(c, -110, -68, 108, 138, 8); }, pal::cream);
@@ -543,13 +539,10 @@ void book(cairo_t* cr, double x, double y, double s) {
     roundRect(cr, 14, -58, 84, 84, 10);
     stroke(cr, 2);
     mysteryGuest(cr, 56, 14, 0.8);
-    cairo_restore(cr);
 }
 
 void sack(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { superEllipse(c, 0, 10, 44, 38, 2.3, 0.15); }, pal::sand);
     f.part(
@@ -563,7 +556,6 @@ void sack(cairo_t* cr, double x, double y, double s) {
     acorn(cr, 10, -44, 0.8);
     acorn(cr, 0, -50, 0.8);
     acorn(cr, 0, 14, 1.4);
-    cairo_restore(cr);
 }
 
 void clockIcon(cairo_t* cr, double x, double y, double s) {
@@ -581,9 +573,7 @@ void clockIcon(cairo_t* cr, double x, double y, double s) {
 }
 
 void saunaHut(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     steamWisp(cr, -20, -86, 1);
     steamWisp(cr, 16, -92, 1.2);
     Figure f(kOutline);
@@ -606,13 +596,10 @@ void saunaHut(cairo_t* cr, double x, double y, double s) {
     stroke(cr, 2);
     roundRect(cr, 32.5, -6, 5, 20, 2.5);
     fillFlat(cr, pal::red);
-    cairo_restore(cr);
 }
 
 void lounge(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { roundRect(c, -50, -40, 100, 46, 14); }, pal::teal);
     f.part([](cairo_t* c) { roundRect(c, -62, -12, 124, 34, 12); }, pal::mint);
@@ -621,13 +608,10 @@ void lounge(cairo_t* cr, double x, double y, double s) {
     f.part([](cairo_t* c) { roundRect(c, -50, 22, 10, 12, 3); }, pal::woodDark);
     f.part([](cairo_t* c) { roundRect(c, 40, 22, 10, 12, 3); }, pal::woodDark);
     f.render(cr);
-    cairo_restore(cr);
 }
 
 void bell(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { circle(c, 0, 22, 7); }, pal::ginger);
     f.part(
@@ -647,13 +631,10 @@ void bell(cairo_t* cr, double x, double y, double s) {
         cairo_curve_to(cr, side * 46, -8, side * 46, 4, side * 40, 12);
     }
     stroke(cr, 3.5, pal::orange);
-    cairo_restore(cr);
 }
 
 void ticket(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     cairo_rotate(cr, -0.15);
     auto path = [](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -676,13 +657,10 @@ void ticket(cairo_t* cr, double x, double y, double s) {
     stroke(cr, 2.2, pal::ginger);
     cairo_set_dash(cr, nullptr, 0, 0);
     label(cr, -12, 0, 19, "PASS", pal::white, 2.5);
-    cairo_restore(cr);
 }
 
 void videoScreen(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { roundRect(c, -42, -30, 84, 60, 10); }, pal::charcoal);
     f.part([](cairo_t* c) { roundRect(c, -34, -22, 68, 44, 6); }, pal::sky);
@@ -691,7 +669,6 @@ void videoScreen(cairo_t* cr, double x, double y, double s) {
     fillFlat(cr, pal::white);
     roundPolygon(cr, {{-8, -13}, {14, 0}, {-8, 13}}, 3);
     stroke(cr, 2);
-    cairo_restore(cr);
 }
 
 void checkMark(cairo_t* cr, double x, double y, double s) {
@@ -706,9 +683,7 @@ void checkMark(cairo_t* cr, double x, double y, double s) {
 }
 
 void clipboard(cairo_t* cr, double x, double y, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    Placed at(cr, x, y, s);
     Figure f(kOutline);
     f.part([](cairo_t* c) { roundRect(c, -56, -66, 112, 136, 12); }, pal::wood);
     f.part([](cairo_t* c) { roundRect(c, -46, -52, 92, 114, 6); }, pal::white);
@@ -725,7 +700,6 @@ void clipboard(cairo_t* cr, double x, double y, double s) {
             stroke(cr, 3, pal::grey);
         }
     }
-    cairo_restore(cr);
 }
 
 void ribbon(cairo_t* cr, double cx, double w, double top, double h, const RibbonShape& shape,
