@@ -61,7 +61,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height,
                                                     const std::map<std::string, FontSpec>& fonts,
                                                     std::string& error) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface) {
         error = std::string("cannot create the offscreen surface: ") + SDL_GetError();
         return nullptr;
@@ -75,6 +75,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height,
     }
     std::unique_ptr<SdlRenderer> out(new SdlRenderer(r, fonts));
     out->surface_ = surface;
+    out->software_ = true;
+    out->texts_->keepPixels(true);
     out->width_ = width;
     out->height_ = height;
     return out;
@@ -82,6 +84,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height,
 
 SdlRenderer::~SdlRenderer() {
     texts_.reset();
+    for (auto& [key, c] : scaled_) SDL_DestroyTexture(c.texture);
+    for (auto& [t, surface] : pixels_) SDL_FreeSurface(surface);
     for (auto& [file, t] : textures_) {
         if (t) SDL_DestroyTexture(t);
     }
@@ -117,6 +121,17 @@ void SdlRenderer::beginFrame(Color clear) {
 }
 
 void SdlRenderer::endFrame() {
+    ++frameNo_;
+    // Stretched copies not drawn for a second are dropped.
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frameNo_ - it->second.lastUse > 60) {
+            opaque_.erase(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (window_ && frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -129,7 +144,23 @@ void SdlRenderer::endFrame() {
 SDL_Texture* SdlRenderer::texture(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = file.empty() ? nullptr : IMG_LoadTexture(renderer_, file.c_str());
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str())) {
+        const bool opaque = loaded->format->Amask == 0 && !SDL_HasColorKey(loaded);
+        // Every picture becomes 32-bit with alpha, the format the blitters
+        // handle fastest.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (argb) {
+            t = SDL_CreateTextureFromSurface(renderer_, argb);
+            if (t && software_) {
+                pixels_[t] = argb;
+            } else {
+                SDL_FreeSurface(argb);
+            }
+        }
+        if (t) opaque_[t] = opaque;
+    }
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -139,6 +170,28 @@ SDL_Texture* SdlRenderer::texture(const std::string& file) {
     }
     textures_.emplace(file, t);
     return t;
+}
+
+SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
+    const auto key = std::make_tuple(t, src.x, src.y, w, h);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        auto px = pixels_.find(t);
+        if (px == pixels_.end() || w > 4096 || h > 4096) return nullptr;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_Surface* from = px->second;
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect s = src, d{0, 0, w, h};
+        const bool ok = SDL_SoftStretchLinear(from, &s, out, &d) == 0;
+        SDL_Texture* c = ok ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
+        SDL_FreeSurface(out);
+        if (!c) return nullptr;
+        opaque_[c] = opaque_[t];
+        it = scaled_.emplace(key, Scaled{c, frameNo_}).first;
+    }
+    it->second.lastUse = frameNo_;
+    return it->second.texture;
 }
 
 void SdlRenderer::sprite(const SpriteDraw& d) {
@@ -168,9 +221,33 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
     int flip = SDL_FLIP_NONE;
     if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    const Uint8 alpha = alphaByte(d.alpha);
+    const bool straight = std::fmod(d.angle, 360.0) == 0 && flip == SDL_FLIP_NONE;
+    if (software_ && straight) {
+        // The software renderer stretches on every draw; draw a stretched copy
+        // of the frame at its whole-pixel size instead.
+        const int x0 = static_cast<int>(std::lround(dst.x)),
+                  y0 = static_cast<int>(std::lround(dst.y));
+        const int w1 = static_cast<int>(std::lround(dst.x + dst.w)) - x0;
+        const int h1 = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
+        if (w1 <= 0 || h1 <= 0) return;
+        if (w1 != src.w || h1 != src.h) {
+            if (SDL_Texture* c = scaledCopy(t, src, w1, h1)) {
+                SDL_SetTextureColorMod(c, d.blend.r, d.blend.g, d.blend.b);
+                SDL_SetTextureAlphaMod(c, alpha);
+                SDL_SetTextureBlendMode(
+                    c, opaque_[c] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                const SDL_Rect whole{0, 0, w1, h1}, at{x0, y0, w1, h1};
+                SDL_RenderCopy(renderer_, c, &whole, &at);
+                return;
+            }
+        }
+    }
     SDL_SetTextureColorMod(t, d.blend.r, d.blend.g, d.blend.b);
-    SDL_SetTextureAlphaMod(t, alphaByte(d.alpha));
-    if (std::fmod(d.angle, 360.0) == 0 && flip == SDL_FLIP_NONE) {
+    SDL_SetTextureAlphaMod(t, alpha);
+    SDL_SetTextureBlendMode(t,
+                            opaque_[t] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (straight) {
         SDL_RenderCopyF(renderer_, t, &src, &dst);
     } else {
         const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
@@ -234,6 +311,13 @@ void SdlRenderer::drawBlock(TextCache::Block& b, double x, double y, HAlign ha, 
     if (ys < 0) top = 2 * y - top - h;
     const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
                         static_cast<float>(h)};
+    if (xs == 1 && ys == 1) {
+        if (SDL_Texture* t = texts_->tinted(b, c)) {
+            SDL_SetTextureAlphaMod(t, alphaByte(alpha));
+            SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(b.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(b.texture, alphaByte(alpha));
     if (xs > 0 && ys > 0) {

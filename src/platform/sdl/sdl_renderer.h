@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/sdl/sdl_text.h"
@@ -59,6 +60,20 @@ class SdlRenderer : public Renderer {
     const std::map<std::string, FontSpec>& fonts_;
     std::unique_ptr<TextCache> texts_;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // by file; null = unreadable
+    // Pictures without an alpha channel draw without blending while opaque.
+    std::unordered_map<SDL_Texture*, bool> opaque_;
+    // Software rendering only: each picture's pixels, and stretched copies of
+    // its frames by drawn size, so a picture shown at a steady scale (animals
+    // in the big baths) is stretched once instead of every frame.
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        long long lastUse = 0;
+    };
+    SDL_Texture* scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h);
+    bool software_ = false;
+    long long frameNo_ = 0;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, Scaled> scaled_;
     std::unordered_map<std::string, bool> reported_;
 };
 

@@ -247,10 +247,48 @@ TextCache::~TextCache() {
     clear();
 }
 
-void TextCache::clear() {
-    for (Entry& e : entries_) {
-        if (e.block.texture) SDL_DestroyTexture(e.block.texture);
+void TextCache::release(Block& b) {
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    for (auto& [colour, t] : b.tinted) SDL_DestroyTexture(t);
+    if (b.white) SDL_FreeSurface(b.white);
+    b.texture = nullptr;
+    b.white = nullptr;
+    b.tinted.clear();
+}
+
+SDL_Texture* TextCache::tinted(Block& b, Color c) {
+    if (!b.white) return nullptr;
+    const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    for (auto& [colour, t] : b.tinted)
+        if (colour == key) return t;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(b.white, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) return nullptr;
+    // Keep each pixel's coverage, set its colour.
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(copy->pixels) +
+                                                     y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) row[x] = (row[x] & 0xff000000u) | key;
     }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A few colours a text: its fill and its outline, now and then a fade.
+    if (b.tinted.size() >= 4) {
+        SDL_DestroyTexture(b.tinted.front().second);
+        b.tinted.erase(b.tinted.begin());
+    } else {
+        const std::size_t px =
+            static_cast<std::size_t>(b.layout.width) * static_cast<std::size_t>(b.layout.height);
+        b.pixels += px;
+        pixels_ += px;
+    }
+    b.tinted.emplace_back(key, t);
+    return t;
+}
+
+void TextCache::clear() {
+    for (Entry& e : entries_) release(e.block);
     entries_.clear();
     index_.clear();
     pixels_ = 0;
@@ -317,7 +355,11 @@ void TextCache::render(Block& b, TTF_Font* font, HAlign halign) {
         SDL_FreeSurface(s);
     }
     b.texture = SDL_CreateTextureFromSurface(renderer_, block);
-    SDL_FreeSurface(block);
+    if (keepPixels_ && b.texture) {
+        b.white = block;
+    } else {
+        SDL_FreeSurface(block);
+    }
     if (b.texture) {
         SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
         b.pixels = px;
@@ -328,7 +370,7 @@ void TextCache::render(Block& b, TTF_Font* font, HAlign halign) {
 void TextCache::evict() {
     while (entries_.size() > 1 && (entries_.size() > maxEntries_ || pixels_ > maxPixels_)) {
         Entry& last = entries_.back();
-        if (last.block.texture) SDL_DestroyTexture(last.block.texture);
+        release(last.block);
         pixels_ -= last.block.pixels;
         index_.erase(last.key);
         entries_.pop_back();

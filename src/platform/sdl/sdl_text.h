@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -58,6 +59,10 @@ class TextCache {
         SDL_Texture* texture = nullptr;  // white text; null until first drawn
         bool rendered = false;           // a texture was attempted
         std::size_t pixels = 0;
+        // With kept pixels (software rendering): the white text, and copies
+        // already in a colour, so drawing needs no per-pixel colour mixing.
+        SDL_Surface* white = nullptr;
+        std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
     };
 
     TextCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxPixels);
@@ -69,6 +74,10 @@ class TextCache {
     // rendered when missing (it may stay null for an empty or oversized text).
     Block& get(const FontSpec& spec, TTF_Font* font, const std::string& text, double wrapWidth,
                double lineSep, HAlign halign, bool withTexture);
+    // The block's text in colour `c` (kept pixels only; else null).
+    SDL_Texture* tinted(Block& b, Color c);
+    // Keep each block's pixels, for tinted copies.
+    void keepPixels(bool keep) { keepPixels_ = keep; }
     std::size_t size() const { return entries_.size(); }
     std::size_t pixels() const { return pixels_; }
     void clear();
@@ -93,6 +102,9 @@ class TextCache {
 
     void render(Block& b, TTF_Font* font, HAlign halign);
     void evict();
+    static void release(Block& b);
+
+    bool keepPixels_ = false;
 
     SDL_Renderer* renderer_;
     std::size_t maxEntries_, maxPixels_;
