@@ -39,21 +39,29 @@ void bubbleDot(cairo_t* cr, double x, double y, double r) {
     cairo_path_destroy(p);
 }
 
+// A bottle symmetric about x = 0, standing on y = 48: its mouth `neck` wide
+// on each side at `top`, its right shoulder the curve from there through c1
+// and c2 to `shoulder`, then straight down to a rounded base.
+void bottlePath(cairo_t* c, double neck, double top, Pt c1, Pt c2, Pt shoulder) {
+    const double w = shoulder.x;
+    cairo_move_to(c, -neck, top);
+    cairo_line_to(c, neck, top);
+    cairo_curve_to(c, c1.x, c1.y, c2.x, c2.y, w, shoulder.y);
+    cairo_line_to(c, w, 38);
+    cairo_curve_to(c, w, 46, w - 6, 48, w - 14, 48);
+    cairo_line_to(c, -(w - 14), 48);
+    cairo_curve_to(c, -(w - 6), 48, -w, 46, -w, 38);
+    cairo_line_to(c, -w, shoulder.y);
+    cairo_curve_to(c, -c2.x, c2.y, -c1.x, c1.y, -neck, top);
+    cairo_close_path(c);
+}
+
 void sportsDrink(cairo_t* cr) {
     Figure f;
     f.part([](cairo_t* c) { roundRect(c, -10, -46, 20, 14, 4); }, pal::blue);
     f.part(
         [](cairo_t* c) {
-            cairo_move_to(c, -10, -34);
-            cairo_line_to(c, 10, -34);
-            cairo_curve_to(c, 12, -26, 22, -24, 22, -12);
-            cairo_line_to(c, 22, 38);
-            cairo_curve_to(c, 22, 46, 16, 48, 8, 48);
-            cairo_line_to(c, -8, 48);
-            cairo_curve_to(c, -16, 48, -22, 46, -22, 38);
-            cairo_line_to(c, -22, -12);
-            cairo_curve_to(c, -22, -24, -12, -26, -10, -34);
-            cairo_close_path(c);
+            bottlePath(c, 10, -34, {12, -26}, {22, -24}, {22, -12});
         },
         mix(pal::sky, pal::white, 0.55));
     f.part([](cairo_t* c) { cairo_rectangle(c, -22, -4, 44, 30); }, pal::blue, kInnerLine)
@@ -72,18 +80,7 @@ void sportsDrink(cairo_t* cr) {
 
 void milk(cairo_t* cr) {
     Figure f;
-    auto bottle = [](cairo_t* c) {
-        cairo_move_to(c, -13, -40);
-        cairo_line_to(c, 13, -40);
-        cairo_curve_to(c, 14, -24, 24, -18, 24, -2);
-        cairo_line_to(c, 24, 38);
-        cairo_curve_to(c, 24, 46, 18, 48, 10, 48);
-        cairo_line_to(c, -10, 48);
-        cairo_curve_to(c, -18, 48, -24, 46, -24, 38);
-        cairo_line_to(c, -24, -2);
-        cairo_curve_to(c, -24, -18, -14, -24, -13, -40);
-        cairo_close_path(c);
-    };
+    auto bottle = [](cairo_t* c) { bottlePath(c, 13, -40, {14, -24}, {24, -18}, {24, -2}); };
     f.part(bottle, pal::white);
     f.custom([bottle](cairo_t* c) {
         // Glass over milk: a faint blue rim at the shoulders.
