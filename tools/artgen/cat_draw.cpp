@@ -37,26 +37,17 @@ void drawCat(cairo_t* cr, const CatLook& k, double x, double y, double scale, do
     cairo_scale(cr, scale, scale);
 
     Figure f(kOutline);
-    // Tail, swaying with the step.
-    f.part(
-        [=](cairo_t* c2) {
-            tube(c2,
-                 {{-16, -30 + bob},
-                  {-32, -40 + bob},
-                  {-38 + 3 * s, -60 + bob},
-                  {-31 + 5 * s, -74 + bob}},
-                 10, 9);
-        },
-        k.fur);
-    f.decal([=](cairo_t* c2) { circle(c2, -31 + 5 * s, -74 + bob, 7); }, k.stripes,
-            [=](cairo_t* c2) {
-                tube(c2,
-                     {{-16, -30 + bob},
-                      {-32, -40 + bob},
-                      {-38 + 3 * s, -60 + bob},
-                      {-31 + 5 * s, -74 + bob}},
-                     10, 9);
-            });
+    // Tail, swaying with the step, with a darker tip.
+    auto tail = [=](cairo_t* c2) {
+        tube(c2,
+             {{-16, -30 + bob},
+              {-32, -40 + bob},
+              {-38 + 3 * s, -60 + bob},
+              {-31 + 5 * s, -74 + bob}},
+             10, 9);
+    };
+    f.part(tail, k.fur);
+    f.decal([=](cairo_t* c2) { circle(c2, -31 + 5 * s, -74 + bob, 7); }, k.stripes, tail);
     // Legs: far one first and a shade darker.
     auto leg = [&](double fx, double lift, Color col) {
         f.part(
@@ -235,16 +226,11 @@ void drawCat(cairo_t* cr, const CatLook& k, double x, double y, double scale, do
     if (k.outfit == CatOutfit::Traveller) {
         // Explorer hat with a red band.
         f.part([=](cairo_t* c2) { ellipse(c2, 6, hy - 24, 34, 8); }, pal::sand);
-        f.part(
-            [=](cairo_t* c2) {
-                roundPolygon(c2, {{-14, hy - 24}, {-10, hy - 48}, {22, hy - 48}, {26, hy - 24}}, 7);
-            },
-            pal::sand);
-        f.decal(
-            [=](cairo_t* c2) { cairo_rectangle(c2, -16, hy - 33, 44, 7); }, pal::cherry,
-            [=](cairo_t* c2) {
-                roundPolygon(c2, {{-14, hy - 24}, {-10, hy - 48}, {22, hy - 48}, {26, hy - 24}}, 7);
-            });
+        auto crown = [=](cairo_t* c2) {
+            roundPolygon(c2, {{-14, hy - 24}, {-10, hy - 48}, {22, hy - 48}, {26, hy - 24}}, 7);
+        };
+        f.part(crown, pal::sand);
+        f.decal([=](cairo_t* c2) { cairo_rectangle(c2, -16, hy - 33, 44, 7); }, pal::cherry, crown);
     }
     f.render(cr);
     cairo_restore(cr);
