@@ -1400,11 +1400,8 @@ class AnimalBuilder {
                     roundPolygon(cr, {{g.hx - 6.5, y - 1}, {g.hx + 6.5, y - 1}, {g.hx, y + 9}},
                                  2.2);
                 }
-                cairo_path_t* p = cairo_copy_path(cr);
-                fillShaded(cr, l_.nose, 0.35, 0.1);
-                cairo_append_path(cr, p);
-                stroke(cr, 1.8);
-                cairo_path_destroy(p);
+                paintTwice(
+                    cr, [&] { fillShaded(cr, l_.nose, 0.35, 0.1); }, [&] { stroke(cr, 1.8); });
                 break;
             }
             case Snout::Bill: {
@@ -1422,11 +1419,8 @@ class AnimalBuilder {
                 } else {
                     ellipse(cr, g.hx, y, 13, 7);
                 }
-                cairo_path_t* p = cairo_copy_path(cr);
-                fillShaded(cr, l_.nose, 0.35, 0.1);
-                cairo_append_path(cr, p);
-                stroke(cr, 1.8);
-                cairo_path_destroy(p);
+                paintTwice(
+                    cr, [&] { fillShaded(cr, l_.nose, 0.35, 0.1); }, [&] { stroke(cr, 1.8); });
                 if (!f_) {
                     cairo_move_to(cr, g.hx - 10, y + 1.5);
                     cairo_curve_to(cr, g.hx - 4, y + 4, g.hx + 4, y + 4, g.hx + 10, y + 1.5);

@@ -416,11 +416,8 @@ void igloo(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, x, y - h * 0.18, w * 0.2, kPi, 2 * kPi);
     cairo_line_to(cr, x + w * 0.2, y);
     cairo_close_path(cr);
-    cairo_path_t* door = cairo_copy_path(cr);
-    fillFlat(cr, mix(pal::navy, pal::slate, 0.3));
-    cairo_append_path(cr, door);
-    stroke(cr, kOutline);
-    cairo_path_destroy(door);
+    paintTwice(
+        cr, [&] { fillFlat(cr, mix(pal::navy, pal::slate, 0.3)); }, [&] { stroke(cr, kOutline); });
 }
 
 // A silver tap with a curved neck pouring into the bath.
@@ -589,11 +586,8 @@ void tree(cairo_t* cr, double x, double y, double s) {
         const double bp[][2] = {{-28, -20}, {22, -28}, {-8, -50}, {16, -66}, {-16, -84}, {6, -104}};
         for (int i = 0; i < 6; ++i) {
             circle(c, x + bp[i][0] * s, y + bp[i][1] * s, 5.5 * s);
-            cairo_path_t* p = cairo_copy_path(c);
-            fillShaded(c, balls[i]);
-            cairo_append_path(c, p);
-            stroke(c, 1.6);
-            cairo_path_destroy(p);
+            paintTwice(
+                c, [&] { fillShaded(c, balls[i]); }, [&] { stroke(c, 1.6); });
         }
     });
     f.part([=](cairo_t* c) { star(c, x, y - 132 * s, 16 * s, 7 * s, 5); }, pal::gold);
@@ -678,11 +672,8 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 Pt p = b.outer.at(t);
                 circle(cr, p.x, p.y + H * 0.55, 3.2);
             }
-            cairo_path_t* dots = cairo_copy_path(cr);
-            fillFlat(cr, pal::white);
-            cairo_append_path(cr, dots);
-            stroke(cr, 1.4, pal::slate);
-            cairo_path_destroy(dots);
+            paintTwice(
+                cr, [&] { fillFlat(cr, pal::white); }, [&] { stroke(cr, 1.4, pal::slate); });
             break;
         }
         case Mat::Gold: {
@@ -699,11 +690,9 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 Pt p = b.outer.at(t);
                 double gy = p.y + H * 0.6;
                 roundPolygon(cr, {{p.x, gy - 9}, {p.x + 8, gy}, {p.x, gy + 9}, {p.x - 8, gy}}, 2);
-                cairo_path_t* g = cairo_copy_path(cr);
-                fillShaded(cr, gems[i++ % 3], 0.45, 0.2);
-                cairo_append_path(cr, g);
-                stroke(cr, 1.8);
-                cairo_path_destroy(g);
+                paintTwice(
+                    cr, [&] { fillShaded(cr, gems[i++ % 3], 0.45, 0.2); },
+                    [&] { stroke(cr, 1.8); });
                 sparkle(cr, p.x - 2, gy - 3, 3.5);
             }
             break;
@@ -742,20 +731,14 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 cairo_curve_to(cr, p.x + (q.x - p.x) * 0.3, p.y + H * 0.75, q.x - (q.x - p.x) * 0.3,
                                q.y + H * 0.75, q.x, q.y + 8);
             }
-            cairo_path_t* gar = cairo_copy_path(cr);
-            stroke(cr, 9, pal::outline);
-            cairo_append_path(cr, gar);
-            stroke(cr, 6, pal::gold);
-            cairo_path_destroy(gar);
+            paintTwice(
+                cr, [&] { stroke(cr, 9, pal::outline); }, [&] { stroke(cr, 6, pal::gold); });
             const Color balls[] = {pal::red, pal::sky, pal::white, pal::rose};
             for (size_t i = 0; i < ts.size(); ++i) {
                 Pt p = b.outer.at(ts[i]);
                 circle(cr, p.x, p.y + 14, 7);
-                cairo_path_t* bp = cairo_copy_path(cr);
-                fillShaded(cr, balls[i % 4], 0.4, 0.2);
-                cairo_append_path(cr, bp);
-                stroke(cr, 2);
-                cairo_path_destroy(bp);
+                paintTwice(
+                    cr, [&] { fillShaded(cr, balls[i % 4], 0.4, 0.2); }, [&] { stroke(cr, 2); });
                 shine(cr, p.x - 2.5, p.y + 11, 2.5, 2, 0, 0.9);
             }
             break;
@@ -868,11 +851,8 @@ void snowOnRim(cairo_t* cr, const Basin& b, double amount) {
         Pt p{a.x + (o.x - a.x) * 0.6, a.y + (o.y - a.y) * 0.6 - 2};
         ellipse(cr, p.x, p.y, r * 1.5, r * 0.8);
     }
-    cairo_path_t* sp = cairo_copy_path(cr);
-    stroke(cr, kOutline * 2);
-    cairo_append_path(cr, sp);
-    fillFlat(cr, pal::white);
-    cairo_path_destroy(sp);
+    paintTwice(
+        cr, [&] { stroke(cr, kOutline * 2); }, [&] { fillFlat(cr, pal::white); });
 }
 
 // Icicles hanging from the near rim.
@@ -887,11 +867,8 @@ void icicles(cairo_t* cr, const Basin& b, double len) {
         cairo_line_to(cr, p.x, p.y + l);
         cairo_close_path(cr);
     }
-    cairo_path_t* ip = cairo_copy_path(cr);
-    stroke(cr, 2.5);
-    cairo_append_path(cr, ip);
-    fillFlat(cr, mix(pal::sky, pal::foam, 0.95));
-    cairo_path_destroy(ip);
+    paintTwice(
+        cr, [&] { stroke(cr, 2.5); }, [&] { fillFlat(cr, mix(pal::sky, pal::foam, 0.95)); });
 }
 
 // ---- The water -----------------------------------------------------------------
@@ -1036,11 +1013,9 @@ void floater(cairo_t* cr, Mat m, double x, double y, int k, Rand& rnd) {
                     double bx = x + rnd.uniform(-10, 10), by = y + rnd.uniform(-5, 5);
                     double r = rnd.uniform(4, 7);
                     circle(c, bx, by, r);
-                    cairo_path_t* p = cairo_copy_path(c);
-                    fillFlat(c, alpha(pal::white, 0.85));
-                    cairo_append_path(c, p);
-                    stroke(c, 1.5, alpha(pal::bluegrey, 0.9));
-                    cairo_path_destroy(p);
+                    paintTwice(
+                        c, [&] { fillFlat(c, alpha(pal::white, 0.85)); },
+                        [&] { stroke(c, 1.5, alpha(pal::bluegrey, 0.9)); });
                 }
             });
             break;
@@ -1066,11 +1041,9 @@ void floater(cairo_t* cr, Mat m, double x, double y, int k, Rand& rnd) {
                 for (int i = 0; i < 3; ++i) {
                     double a = k * 1.3 + i * 2.1;
                     ellipse(c, x + std::cos(a) * 8, y + std::sin(a) * 4, 6, 4, a);
-                    cairo_path_t* p = cairo_copy_path(c);
-                    fillShaded(c, i == 1 ? pal::pink : pal::rose);
-                    cairo_append_path(c, p);
-                    stroke(c, 1.4, alpha(pal::outline, 0.7));
-                    cairo_path_destroy(p);
+                    paintTwice(
+                        c, [&] { fillShaded(c, i == 1 ? pal::pink : pal::rose); },
+                        [&] { stroke(c, 1.4, alpha(pal::outline, 0.7)); });
                 }
             });
             break;

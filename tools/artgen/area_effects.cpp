@@ -132,11 +132,9 @@ void snowflake(cairo_t* cr) {
 void sweatDrop(cairo_t* cr, int frame) {
     double y = 19 + frame * 3;
     drop(cr, 14, y, 8.5);
-    cairo_path_t* p = cairo_copy_path(cr);
-    stroke(cr, kOutlineSmall * 2);
-    cairo_append_path(cr, p);
-    fillShaded(cr, mix(pal::sky, pal::white, 0.3), 0.3, 0.15);
-    cairo_path_destroy(p);
+    paintTwice(
+        cr, [&] { stroke(cr, kOutlineSmall * 2); },
+        [&] { fillShaded(cr, mix(pal::sky, pal::white, 0.3), 0.3, 0.15); });
     shine(cr, 11, y + 1, 2.5, 3.5, 0, 0.9);
 }
 

@@ -32,11 +32,9 @@ using ItemFn = std::function<void(cairo_t*)>;
 // A small white bubble highlight.
 void bubbleDot(cairo_t* cr, double x, double y, double r) {
     circle(cr, x, y, r);
-    cairo_path_t* p = cairo_copy_path(cr);
-    fillFlat(cr, alpha(pal::white, 0.8));
-    cairo_append_path(cr, p);
-    stroke(cr, 1.6, alpha(pal::sky, 0.9));
-    cairo_path_destroy(p);
+    paintTwice(
+        cr, [&] { fillFlat(cr, alpha(pal::white, 0.8)); },
+        [&] { stroke(cr, 1.6, alpha(pal::sky, 0.9)); });
 }
 
 // A bottle symmetric about x = 0, standing on y = 48: its mouth `neck` wide

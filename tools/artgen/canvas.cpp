@@ -252,6 +252,15 @@ void stroke(cairo_t* cr, double width, Color c) {
     cairo_stroke(cr);
 }
 
+void paintTwice(cairo_t* cr, const std::function<void()>& first,
+                const std::function<void()>& second) {
+    cairo_path_t* p = cairo_copy_path(cr);
+    first();
+    cairo_append_path(cr, p);
+    second();
+    cairo_path_destroy(p);
+}
+
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, double a) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
