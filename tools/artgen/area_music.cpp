@@ -52,10 +52,6 @@ const SineTable& sine() {
     return t;
 }
 
-double midiHz(double m) {
-    return 440.0 * std::pow(2.0, (m - 69) / 12.0);
-}
-
 // A stereo ring of one loop's length, with a reverb send ring beside it.
 class Ring {
   public:

@@ -28,6 +28,17 @@ void put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xff);
 }
+// The step of a one-pole low-pass at `cutoff` Hz.
+double onePoleStep(double cutoff) {
+    return 1 - std::exp(-kTau * cutoff / kSampleRate);
+}
+
+// A short fade over the last samples, so a sound ends without a click.
+void fadeEnd(Signal& s) {
+    size_t fade = std::min<size_t>(s.size(), 220);
+    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
+}
+
 std::uint32_t get32(const std::vector<std::uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
 }
@@ -49,24 +60,34 @@ Signal tone(double seconds, double f0, double f1, double decay, double attack) {
         phase += kTau * f / kSampleRate;
         s[i] = std::sin(phase) * envelope(i, attack, decay);
     }
-    // A short fade at the end avoids a click.
-    size_t fade = std::min<size_t>(s.size(), 220);
-    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
+    fadeEnd(s);
     return s;
 }
 
 Signal noise(double seconds, double cutoff, double decay, std::uint64_t seed, double attack) {
     Signal s(samplesFor(seconds));
     Rand rng(seed);
-    double k = 1 - std::exp(-kTau * cutoff / kSampleRate);
+    const double k = onePoleStep(cutoff);
     double y = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         y += k * (rng.uniform(-1, 1) - y);
         s[i] = y * envelope(i, attack, decay);
     }
-    size_t fade = std::min<size_t>(s.size(), 220);
-    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
+    fadeEnd(s);
     return s;
+}
+
+void lowPass(Signal& s, double cutoff) {
+    const double k = onePoleStep(cutoff);
+    double y = 0;
+    for (double& v : s) {
+        y += k * (v - y);
+        v = y;
+    }
+}
+
+double midiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
 void mixInto(Signal& into, const Signal& s, double at, double gain) {

@@ -22,6 +22,10 @@ Signal tone(double seconds, double f0, double f1, double decay, double attack = 
 // Noise through a one-pole low-pass at `cutoff` Hz, with the same envelope.
 Signal noise(double seconds, double cutoff, double decay, std::uint64_t seed,
              double attack = 0.002);
+// A one-pole low-pass at `cutoff` Hz over the whole signal, to round off the top.
+void lowPass(Signal& s, double cutoff);
+// The frequency of MIDI note `note` (69 is A4, 440 Hz).
+double midiHz(double note);
 // Adds `s` scaled by `gain` into `into`, starting `at` seconds in (grows as needed).
 void mixInto(Signal& into, const Signal& s, double at, double gain = 1.0);
 // Scales so the loudest sample is `peak`.

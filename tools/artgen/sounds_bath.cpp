@@ -1,22 +1,10 @@
 // Sounds of the bath hall drawn by the framework's synthesiser. The game's
 // full sound list is added area by area in files like this one.
-#include <cmath>
-
 #include "registry.h"
 #include "sound.h"
 
 namespace artgen {
 namespace {
-
-// Rounds off the top of a signal with a one-pole low-pass.
-void soften(Signal& s, double cutoff) {
-    const double k = 1 - std::exp(-6.283185307179586 * cutoff / kSampleRate);
-    double y = 0;
-    for (double& v : s) {
-        y += k * (v - y);
-        v = y;
-    }
-}
 
 // A splash: a burst of filtered noise and a few bubbly falling blips, with
 // the hiss kept low so repeated splashes stay pleasant.
@@ -26,7 +14,7 @@ Wave splash() {
     const double blips[][3] = {
         {0.03, 900, 420}, {0.08, 1250, 600}, {0.13, 760, 380}, {0.19, 1100, 520}};
     for (const auto& b : blips) mixInto(s, tone(0.09, b[1], b[2], 30), b[0], 0.45);
-    soften(s, 6500);
+    lowPass(s, 6500);
     normalize(s, 0.7);
     return toWave(s);
 }

@@ -9,10 +9,6 @@
 namespace artgen {
 namespace {
 
-double midiHz(double m) {
-    return 440.0 * std::pow(2.0, (m - 69) / 12.0);
-}
-
 // A soft bell: a sine with two quieter, faster-fading partials.
 Signal bell(double seconds, double f, double decay) {
     Signal s = tone(seconds, f, f, decay, 0.003);
@@ -21,22 +17,12 @@ Signal bell(double seconds, double f, double decay) {
     return s;
 }
 
-// A one-pole low-pass over the whole signal, to round off the top.
-void soften(Signal& s, double cutoff) {
-    const double k = 1 - std::exp(-6.283185307179586 * cutoff / kSampleRate);
-    double y = 0;
-    for (double& v : s) {
-        y += k * (v - y);
-        v = y;
-    }
-}
-
 // A button press: a small round bubble pop rising in pitch.
 Wave click() {
     Signal s = tone(0.075, 520, 1150, 42, 0.002);
     mixInto(s, tone(0.05, 1500, 1700, 70, 0.001), 0.004, 0.18);
     mixInto(s, noise(0.012, 4000, 200, 11, 0.0005), 0, 0.12);
-    soften(s, 6000);
+    lowPass(s, 6000);
     normalize(s, 0.6);
     return toWave(s);
 }
@@ -53,7 +39,7 @@ Wave moveItem() {
     mixInto(s, sw, 0, 0.7);
     mixInto(s, tone(0.14, 660, 990, 24, 0.004), 0.05, 0.55);
     mixInto(s, tone(0.1, 1320, 1980, 34, 0.003), 0.05, 0.12);
-    soften(s, 5000);
+    lowPass(s, 5000);
     normalize(s, 0.55);
     return toWave(s);
 }
@@ -65,7 +51,7 @@ Wave getItem() {
     for (int i = 0; i < 3; ++i) mixInto(s, bell(0.5, midiHz(notes[i]), 7), 0.07 * i, 0.8);
     mixInto(s, bell(0.45, midiHz(96), 9), 0.21, 0.3);  // C7 glint
     mixInto(s, noise(0.25, 7000, 14, 5, 0.02), 0.18, 0.05);
-    soften(s, 7000);
+    lowPass(s, 7000);
     normalize(s, 0.65);
     return toWave(s);
 }
@@ -87,7 +73,7 @@ Wave findAnimal() {
     // Twinkles.
     const double twinkle[][2] = {{0.5, 101}, {0.62, 98}, {0.76, 105}, {0.9, 101}};
     for (const auto& t : twinkle) mixInto(s, bell(0.3, midiHz(t[1]), 12), t[0], 0.12);
-    soften(s, 7500);
+    lowPass(s, 7500);
     normalize(s, 0.65);
     return toWave(s);
 }
