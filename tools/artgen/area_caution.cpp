@@ -60,18 +60,9 @@ void drawEmblem(cairo_t* cr, double cx, double cy, double s) {
     // The cat's head.
     const double hy = cy + s * 0.06;
     auto head = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        ellipse(c, cx, hy, s * 0.24, s * 0.2);
-        roundPolygon(c,
-                     {{cx - s * 0.23, hy - s * 0.04},
-                      {cx - s * 0.2, hy - s * 0.28},
-                      {cx - s * 0.04, hy - s * 0.17}},
-                     s * 0.03);
-        roundPolygon(c,
-                     {{cx + s * 0.23, hy - s * 0.04},
-                      {cx + s * 0.2, hy - s * 0.28},
-                      {cx + s * 0.04, hy - s * 0.17}},
-                     s * 0.03);
+        ui::catHeadPath(c, cx, hy, s * 0.24, s * 0.2,
+                        {{-s * 0.23, -s * 0.04}, {-s * 0.2, -s * 0.28}, {-s * 0.04, -s * 0.17}},
+                        s * 0.03);
     };
     ui::sticker(cr, head, pal::cream, kOutlineSmall);
     // A ginger patch on one ear side and a folded towel on top.

@@ -146,18 +146,9 @@ void playBadge(cairo_t* cr, double cx, double cy) {
 
 void catFace(cairo_t* cr, double cx, double cy, double s, Color fur) {
     auto head = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        ellipse(c, cx, cy, s * 0.5, s * 0.42);
-        roundPolygon(c,
-                     {{cx - s * 0.46, cy - s * 0.12},
-                      {cx - s * 0.38, cy - s * 0.62},
-                      {cx - s * 0.06, cy - s * 0.34}},
-                     s * 0.06);
-        roundPolygon(c,
-                     {{cx + s * 0.46, cy - s * 0.12},
-                      {cx + s * 0.38, cy - s * 0.62},
-                      {cx + s * 0.06, cy - s * 0.34}},
-                     s * 0.06);
+        ui::catHeadPath(c, cx, cy, s * 0.5, s * 0.42,
+                        {{-s * 0.46, -s * 0.12}, {-s * 0.38, -s * 0.62}, {-s * 0.06, -s * 0.34}},
+                        s * 0.06);
     };
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     ui::sticker(cr, head, fur, kOutlineSmall);

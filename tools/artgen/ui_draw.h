@@ -516,6 +516,21 @@ inline void iconSpeaker(cairo_t* cr, double cx, double cy, double s, Color c = p
     }
 }
 
+// A cat's head as one path: a face ellipse rx x ry around (cx, cy) and two
+// pointed ears, rounded by r. `ear` is the left ear's corners relative to
+// the centre; the right ear mirrors it.
+inline void catHeadPath(cairo_t* c, double cx, double cy, double rx, double ry, const Pt (&ear)[3],
+                        double r) {
+    cairo_new_sub_path(c);
+    ellipse(c, cx, cy, rx, ry);
+    for (double side : {1.0, -1.0})
+        roundPolygon(c,
+                     {{cx + side * ear[0].x, cy + ear[0].y},
+                      {cx + side * ear[1].x, cy + ear[1].y},
+                      {cx + side * ear[2].x, cy + ear[2].y}},
+                     r);
+}
+
 // A paw print (decoration).
 inline void pawPrint(cairo_t* cr, double cx, double cy, double s, Color c) {
     ellipse(cr, cx, cy + s * 0.14, s * 0.26, s * 0.22);
