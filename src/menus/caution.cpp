@@ -5,13 +5,17 @@
 #include "menus/menu_kinds.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
+#include "text/outline.h"
 #include "text/text_style.h"
 
 namespace purlo {
 
 namespace {
 constexpr double kCautionX = 28, kCautionY = 300, kCautionW = 520;
-}
+// The three lines: their width scale, the widest they may be, and an outline
+// thinner than the labels' so the sentences stay legible.
+constexpr double kCautionXScale = 0.9, kCautionTextW = 460, kCautionOutline = 3;
+}  // namespace
 
 void obj_cautionPanel::onCreate() {
     x = kCautionX;
@@ -23,7 +27,14 @@ void obj_cautionPanel::onCreate() {
 void obj_cautionPanel::onDraw() {
     drawSelf();
     scr_descNormalStyle();
-    for (int i = 0; i < 3; ++i) drawLabel(x + kCautionW / 2, y + 50 + 50 * i, langText(i), 0.9, 1);
+    for (int i = 0; i < 3; ++i) {
+        // 0.9 width, narrower still where a line would reach the panel's rim.
+        const std::string& line = langText(i);
+        const double w = rt().textWidth(line) * kCautionXScale;
+        const double xs = w > kCautionTextW ? kCautionXScale * kCautionTextW / w : kCautionXScale;
+        draw_text_outline_ext(x + kCautionW / 2, y + 58 + 46 * i, line, kCautionOutline, kBlack, 8,
+                              xs, 1);
+    }
     rt().drawSprite(art::kStudioLogo, 0, kScreenW / 2, 900);
 }
 

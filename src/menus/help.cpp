@@ -34,11 +34,41 @@ const DetailPage kDetailTexts[kHelpPages] = {
     {11, {58, 59}}, {6, {64, 65, 66}}, {6, {52, 53, 54}},
 };
 
+bool isCjk(int langCode) {
+    return langCode == 1 || langCode == 3 || langCode == 4 || langCode == 11;
+}
+
+// One help text with its authored line breaks, unless one of its lines is
+// wider than the text column in the current font: then the column's own
+// wrapping breaks it instead, so no line is left with a stray word.
+std::string fittedText(int t) {
+    std::string text = langText(t);
+    if (text.find('#') == std::string::npos) return text;
+    std::size_t start = 0;
+    bool tooWide = false;
+    while (start <= text.size() && !tooWide) {
+        std::size_t end = text.find('#', start);
+        if (end == std::string::npos) end = text.size();
+        tooWide = rt().textWidth(text.substr(start, end - start)) > kLineWidth;
+        start = end + 1;
+    }
+    if (!tooWide) return text;
+    const bool cjk = isCjk(gs().langCode);
+    std::string out;
+    for (char c : text) {
+        if (c != '#')
+            out += c;
+        else if (!cjk && !out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
 std::string joinLines(const std::vector<int>& texts) {
     std::string out;
     for (int t : texts) {
         if (!out.empty()) out += '#';
-        out += langText(t);
+        out += fittedText(t);
     }
     return out;
 }
@@ -49,8 +79,12 @@ void helpTextStyle() {
     rt().drawState.valign = VAlign::Top;
 }
 
-void drawHelpText(double x, double y, const std::string& text) {
-    draw_text_outline_line(x, y, text, 4, kBlack, 8, kLineSep, kLineWidth);
+// The outline of the page texts: thinner than the labels' so that body text
+// keeps its letters open; thinner still in the small style.
+constexpr double kHelpOutline = 3, kHelpSmallOutline = 2;
+
+void drawHelpText(double x, double y, const std::string& text, double outline = kHelpOutline) {
+    draw_text_outline_line(x, y, text, outline, kBlack, 8, kLineSep, kLineWidth);
 }
 
 int clampPage(int page) {
@@ -75,7 +109,7 @@ void scr_showHelpDetailText(int page) {
         scr_descSmallStyle();
         rt().drawState.halign = HAlign::Left;
         rt().drawState.valign = VAlign::Top;
-        drawHelpText(tx, ty + 70, joinLines(d.body));
+        drawHelpText(tx, ty + 70, joinLines(d.body), kHelpSmallOutline);
         return;
     }
     drawHelpText(tx, ty, langText(d.heading) + "##" + joinLines(d.body));
