@@ -145,6 +145,10 @@ struct Shape {
 struct Basin {
     Shape inner, water, outer;
     double wallH;
+    // A line across the rim, `t` of the way from its inner to its outer edge.
+    Shape acrossRim(double t) const {
+        return inner.grown((outer.rx - inner.rx) * t, (outer.ry - inner.ry) * t);
+    }
 };
 
 constexpr double kDrop = 12;
@@ -769,15 +773,13 @@ void drawDetailsTop(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& rn
             rimSeams(cr, b, 40, alpha(lk.detail, 0.8), kInnerLine);
             break;
         case Mat::Silver: {
-            Shape mid =
-                b.inner.grown((b.outer.rx - b.inner.rx) * 0.5, (b.outer.ry - b.inner.ry) * 0.5);
+            Shape mid = b.acrossRim(0.5);
             mid.path(cr);
             stroke(cr, 3, alpha(pal::white, 0.75));
             break;
         }
         case Mat::Gold: {
-            Shape mid =
-                b.inner.grown((b.outer.rx - b.inner.rx) * 0.5, (b.outer.ry - b.inner.ry) * 0.5);
+            Shape mid = b.acrossRim(0.5);
             mid.path(cr);
             stroke(cr, 2.2, alpha(darken(pal::caramel, 0.1), 0.6));
             for (double t : spaced(mid, 90, 0, 2 * kPi)) {
@@ -797,8 +799,7 @@ void drawDetailsTop(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& rn
             }
             stroke(cr, 1.6, alpha(pal::slate, 0.55));
             // A gold inlay along the middle of the rim.
-            Shape mid =
-                b.inner.grown((b.outer.rx - b.inner.rx) * 0.55, (b.outer.ry - b.inner.ry) * 0.55);
+            Shape mid = b.acrossRim(0.55);
             mid.path(cr);
             stroke(cr, 2.4, alpha(pal::gold, 0.9));
             break;
