@@ -505,11 +505,7 @@ void drawPage(cairo_t* cr, const Language& lang, const PageText& text, const Sce
     h.fill = pal::white;
     h.edgeWidth = 4.5;
     h.align = 1;
-    double hw = lineWidth(h, text.heading);
-    if (hw > 300) {
-        h.size *= 300 / hw;
-        hw = 300;
-    }
+    const double hw = shrinkToFit(h, text.heading, 300);
     headingRibbon(cr, std::max(200.0, hw + 60));
     drawLettering(cr, h, kW / 2.0, 52, text.heading);
     pageBadge(cr, page);

@@ -424,11 +424,7 @@ void logo(cairo_t* cr, const TitleText& t) {
     word.fill = pal::white;
     word.edgeWidth = 5;
     word.align = 1;
-    double ww = lineWidth(word, t.word);
-    if (ww > 330) {
-        word.size *= 330 / ww;
-        ww = 330;
-    }
+    const double ww = shrinkToFit(word, t.word, 330);
     const double rw = std::max(230.0, ww + 70), rh = 64;
     const double ry = t.wordFirst ? by - 38 : by + bh - 24;
     help::ribbon(cr, 288, rw, ry, rh, {10, 44, 30, 14, 8}, pal::red, pal::cherry);

@@ -126,6 +126,13 @@ void paintGlyphs(cairo_t* cr, const Lettering& l, const std::string& line, doubl
 
 }  // namespace
 
+double shrinkToFit(Lettering& l, const std::string& line, double limit) {
+    const double w = lineWidth(l, line);
+    if (w <= limit) return w;
+    l.size *= limit / w;
+    return limit;
+}
+
 void drawLettering(cairo_t* cr, const Lettering& l, double x, double y, const std::string& text) {
     cairo_save(cr);
     selectFace(cr, l.face, l.size);

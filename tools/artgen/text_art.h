@@ -51,6 +51,9 @@ struct Lettering {
 std::vector<std::string> splitLines(const std::string& text);
 // Width of one line at the lettering's size, before squeezing.
 double lineWidth(const Lettering& l, const std::string& line);
+// Makes the lettering smaller when `line` would be wider than `limit`;
+// returns the line's width at the size it ends with.
+double shrinkToFit(Lettering& l, const std::string& line, double limit);
 // Draws `text` line by line; `y` is the vertical centre of the first line.
 void drawLettering(cairo_t* cr, const Lettering& l, double x, double y, const std::string& text);
 
