@@ -347,10 +347,20 @@ TEST_F(Menus, FirstRunTextPagesForLanguageFive) {
         langText(48),
         langText(49) + "\n" + langText(50) + "\n" + langText(51),
     };
+    // Line breaks may move (a line too wide for the column is rewrapped), the
+    // words may not.
+    auto words = [](std::string t) {
+        for (char& c : t)
+            if (c == '#' || c == '\n') c = ' ';
+        std::string out;
+        for (char c : t)
+            if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+        return out;
+    };
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        std::string want = pages[p];
-        std::replace(want.begin(), want.end(), '#', '\n');
-        EXPECT_TRUE(drewText(want)) << "page " << p;
+        bool found = false;
+        for (const std::string& t : drawnTexts()) found = found || words(t) == words(pages[p]);
+        EXPECT_TRUE(found) << "page " << p;
         tap(kHelpOkX, kHelpOkY);
     }
     EXPECT_EQ(screen(), "rm_bath00");
