@@ -57,10 +57,7 @@ TEST_F(BathAnimalArt, EveryAnimalHasTwoFramesOfOneSizeOriginAndHitBox) {
         const SpriteInfo* s = manifest.sprite(animalName(i));
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->frames, 2);
-        EXPECT_EQ(s->width, hit->width);
-        EXPECT_EQ(s->height, hit->height);
-        EXPECT_EQ(s->xorigin, hit->xorigin);
-        EXPECT_EQ(s->yorigin, hit->yorigin);
+        arttest::expectSameFrame(*s, *hit);
         EXPECT_EQ(s->bbox.left, hit->bbox.left);
         EXPECT_EQ(s->bbox.top, hit->bbox.top);
         EXPECT_EQ(s->bbox.right, hit->bbox.right);

@@ -127,14 +127,9 @@ TEST_F(BathHallArt, ItemsAndBubblesShareTheirFrames) {
         const SpriteInfo* item = manifest.sprite(numbered("spr_item", i));
         const SpriteInfo* balloon = manifest.sprite(numbered("spr_itemBallon", i));
         ASSERT_TRUE(item && balloon);
-        EXPECT_EQ(item->width, hit->width);
-        EXPECT_EQ(item->height, hit->height);
-        EXPECT_EQ(item->xorigin, hit->xorigin);
-        EXPECT_EQ(item->yorigin, hit->yorigin);
-        EXPECT_EQ(balloon->width, bubble->width);
-        EXPECT_EQ(balloon->height, bubble->height);
+        arttest::expectSameFrame(*item, *hit);
+        arttest::expectSameFrame(*balloon, *bubble);
         EXPECT_EQ(balloon->frames, bubble->frames);
-        EXPECT_EQ(balloon->yorigin, bubble->yorigin);
     }
 }
 

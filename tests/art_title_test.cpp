@@ -65,10 +65,7 @@ TEST_F(TitleAndHelpArt, HelpPagesFitThePlainPanelAndEveryPageIsItsOwn) {
             ASSERT_NE(s, nullptr);
             // Drawn over the plain panel at the same spot, so it must match it.
             EXPECT_EQ(s->frames, 6) << name;
-            EXPECT_EQ(s->width, plain->width) << name;
-            EXPECT_EQ(s->height, plain->height) << name;
-            EXPECT_EQ(s->xorigin, plain->xorigin) << name;
-            EXPECT_EQ(s->yorigin, plain->yorigin) << name;
+            arttest::expectSameFrame(*s, *plain);
             Strip st = loadStrip(s->file);
             ASSERT_EQ(st.w, s->width * 6) << name;
             // Each page shows its own picture and text.

@@ -74,6 +74,15 @@ inline double frameDistance(const Strip& a, int fa, const Strip& b, int fb, int 
     return sum / (4.0 * (r.x1 - r.x0) * (r.y1 - r.y0));
 }
 
+// Pictures the game swaps for one another share their frame size and origin.
+inline void expectSameFrame(const SpriteInfo& s, const SpriteInfo& like) {
+    SCOPED_TRACE(s.name + " against " + like.name);
+    EXPECT_EQ(s.width, like.width);
+    EXPECT_EQ(s.height, like.height);
+    EXPECT_EQ(s.xorigin, like.xorigin);
+    EXPECT_EQ(s.yorigin, like.yorigin);
+}
+
 // Reads the art manifest once; every test fails when it could not be read.
 class ArtTest : public ::testing::Test {
   protected:
