@@ -20,7 +20,7 @@ struct GameFont {
 
 // Every font the text styles use.
 const std::vector<GameFont>& gameFonts();
-// The spec of a font by name, or null.
+// The FontSpec of a font by name, or null.
 const FontSpec* gameFont(const std::string& name);
 // Registers every font with the runtime.
 void registerFonts(Runtime& runtime);

@@ -29,7 +29,7 @@ bool matchFontFile(const std::string& family, bool bold, FontFile& out);
 class FontLibrary {
   public:
     static FontLibrary& instance();
-    // The opened font for a spec (or a fallback); null only when no font at all
+    // The opened font for a FontSpec (or a fallback); null only when no font at all
     // can be opened. Never throws; problems are reported once per family.
     TTF_Font* font(const FontSpec& spec);
     // A plain small font for labels of stand-in pictures.
