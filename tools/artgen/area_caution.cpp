@@ -83,11 +83,8 @@ void drawEmblem(cairo_t* cr, double cx, double cy, double s) {
         ellipse(cr, cx + side * s * 0.15, hy + s * 0.07, s * 0.04, s * 0.025);
         fillFlat(cr, alpha(pal::blush, 0.75));
     }
-    cairo_move_to(cr, cx - s * 0.03, hy + s * 0.06);
-    cairo_curve_to(cr, cx - s * 0.015, hy + s * 0.09, cx, hy + s * 0.08, cx, hy + s * 0.06);
-    cairo_curve_to(cr, cx, hy + s * 0.08, cx + s * 0.015, hy + s * 0.09, cx + s * 0.03,
-                   hy + s * 0.06);
-    stroke(cr, 1.6, pal::ink);
+    ui::catMouth(cr, cx, {s * 0.03, hy + s * 0.06}, {s * 0.015, hy + s * 0.09}, hy + s * 0.08,
+                 hy + s * 0.06);
     // The tub in front.
     auto tub = [&](cairo_t* c) {
         roundPolygon(c,

@@ -158,11 +158,8 @@ void catFace(cairo_t* cr, double cx, double cy, double s, Color fur) {
         ellipse(cr, cx + side * s * 0.3, cy + s * 0.14, s * 0.08, s * 0.05);
         fillFlat(cr, alpha(pal::blush, 0.7));
     }
-    cairo_move_to(cr, cx - s * 0.06, cy + s * 0.13);
-    cairo_curve_to(cr, cx - s * 0.03, cy + s * 0.18, cx, cy + s * 0.16, cx, cy + s * 0.12);
-    cairo_curve_to(cr, cx, cy + s * 0.16, cx + s * 0.03, cy + s * 0.18, cx + s * 0.06,
-                   cy + s * 0.13);
-    stroke(cr, 1.6, pal::ink);
+    ui::catMouth(cr, cx, {s * 0.06, cy + s * 0.13}, {s * 0.03, cy + s * 0.18}, cy + s * 0.16,
+                 cy + s * 0.12);
 }
 
 void drawBannerCafe(cairo_t* cr, bool pressed) {

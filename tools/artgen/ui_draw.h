@@ -531,6 +531,16 @@ inline void catHeadPath(cairo_t* c, double cx, double cy, double rx, double ry, 
                      r);
 }
 
+// A cat's little "w" mouth in ink: from each corner (cx -/+ corner.x,
+// corner.y) a curve through (cx -/+ bend.x, bend.y) and (cx, dip) to the
+// middle point (cx, mid).
+inline void catMouth(cairo_t* cr, double cx, Pt corner, Pt bend, double dip, double mid) {
+    cairo_move_to(cr, cx - corner.x, corner.y);
+    cairo_curve_to(cr, cx - bend.x, bend.y, cx, dip, cx, mid);
+    cairo_curve_to(cr, cx, dip, cx + bend.x, bend.y, cx + corner.x, corner.y);
+    stroke(cr, 1.6, pal::ink);
+}
+
 // A paw print (decoration).
 inline void pawPrint(cairo_t* cr, double cx, double cy, double s, Color c) {
     ellipse(cr, cx, cy + s * 0.14, s * 0.26, s * 0.22);
