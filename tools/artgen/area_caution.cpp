@@ -151,12 +151,7 @@ void build(Area& a) {
             sparkle(cr, f.x + f.w - 20, f.y + 14, 5, alpha(pal::white, 0.8));
         }));
 
-    Picture logo;
-    logo.name = "spr_studioLogo";
-    logo.width = 320;
-    logo.height = 110;
-    logo.xorigin = 160;
-    logo.yorigin = 55;
+    Picture logo = centredPicture("spr_studioLogo", 320, 110);
     logo.draw = [](cairo_t* cr, int) { drawLogo(cr); };
     a.pictures.push_back(logo);
 }

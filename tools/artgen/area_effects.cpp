@@ -27,17 +27,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Picture pic(const char* name, int w, int h, int frames = 1) {
-    Picture p;
-    p.name = name;
-    p.width = w;
-    p.height = h;
-    p.frames = frames;
-    p.xorigin = w / 2.0;
-    p.yorigin = h / 2.0;
-    return p;
-}
-
 // The ring of ripples around a bathing animal: a pale foam band with two
 // white ripple lines, brighter toward the top left.
 void waveRing(cairo_t* cr) {
@@ -139,43 +128,43 @@ void sweatDrop(cairo_t* cr, int frame) {
 }
 
 void build(Area& a) {
-    Picture wave = pic("spr_waveEffect", 104, 36);
+    Picture wave = centredPicture("spr_waveEffect", 104, 36);
     wave.draw = [](cairo_t* cr, int) { waveRing(cr); };
     a.pictures.push_back(std::move(wave));
 
-    Picture burst = pic("spr_heartEffect", 128, 128, 24);
+    Picture burst = centredPicture("spr_heartEffect", 128, 128, 24);
     burst.bbox = Box{0, 0, 128, 128};
     burst.draw = [](cairo_t* cr, int f) { heartBurst(cr, f); };
     a.pictures.push_back(std::move(burst));
 
-    Picture dotori = pic("spr_flyingDotori", 44, 44);
+    Picture dotori = centredPicture("spr_flyingDotori", 44, 44);
     dotori.draw = [](cairo_t* cr, int) { drawAcorn(cr, 22, 22, 38, false); };
     a.pictures.push_back(std::move(dotori));
 
-    Picture gold = pic("spr_flyingGold", 44, 44);
+    Picture gold = centredPicture("spr_flyingGold", 44, 44);
     gold.draw = [](cairo_t* cr, int) { drawAcorn(cr, 22, 22, 38, true); };
     a.pictures.push_back(std::move(gold));
 
-    Picture flyHeart = pic("spr_flyingHeart", 44, 44);
+    Picture flyHeart = centredPicture("spr_flyingHeart", 44, 44);
     flyHeart.draw = [](cairo_t* cr, int) {
         outlinedHeart(cr, 22, 23, 34, pal::rose, kOutlineSmall, 1);
         sparkle(cr, 33, 10, 4);
     };
     a.pictures.push_back(std::move(flyHeart));
 
-    Picture icon = pic("spr_guiDotori", 52, 52);
+    Picture icon = centredPicture("spr_guiDotori", 52, 52);
     icon.draw = [](cairo_t* cr, int) { drawAcorn(cr, 26, 26, 46, false); };
     a.pictures.push_back(std::move(icon));
 
-    Picture goldIcon = pic("spr_guiGoldDotori", 52, 52);
+    Picture goldIcon = centredPicture("spr_guiGoldDotori", 52, 52);
     goldIcon.draw = [](cairo_t* cr, int) { drawAcorn(cr, 26, 26, 46, true); };
     a.pictures.push_back(std::move(goldIcon));
 
-    Picture snow = pic("spr_particleSnow", 20, 20);
+    Picture snow = centredPicture("spr_particleSnow", 20, 20);
     snow.draw = [](cairo_t* cr, int) { snowflake(cr); };
     a.pictures.push_back(std::move(snow));
 
-    Picture sweat = pic("spr_sweatEffect", 28, 36, 2);
+    Picture sweat = centredPicture("spr_sweatEffect", 28, 36, 2);
     sweat.draw = [](cairo_t* cr, int f) { sweatDrop(cr, f); };
     a.pictures.push_back(std::move(sweat));
 }

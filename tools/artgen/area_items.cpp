@@ -369,16 +369,24 @@ void drawBalloon(cairo_t* cr, int frame, const std::function<void(cairo_t*)>& in
     }
 }
 
+// A wish bubble over an animal: two frames (bobbing), the origin at the tip
+// of its tail.
+Picture bubblePicture(const char* name) {
+    Picture p;
+    p.name = name;
+    p.frames = 2;
+    p.width = 88;
+    p.height = 112;
+    p.xorigin = 44;
+    p.yorigin = 108;
+    return p;
+}
+
 void build(Area& a) {
     for (int i = 0; i < 10; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "spr_item%02d", i);
-        Picture p;
-        p.name = name;
-        p.width = kItemW;
-        p.height = kItemH;
-        p.xorigin = kItemW / 2.0;
-        p.yorigin = kItemH / 2.0;
+        Picture p = centredPicture(name, kItemW, kItemH);
         p.bbox = Box{4, 4, kItemW - 4, kItemH - 4};
         p.draw = [i](cairo_t* cr, int) {
             cairo_translate(cr, kItemW / 2.0, kItemH / 2.0);
@@ -390,13 +398,7 @@ void build(Area& a) {
     for (int i = 0; i < 10; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "spr_itemBallon%02d", i);
-        Picture p;
-        p.name = name;
-        p.frames = 2;
-        p.width = 88;
-        p.height = 112;
-        p.xorigin = 44;
-        p.yorigin = 108;
+        Picture p = bubblePicture(name);
         p.draw = [i](cairo_t* cr, int frame) {
             drawBalloon(cr, frame, [i](cairo_t* c) {
                 cairo_scale(c, 0.56, 0.56);
@@ -405,13 +407,7 @@ void build(Area& a) {
         };
         a.pictures.push_back(std::move(p));
     }
-    Picture acorn;
-    acorn.name = "spr_dotoriEffect";
-    acorn.frames = 2;
-    acorn.width = 88;
-    acorn.height = 112;
-    acorn.xorigin = 44;
-    acorn.yorigin = 108;
+    Picture acorn = bubblePicture("spr_dotoriEffect");
     acorn.draw = [](cairo_t* cr, int frame) {
         bubbleScale(cr);
         double bob = frame == 0 ? 2 : 0;

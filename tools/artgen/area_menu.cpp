@@ -303,13 +303,7 @@ void drawSwitch(cairo_t* cr, bool on, bool pressed) {
 }
 
 Picture switchPicture(const char* name, bool on) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = 110;
-    p.height = 90;
-    p.xorigin = 55;
-    p.yorigin = 45;
+    Picture p = centredPicture(name, 110, 90, 2);
     p.bbox = Box{4, 14, 106, 76};
     p.draw = [on](cairo_t* cr, int frame) { drawSwitch(cr, on, frame == 1); };
     return p;
@@ -318,12 +312,7 @@ Picture switchPicture(const char* name, bool on) {
 // ---- Option label plates -------------------------------------------------
 
 Picture labelPlate(const char* name, std::function<void(cairo_t*, double, double, double)> icon) {
-    Picture p;
-    p.name = name;
-    p.width = 280;
-    p.height = 90;
-    p.xorigin = 140;
-    p.yorigin = 45;
+    Picture p = centredPicture(name, 280, 90);
     p.draw = [icon](cairo_t* cr, int) {
         Rect r{6, 12, 268, 66};
         roundRect(cr, r.x + 2, r.y + 5, r.w, r.h, 33);
@@ -351,13 +340,7 @@ Picture labelPlate(const char* name, std::function<void(cairo_t*, double, double
 // above the centre), a small picture of the place sits below it.
 Picture gotoButton(const char* name, Color base,
                    std::function<void(cairo_t*, double, double)> place) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = 130;
-    p.height = 130;
-    p.xorigin = 65;
-    p.yorigin = 65;
+    Picture p = centredPicture(name, 130, 130, 2);
     p.bbox = Box{6, 6, 124, 124};
     p.draw = [=](cairo_t* cr, int frame) {
         const bool pressed = frame == 1;

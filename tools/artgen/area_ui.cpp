@@ -319,12 +319,7 @@ void build(Area& a) {
 
     // Tray page arrows, origin at the centre (the arrow stands at (540, 960)).
     auto arrow = [](const char* name, int dir) {
-        Picture p;
-        p.name = name;
-        p.width = 60;
-        p.height = 84;
-        p.xorigin = 30;
-        p.yorigin = 42;
+        Picture p = centredPicture(name, 60, 84);
         p.draw = [dir](cairo_t* cr, int) {
             Rect f = ui::button(cr, 60, 84, pal::teal, false, 22);
             ui::iconChevron(cr, f.cx() + dir * 2, f.cy(), 40, dir);

@@ -35,6 +35,19 @@ struct Picture {
     std::string params;
 };
 
+// A picture of `frames` frames of w x h pixels with its origin at the centre
+// of the frame; the caller sets `draw` (and a hit box when it needs one).
+inline Picture centredPicture(const char* name, int w, int h, int frames = 1) {
+    Picture p;
+    p.name = name;
+    p.frames = frames;
+    p.width = w;
+    p.height = h;
+    p.xorigin = w / 2.0;
+    p.yorigin = h / 2.0;
+    return p;
+}
+
 // Synthesised sound: 16-bit samples at 44100 Hz, interleaved when stereo.
 struct Wave {
     int channels = 1;

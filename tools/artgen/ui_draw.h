@@ -115,13 +115,7 @@ using FaceFn = std::function<void(cairo_t*, const Rect&)>;
 // The frame of a two-frame w x h button picture: origin at its centre, hit
 // box all but a 2 px margin. The caller sets `draw`.
 inline Picture buttonFrame(const char* name, int w, int h) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = w;
-    p.height = h;
-    p.xorigin = w / 2.0;
-    p.yorigin = h / 2.0;
+    Picture p = centredPicture(name, w, h, 2);
     p.bbox = Box{2, 2, w - 2, h - 2};
     return p;
 }
