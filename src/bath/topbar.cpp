@@ -1,5 +1,7 @@
 #include "bath/topbar.h"
 
+#include <algorithm>
+
 #include "bath/bath_ui.h"
 #include "menus/main_menu.h"
 #include "menus/super_btn.h"
@@ -17,6 +19,8 @@ constexpr double kBarY = 35;
 constexpr double kBarDepth = -1100;
 constexpr Color kCounterOutline{70, 45, 30};
 constexpr Color kReputationOutline{243, 116, 248};
+// The reputation text keeps this far inside the right end of its panel.
+constexpr double kReputationInset = 10;
 
 // obj_guiMenuBtn: the main menu's button on the play screens.
 struct ObjGuiMenuBtn : obj_superBtn {
@@ -95,7 +99,12 @@ struct ObjGuiReputation : Entity {
         solidHit = false;
     }
     void onDraw() override {
-        drawSelf();
+        // The panel ends at the screen's edge, the text a little inside it.
+        Runtime& r = rt();
+        const SpriteInfo* p = spriteInfo();
+        const double shift = p ? std::max(0.0, x - p->xorigin + p->width - kScreenW) : 0;
+        if (!sprite.empty()) r.drawSprite(sprite, 0, x - shift, y);
+        const double textX = x - shift - kReputationInset;
         scr_descNormalStyle();
         DrawState& d = rt().drawState;
         d.halign = HAlign::Right;
@@ -104,10 +113,10 @@ struct ObjGuiReputation : Entity {
         const int lang = gs().langCode;
         const double squeeze = (lang == kKorean || lang == kJapanese || lang == kChinese) ? 1 : 0.8;
         const std::string text = langText(8) + " " + formatAmount(gs().reputation);
-        const double room = panelRoom(*this, x, true);
+        const double room = panelRoom(*this, textX + shift, true);
         const double w = rt().textWidth(text) * squeeze;
         const double fit = room > 0 && w > room ? squeeze * room / w : squeeze;
-        draw_text_outline_ext(x, y, text, 2, kReputationOutline, 8, fit, 1);
+        draw_text_outline_ext(textX, y, text, 2, kReputationOutline, 8, fit, 1);
     }
 };
 
