@@ -13,7 +13,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kCX = kAnimalOX;               // the animal's centre line
 constexpr double kWL = kAnimalOY + kWaterLine;  // the water line in frame pixels
 

@@ -21,7 +21,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kW = 576, kH = 1024;
 constexpr double kMuralBottom = 330, kTileBottom = 384;
 constexpr int kIcon = 112;

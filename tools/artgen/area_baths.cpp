@@ -26,8 +26,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 constexpr int kW = 576, kH = 800;
 constexpr double kOX = 288, kOY = 420;
 // Screen position of obj_bath / obj_bathFront; screen = frame + (kDX, kDY).

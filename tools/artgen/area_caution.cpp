@@ -78,7 +78,7 @@ void drawEmblem(cairo_t* cr, double cx, double cy, double s) {
     for (int side : {-1, 1}) {
         // Happy closed eyes.
         cairo_new_path(cr);
-        cairo_arc_negative(cr, cx + side * s * 0.09, hy + s * 0.01, s * 0.035, 0, -ui::kPi);
+        cairo_arc_negative(cr, cx + side * s * 0.09, hy + s * 0.01, s * 0.035, 0, -kPi);
         stroke(cr, 2.2, pal::ink);
         ellipse(cr, cx + side * s * 0.15, hy + s * 0.07, s * 0.04, s * 0.025);
         fillFlat(cr, alpha(pal::blush, 0.75));

@@ -25,8 +25,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The ring of ripples around a bathing animal: a pale foam band with two
 // white ripple lines, brighter toward the top left.
 void waveRing(cairo_t* cr) {

@@ -22,7 +22,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kItemW = 84, kItemH = 84;
 
 // Each item is drawn around (0, 0) in a 100 x 100 design box (-50..50); the

@@ -93,7 +93,7 @@ void drawMenuPanel(cairo_t* cr) {
     cairo_translate(cr, mx, my - 4);
     cairo_scale(cr, 1.25, 0.6);
     cairo_new_path(cr);
-    cairo_arc_negative(cr, 0, 0, 26, ui::kPi * 0.97, ui::kPi * 0.03);
+    cairo_arc_negative(cr, 0, 0, 26, kPi * 0.97, kPi * 0.03);
     cairo_restore(cr);
     stroke(cr, 6.5, pal::white);
     for (int i = -1; i <= 1; ++i) {
@@ -174,7 +174,7 @@ void drawBannerCafe(cairo_t* cr, bool pressed) {
         cairo_move_to(cr, x, f.y);
         cairo_line_to(cr, x + 14, f.y);
         cairo_line_to(cr, x + 14, f.y + 14);
-        cairo_arc(cr, x + 7, f.y + 14, 7, 0, ui::kPi);
+        cairo_arc(cr, x + 7, f.y + 14, 7, 0, kPi);
         cairo_close_path(cr);
     }
     fillFlat(cr, alpha(pal::white, 0.75));
@@ -185,9 +185,9 @@ void drawBannerCafe(cairo_t* cr, bool pressed) {
     ui::sticker(
         cr, [&](cairo_t* c) { roundRect(c, cx - 18, cy - 12, 36, 28, 8); }, pal::white);
     cairo_new_path(cr);
-    cairo_arc(cr, cx + 20, cy + 1, 7, -ui::kPi / 2, ui::kPi / 2);
+    cairo_arc(cr, cx + 20, cy + 1, 7, -kPi / 2, kPi / 2);
     stroke(cr, 4.5);
-    cairo_arc(cr, cx + 20, cy + 1, 7, -ui::kPi / 2, ui::kPi / 2);
+    cairo_arc(cr, cx + 20, cy + 1, 7, -kPi / 2, kPi / 2);
     stroke(cr, 2, pal::white);
     ellipse(cr, cx, cy - 9, 14, 3.5);
     fillFlat(cr, pal::cocoa);

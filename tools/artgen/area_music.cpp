@@ -22,7 +22,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kTau = 6.28318530717958647692;
 constexpr double kBpm = 90;
 constexpr double kBeat = 60.0 / kBpm;
 constexpr int kBars = 24;

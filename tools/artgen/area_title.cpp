@@ -14,7 +14,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kW = 576, kH = 1024;
 constexpr double kFloorY = 860;
 

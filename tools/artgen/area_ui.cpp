@@ -107,7 +107,7 @@ void drawLevelUp(cairo_t* cr) {
     cairo_clip(cr);
     const double cx = W / 2, cy = 125;
     for (int i = 0; i < 16; ++i) {
-        double a0 = i * 2 * ui::kPi / 16, a1 = a0 + ui::kPi / 16;
+        double a0 = i * 2 * kPi / 16, a1 = a0 + kPi / 16;
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, 260, a0, a1);
         cairo_close_path(cr);

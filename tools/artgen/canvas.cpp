@@ -5,10 +5,6 @@
 
 namespace artgen {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
-
 Color mix(Color a, Color b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};

@@ -10,6 +10,9 @@
 
 namespace artgen {
 
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTau = 6.28318530717958647692;
+
 struct Color {
     double r = 0, g = 0, b = 0, a = 1;
 };

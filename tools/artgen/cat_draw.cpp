@@ -5,8 +5,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void tri(cairo_t* cr, Pt a, Pt b, Pt c, double r) {
     roundPolygon(cr, {a, b, c}, r);
 }

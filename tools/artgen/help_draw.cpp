@@ -9,8 +9,6 @@
 namespace artgen::help {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Draws a piece in its own units until the end of the scope: origin at
 // (x, y), scaled by s.
 class Placed {

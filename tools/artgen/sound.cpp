@@ -9,8 +9,6 @@
 namespace artgen {
 
 namespace {
-constexpr double kTau = 6.28318530717958647692;
-
 size_t samplesFor(double seconds) {
     return static_cast<size_t>(std::max(0.0, seconds) * kSampleRate + 0.5);
 }

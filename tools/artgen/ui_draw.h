@@ -28,7 +28,6 @@
 
 namespace artgen::ui {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLine = 4.0;  // outline of buttons and panels
 
 struct Rect {
