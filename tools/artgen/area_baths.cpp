@@ -733,8 +733,8 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 cairo_curve_to(cr, p.x + (q.x - p.x) * 0.3, p.y + H * 0.75, q.x - (q.x - p.x) * 0.3,
                                q.y + H * 0.75, q.x, q.y + 8);
             }
-            paintTwice(
-                cr, [&] { stroke(cr, 9, pal::outline); }, [&] { stroke(cr, 6, pal::gold); });
+            strokeKeep(cr, 9, pal::outline);
+            stroke(cr, 6, pal::gold);
             const Color balls[] = {pal::red, pal::sky, pal::white, pal::rose};
             for (size_t i = 0; i < ts.size(); ++i) {
                 Pt p = b.outer.at(ts[i]);
@@ -850,8 +850,8 @@ void snowOnRim(cairo_t* cr, const Basin& b, double amount) {
         Pt p{a.x + (o.x - a.x) * 0.6, a.y + (o.y - a.y) * 0.6 - 2};
         ellipse(cr, p.x, p.y, r * 1.5, r * 0.8);
     }
-    paintTwice(
-        cr, [&] { stroke(cr, kOutline * 2); }, [&] { fillFlat(cr, pal::white); });
+    strokeKeep(cr, kOutline * 2);
+    fillFlat(cr, pal::white);
 }
 
 // Icicles hanging from the near rim.
@@ -866,8 +866,8 @@ void icicles(cairo_t* cr, const Basin& b, double len) {
         cairo_line_to(cr, p.x, p.y + l);
         cairo_close_path(cr);
     }
-    paintTwice(
-        cr, [&] { stroke(cr, 2.5); }, [&] { fillFlat(cr, mix(pal::sky, pal::foam, 0.95)); });
+    strokeKeep(cr, 2.5);
+    fillFlat(cr, mix(pal::sky, pal::foam, 0.95));
 }
 
 // ---- The water -----------------------------------------------------------------

@@ -29,8 +29,7 @@ void drawCautionPanel(cairo_t* cr) {
     // The badge: a lemon circle with an exclamation mark, over the top edge.
     const double bx = W / 2, by = 17, br = 16;
     circle(cr, bx, by, br);
-    stroke(cr, kOutline * 2);
-    circle(cr, bx, by, br);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::lemon, 0.3, 0.12);
     roundRect(cr, bx - 3, by - 10, 6, 13, 3);
     fillFlat(cr, pal::outline);
@@ -43,8 +42,7 @@ void drawCautionPanel(cairo_t* cr) {
 void drawEmblem(cairo_t* cr, double cx, double cy, double s) {
     // Backing disc.
     circle(cr, cx, cy, s * 0.5);
-    stroke(cr, kOutline * 2);
-    circle(cr, cx, cy, s * 0.5);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::sky, 0.3, 0.1);
     cairo_save(cr);
     circle(cr, cx, cy, s * 0.5);

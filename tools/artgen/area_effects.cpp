@@ -119,9 +119,8 @@ void snowflake(cairo_t* cr) {
 void sweatDrop(cairo_t* cr, int frame) {
     double y = 19 + frame * 3;
     drop(cr, 14, y, 8.5);
-    paintTwice(
-        cr, [&] { stroke(cr, kOutlineSmall * 2); },
-        [&] { fillShaded(cr, mix(pal::sky, pal::white, 0.3), 0.3, 0.15); });
+    strokeKeep(cr, kOutlineSmall * 2);
+    fillShaded(cr, mix(pal::sky, pal::white, 0.3), 0.3, 0.15);
     shine(cr, 11, y + 1, 2.5, 3.5, 0, 0.9);
 }
 

@@ -235,8 +235,7 @@ void headingRibbon(cairo_t* cr, double w) {
 void pageBadge(cairo_t* cr, int page) {
     const double x = kW - 58, y = 54;
     circle(cr, x, y, 22);
-    stroke(cr, kOutline * 2);
-    circle(cr, x, y, 22);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::lemon);
     label(cr, x, y, 17, std::to_string(page + 1) + "/6", pal::cocoa, 0);
 }

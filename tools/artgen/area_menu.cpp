@@ -54,8 +54,7 @@ void drawMenuPanel(cairo_t* cr) {
 
     // The curtain rod.
     roundRect(cr, 20, 14, W - 40, 16, 8);
-    stroke(cr, kOutline * 2);
-    roundRect(cr, 20, 14, W - 40, 16, 8);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::woodDark, 0.3, 0.1);
     // Three flaps of indigo cloth.
     const double top = 26, flapH = 92, gap = 8, fw = (W - 80 - 2 * gap) / 3;
@@ -115,8 +114,7 @@ void drawMenuPanel(cairo_t* cr) {
     // The plaque behind the level line (centred 150 below the top).
     Rect plaque{W / 2 - 190, 150 - 24, 380, 48};
     roundRect(cr, plaque.x, plaque.y, plaque.w, plaque.h, 24);
-    stroke(cr, kOutline * 2);
-    roundRect(cr, plaque.x, plaque.y, plaque.w, plaque.h, 24);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::caramel, 0.22, 0.12);
     roundRect(cr, plaque.x + 5, plaque.y + 5, plaque.w - 10, plaque.h - 10, 19);
     stroke(cr, 1.5, alpha(lighten(pal::caramel, 0.6), 0.8));
@@ -137,8 +135,7 @@ void drawMenuPanel(cairo_t* cr) {
 // café and a bunny's vegetable garden. A small play badge says "tap to visit".
 void playBadge(cairo_t* cr, double cx, double cy) {
     circle(cr, cx, cy, 14);
-    stroke(cr, kOutlineSmall * 2);
-    circle(cr, cx, cy, 14);
+    strokeKeep(cr, kOutlineSmall * 2);
     fillShaded(cr, pal::white, 0.1, 0.08);
     roundPolygon(cr, {{cx - 4, cy - 7}, {cx + 7, cy}, {cx - 4, cy + 7}}, 2);
     fillFlat(cr, pal::green);
@@ -274,8 +271,7 @@ void drawSwitch(cairo_t* cr, bool on, bool pressed) {
     roundRect(cr, x + 1, y + 4, tw, th, th / 2);
     fillFlat(cr, alpha(pal::outline, 0.2));
     roundRect(cr, x, y, tw, th, th / 2);
-    stroke(cr, ui::kLine * 2);
-    roundRect(cr, x, y, tw, th, th / 2);
+    strokeKeep(cr, ui::kLine * 2);
     fillShaded(cr, pressed ? darken(track, 0.1) : track, 0.15, 0.12);
     // Inner shadow along the track's top: it is a groove.
     cairo_save(cr);
@@ -295,8 +291,7 @@ void drawSwitch(cairo_t* cr, bool on, bool pressed) {
     cairo_translate(cr, kx, ky + (pressed ? 1.5 : 0));
     cairo_scale(cr, pressed ? 1.08 : 1, pressed ? 0.92 : 1);
     circle(cr, 0, 0, r);
-    stroke(cr, kOutline * 2);
-    circle(cr, 0, 0, r);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::white, 0.1, 0.12);
     shine(cr, -r * 0.35, -r * 0.4, r * 0.35, r * 0.22, -0.5, 0.8);
     cairo_restore(cr);
@@ -318,8 +313,7 @@ Picture labelPlate(const char* name, std::function<void(cairo_t*, double, double
         roundRect(cr, r.x + 2, r.y + 5, r.w, r.h, 33);
         fillFlat(cr, alpha(pal::outline, 0.2));
         roundRect(cr, r.x, r.y, r.w, r.h, 33);
-        stroke(cr, ui::kLine * 2);
-        roundRect(cr, r.x, r.y, r.w, r.h, 33);
+        strokeKeep(cr, ui::kLine * 2);
         fillShaded(cr, pal::caramel, 0.22, 0.12);
         roundRect(cr, r.x + 6, r.y + 6, r.w - 12, r.h - 12, 27);
         stroke(cr, 1.6, alpha(lighten(pal::caramel, 0.6), 0.8));
@@ -349,8 +343,7 @@ Picture gotoButton(const char* name, Color base,
         circle(cr, 66, 68, r);
         fillFlat(cr, alpha(pal::outline, 0.2));
         circle(cr, cx, cy + (lip - sink) / 2, r);
-        stroke(cr, ui::kLine * 2);
-        circle(cr, cx, cy + (lip - sink) / 2, r);
+        strokeKeep(cr, ui::kLine * 2);
         fillFlat(cr, darken(base, 0.3));
         circle(cr, cx, cy, r);
         fillShaded(cr, pressed ? darken(base, 0.08) : base, 0.28, 0.1);

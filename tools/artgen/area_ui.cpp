@@ -18,8 +18,7 @@ void counterPill(cairo_t* cr, double w, double h, Color tint, bool socketLeft) {
     roundRect(cr, pill.x, pill.y + 2, pill.w, pill.h, r);
     fillFlat(cr, alpha(pal::outline, 0.25));
     roundRect(cr, pill.x, pill.y, pill.w, pill.h, r);
-    stroke(cr, 3.0 * 2);
-    roundRect(cr, pill.x, pill.y, pill.w, pill.h, r);
+    strokeKeep(cr, 3.0 * 2);
     fillShaded(cr, alpha(tint, 0.92), 0.18, 0.1);
     // Inner light rim along the top.
     roundRect(cr, pill.x + 3, pill.y + 3, pill.w - 6, pill.h - 6, r - 3);
@@ -27,8 +26,7 @@ void counterPill(cairo_t* cr, double w, double h, Color tint, bool socketLeft) {
     if (socketLeft) {
         double cx = m + r, cy = h / 2;
         circle(cr, cx, cy, r + 1.5);
-        stroke(cr, 3.0 * 2);
-        circle(cr, cx, cy, r + 1.5);
+        strokeKeep(cr, 3.0 * 2);
         fillShaded(cr, pal::cream, 0.2, 0.1);
     }
 }
@@ -139,8 +137,7 @@ void drawLevelUp(cairo_t* cr) {
         fillShaded(cr, darken(pal::rose, 0.18));
     }
     roundRect(cr, 100, 4, W - 200, 52, 14);
-    stroke(cr, kOutline * 2);
-    roundRect(cr, 100, 4, W - 200, 52, 14);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::rose, 0.3, 0.1);
     ui::gloss(cr, {100, 4, W - 200, 52}, 14, 0.3);
     for (double x : {130.0, W - 130}) {
@@ -191,8 +188,7 @@ void drawGoal(cairo_t* cr) {
     cairo_restore(cr);
     // A chalk tray on the lower frame with two sticks of chalk.
     roundRect(cr, p.x + p.w - 150, p.y + p.h - 22, 110, 10, 4);
-    stroke(cr, kOutlineSmall * 2);
-    roundRect(cr, p.x + p.w - 150, p.y + p.h - 22, 110, 10, 4);
+    strokeKeep(cr, kOutlineSmall * 2);
     fillFlat(cr, pal::woodDark);
     roundRect(cr, p.x + p.w - 140, p.y + p.h - 28, 30, 7, 3);
     fillFlat(cr, pal::white);
@@ -201,8 +197,7 @@ void drawGoal(cairo_t* cr) {
     // The header plaque.
     Rect band{W / 2 - 150, 26, 300, 58};
     roundRect(cr, band.x, band.y, band.w, band.h, 16);
-    stroke(cr, kOutline * 2);
-    roundRect(cr, band.x, band.y, band.w, band.h, 16);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::caramel, 0.25, 0.12);
     ui::gloss(cr, band, 16, 0.25);
     ui::iconFlag(cr, band.x + 30, band.cy(), 38);

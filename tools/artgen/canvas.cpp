@@ -241,11 +241,16 @@ void fillFlat(cairo_t* cr, Color c) {
 }
 
 void stroke(cairo_t* cr, double width, Color c) {
+    strokeKeep(cr, width, c);
+    cairo_new_path(cr);
+}
+
+void strokeKeep(cairo_t* cr, double width, Color c) {
     setColor(cr, c);
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    cairo_stroke_preserve(cr);
 }
 
 void paintTwice(cairo_t* cr, const std::function<void()>& first,

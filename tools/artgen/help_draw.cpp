@@ -354,8 +354,7 @@ void arrow(cairo_t* cr, const std::vector<Pt>& pts, Color c, bool dashed) {
                             {e.x + std::cos(a + 2.3) * 18, e.y + std::sin(a + 2.3) * 18},
                             {e.x + std::cos(a - 2.3) * 18, e.y + std::sin(a - 2.3) * 18}};
     roundPolygon(cr, head, 3);
-    stroke(cr, kOutline * 2);
-    roundPolygon(cr, head, 3);
+    strokeKeep(cr, kOutline * 2);
     fillFlat(cr, c);
 }
 
@@ -370,8 +369,7 @@ void heartIcon(cairo_t* cr, double x, double y, double s) {
 void pill(cairo_t* cr, double x, double y, double w, double h, Color fill, const std::string& text,
           Color textColor) {
     roundRect(cr, x - w / 2, y - h / 2, w, h, h / 2);
-    stroke(cr, kOutline * 2);
-    roundRect(cr, x - w / 2, y - h / 2, w, h, h / 2);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, fill, 0.15, 0.1);
     label(cr, x + h * 0.35, y, h * 0.55, text, textColor, 2.5);
 }
@@ -381,8 +379,7 @@ void upArrow(cairo_t* cr, double x, double y, double s, Color c) {
                          {x + 7 * s, y + 18 * s}, {x - 7 * s, y + 18 * s}, {x - 7 * s, y - 2 * s},
                          {x - 16 * s, y - 2 * s}};
     roundPolygon(cr, p, 2.5 * s);
-    stroke(cr, kOutline * 2);
-    roundPolygon(cr, p, 2.5 * s);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, c);
 }
 
@@ -558,8 +555,7 @@ void sack(cairo_t* cr, double x, double y, double s) {
 
 void clockIcon(cairo_t* cr, double x, double y, double s) {
     circle(cr, x, y, 24 * s);
-    stroke(cr, kOutline * 2);
-    circle(cr, x, y, 24 * s);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::white, 0.1, 0.08);
     circle(cr, x, y, 19 * s);
     stroke(cr, 2 * s, pal::sky);
@@ -671,8 +667,7 @@ void videoScreen(cairo_t* cr, double x, double y, double s) {
 
 void checkMark(cairo_t* cr, double x, double y, double s) {
     circle(cr, x, y, 15 * s);
-    stroke(cr, kOutline * 2);
-    circle(cr, x, y, 15 * s);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::green);
     cairo_move_to(cr, x - 7 * s, y);
     cairo_line_to(cr, x - 2 * s, y + 6 * s);

@@ -95,8 +95,7 @@ inline Rect button(cairo_t* cr, double w, double h, Color base, bool pressed, do
     // The lip (whole body), outlined.
     Rect body{m, m + sink, w - 2 * m, h - 2 * m - sink - 2};
     roundRect(cr, body.x, body.y, body.w, body.h, r);
-    stroke(cr, kLine * 2);
-    roundRect(cr, body.x, body.y, body.w, body.h, r);
+    strokeKeep(cr, kLine * 2);
     fillFlat(cr, under);
     // The face.
     Rect f{body.x, body.y, body.w, body.h - (lip - sink)};
@@ -144,8 +143,7 @@ inline void panel(cairo_t* cr, const Rect& p, double r, Color rim, Color field, 
     roundRect(cr, p.x + 3, p.y + 6, p.w, p.h, r);
     fillFlat(cr, alpha(pal::outline, 0.22));
     roundRect(cr, p.x, p.y, p.w, p.h, r);
-    stroke(cr, kOutlineLarge * 2);
-    roundRect(cr, p.x, p.y, p.w, p.h, r);
+    strokeKeep(cr, kOutlineLarge * 2);
     fillShaded(cr, rim, 0.25, 0.12);
     Rect in{p.x + rimW, p.y + rimW, p.w - 2 * rimW, p.h - 2 * rimW};
     double ri = std::max(4.0, r - rimW * 0.7);
@@ -339,8 +337,7 @@ inline void iconBasket(cairo_t* cr, double cx, double cy, double s) {
     stroke(cr, 1.5, alpha(pal::woodDark, 0.7));
     cairo_restore(cr);
     roundRect(cr, cx - s * 0.5, cy - s * 0.12, s, s * 0.12, s * 0.05);
-    stroke(cr, kOutlineSmall);
-    roundRect(cr, cx - s * 0.5, cy - s * 0.12, s, s * 0.12, s * 0.05);
+    strokeKeep(cr, kOutlineSmall);
     fillFlat(cr, pal::caramel);
     // A little apple peeking out.
     sticker(
