@@ -32,6 +32,17 @@ const char* storeReviewSetting() {
     }
 }
 
+// The two centred lines of the toast keep clear of the stars at its ends.
+constexpr double kToastLineWidth = 370;
+
+void drawFittedLine(double x, double y, const std::string& text) {
+    const double w = rt().textWidth(text);
+    if (w > kToastLineWidth)
+        draw_text_outline_ext(x, y, text, 2, kToastOutline, 8, kToastLineWidth / w, 1);
+    else
+        draw_text_outline(x, y, text, 2, kToastOutline, 8);
+}
+
 // obj_archivementToast.
 class ObjArchivementToast : public Entity {
   public:
@@ -83,13 +94,13 @@ class ObjArchivementToast : public Entity {
         scr_descNormalStyle();
         d.halign = HAlign::Center;
         d.valign = VAlign::Middle;
-        draw_text_outline(x + 275, y + 40, langText(72), 2, kToastOutline, 8);
+        drawFittedLine(x + 275, y + 40, langText(72));
         std::string line = "LV." + formatAmount(level);
         const auto& titles = gs().achievements;
         const double row = level - 1;
         if (row >= 0 && row < static_cast<double>(titles.size()))
             line += " " + titles[static_cast<std::size_t>(row)].name;
-        draw_text_outline(x + 275, y + 90, line, 2, kToastOutline, 8);
+        drawFittedLine(x + 275, y + 90, line);
         scr_descSmallStyle();
         d.halign = HAlign::Right;
         draw_text_outline(x + 250, y + 140, langText(73) + ": ", 2, kToastOutline, 8);

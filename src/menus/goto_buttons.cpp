@@ -10,7 +10,7 @@
 namespace purlo {
 
 namespace {
-constexpr double kLabelWidth = 118;  // inside the button's face
+constexpr double kLabelWidth = 112;  // inside the button's face
 
 // The level toast and the level-up popup stand over the right edge where the
 // go-to buttons are; a button under one of them keeps out of its way (not

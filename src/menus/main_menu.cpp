@@ -136,7 +136,7 @@ void obj_labelledMenuBtn::onDraw() {
     scr_menuBtnStyle();
     const double dy = frame >= 1 ? 3 : 0;
     // Centred on the space right of the icon badge.
-    drawFittedLabel(x + art::kBadgeLabelShift, y + dy, langText(label()), 160);
+    drawFittedLabel(x + art::kBadgeLabelShift, y + dy, langText(label()), 150);
 }
 
 void obj_shopBtn::onCreate() {
