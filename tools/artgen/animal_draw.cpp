@@ -97,8 +97,7 @@ void dotEye(cairo_t* cr, double x, double y, double s, bool ring) {
 
 void bigEye(cairo_t* cr, double x, double y, double s, Color iris) {
     circle(cr, x, y, 7.2 * s);
-    fillFlat(cr, pal::white);
-    circle(cr, x, y, 7.2 * s);
+    fillFlatKeep(cr, pal::white);
     stroke(cr, 1.8);
     if (iris.a > 0) {
         circle(cr, x + 0.3, y + 0.5, 5.2 * s);
@@ -126,8 +125,7 @@ void noseShape(cairo_t* cr, double x, double y, double s, Color c) {
     if (s > 1.3) {
         // A big oval nose (koala).
         ellipse(cr, x, y + s, 3.1 * s, 3.5 * s);
-        fillShaded(cr, c, 0.3, 0.1);
-        ellipse(cr, x, y + s, 3.1 * s, 3.5 * s);
+        fillShadedKeep(cr, c, 0.3, 0.1);
         stroke(cr, 1.5);
         ellipse(cr, x - 1.2 * s, y - 0.6 * s, 1.1 * s, 0.8 * s, -0.5);
         fillFlat(cr, alpha(pal::white, 0.6));
@@ -1391,35 +1389,32 @@ class AnimalBuilder {
                 double y = g.hy + 7;
                 if (f_) {
                     roundPolygon(cr, {{g.hx - 6, y + 3}, {g.hx + 6, y + 3}, {g.hx, y + 12}}, 2);
-                    fillFlat(cr, darken(l_.nose, 0.15));
-                    roundPolygon(cr, {{g.hx - 6, y + 3}, {g.hx + 6, y + 3}, {g.hx, y + 12}}, 2);
+                    fillFlatKeep(cr, darken(l_.nose, 0.15));
                     stroke(cr, 1.6);
                     roundPolygon(cr, {{g.hx - 6.5, y - 1}, {g.hx + 6.5, y - 1}, {g.hx, y + 5}}, 2);
                 } else {
                     roundPolygon(cr, {{g.hx - 6.5, y - 1}, {g.hx + 6.5, y - 1}, {g.hx, y + 9}},
                                  2.2);
                 }
-                paintTwice(
-                    cr, [&] { fillShaded(cr, l_.nose, 0.35, 0.1); }, [&] { stroke(cr, 1.8); });
+                fillShadedKeep(cr, l_.nose, 0.35, 0.1);
+                stroke(cr, 1.8);
                 break;
             }
             case Snout::Bill: {
                 double y = g.hy + 12;
                 if (f_) {
                     ellipse(cr, g.hx, y + 4.5, 9, 5.5);
-                    fillFlat(cr, pal::cherry);
-                    ellipse(cr, g.hx, y + 4.5, 9, 5.5);
+                    fillFlatKeep(cr, pal::cherry);
                     stroke(cr, 1.8);
                     ellipse(cr, g.hx, y + 8.5, 9.5, 3);
-                    fillShaded(cr, darken(l_.nose, 0.1), 0.2, 0.1);
-                    ellipse(cr, g.hx, y + 8.5, 9.5, 3);
+                    fillShadedKeep(cr, darken(l_.nose, 0.1), 0.2, 0.1);
                     stroke(cr, 1.8);
                     ellipse(cr, g.hx, y - 2, 13, 4.6);
                 } else {
                     ellipse(cr, g.hx, y, 13, 7);
                 }
-                paintTwice(
-                    cr, [&] { fillShaded(cr, l_.nose, 0.35, 0.1); }, [&] { stroke(cr, 1.8); });
+                fillShadedKeep(cr, l_.nose, 0.35, 0.1);
+                stroke(cr, 1.8);
                 if (!f_) {
                     cairo_move_to(cr, g.hx - 10, y + 1.5);
                     cairo_curve_to(cr, g.hx - 4, y + 4, g.hx + 4, y + 4, g.hx + 10, y + 1.5);
@@ -1446,8 +1441,7 @@ class AnimalBuilder {
                 for (int i = -3; i <= 3; i += 2) {
                     double x = g.hx + i * 3.8, y = my + (f_ ? 5.6 : 2.6) - std::abs(i) * 0.5;
                     roundPolygon(cr, {{x - 2, y}, {x + 2, y}, {x, y + 3.2}}, 0.6);
-                    fillFlat(cr, pal::white);
-                    roundPolygon(cr, {{x - 2, y}, {x + 2, y}, {x, y + 3.2}}, 0.6);
+                    fillFlatKeep(cr, pal::white);
                     stroke(cr, 1.0);
                 }
                 break;
@@ -1461,8 +1455,7 @@ class AnimalBuilder {
                 if (!f_ && has(l_, Extra::Fangs))
                     for (int side : {-1, 1}) {
                         roundRect(cr, g.hx + side * 8 - 1.8, g.hy + 19, 3.6, 4, 1);
-                        fillFlat(cr, pal::white);
-                        roundRect(cr, g.hx + side * 8 - 1.8, g.hy + 19, 3.6, 4, 1);
+                        fillFlatKeep(cr, pal::white);
                         stroke(cr, 1.0);
                     }
                 break;
@@ -1517,8 +1510,7 @@ class AnimalBuilder {
             for (int side : {-1, 1}) {
                 double x = g.hx + side * 2.1 - 2;
                 roundRect(cr, x, y, 4, 5, 1.2);
-                fillFlat(cr, pal::white);
-                roundRect(cr, x, y, 4, 5, 1.2);
+                fillFlatKeep(cr, pal::white);
                 stroke(cr, 1.3);
             }
         }
@@ -1562,8 +1554,7 @@ class AnimalBuilder {
                 fillShaded(cr, w, 0.5, 0.1);
                 for (int s : {-1, 1}) {
                     drop(cr, g.hx + s * 18, top - h + 11, 2.3, kPi);
-                    fillFlat(cr, w);
-                    drop(cr, g.hx + s * 18, top - h + 11, 2.3, kPi);
+                    fillFlatKeep(cr, w);
                     stroke(cr, 1.6);
                 }
             });

@@ -418,8 +418,8 @@ void igloo(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, x, y - h * 0.18, w * 0.2, kPi, 2 * kPi);
     cairo_line_to(cr, x + w * 0.2, y);
     cairo_close_path(cr);
-    paintTwice(
-        cr, [&] { fillFlat(cr, mix(pal::navy, pal::slate, 0.3)); }, [&] { stroke(cr, kOutline); });
+    fillFlatKeep(cr, mix(pal::navy, pal::slate, 0.3));
+    stroke(cr, kOutline);
 }
 
 // A silver tap with a curved neck pouring into the bath.
@@ -588,8 +588,8 @@ void tree(cairo_t* cr, double x, double y, double s) {
         const double bp[][2] = {{-28, -20}, {22, -28}, {-8, -50}, {16, -66}, {-16, -84}, {6, -104}};
         for (int i = 0; i < 6; ++i) {
             circle(c, x + bp[i][0] * s, y + bp[i][1] * s, 5.5 * s);
-            paintTwice(
-                c, [&] { fillShaded(c, balls[i]); }, [&] { stroke(c, 1.6); });
+            fillShadedKeep(c, balls[i]);
+            stroke(c, 1.6);
         }
     });
     f.part([=](cairo_t* c) { star(c, x, y - 132 * s, 16 * s, 7 * s, 5); }, pal::gold);
@@ -674,8 +674,8 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 Pt p = b.outer.at(t);
                 circle(cr, p.x, p.y + H * 0.55, 3.2);
             }
-            paintTwice(
-                cr, [&] { fillFlat(cr, pal::white); }, [&] { stroke(cr, 1.4, pal::slate); });
+            fillFlatKeep(cr, pal::white);
+            stroke(cr, 1.4, pal::slate);
             break;
         }
         case Mat::Gold: {
@@ -692,9 +692,8 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
                 Pt p = b.outer.at(t);
                 double gy = p.y + H * 0.6;
                 roundPolygon(cr, {{p.x, gy - 9}, {p.x + 8, gy}, {p.x, gy + 9}, {p.x - 8, gy}}, 2);
-                paintTwice(
-                    cr, [&] { fillShaded(cr, gems[i++ % 3], 0.45, 0.2); },
-                    [&] { stroke(cr, 1.8); });
+                fillShadedKeep(cr, gems[i++ % 3], 0.45, 0.2);
+                stroke(cr, 1.8);
                 sparkle(cr, p.x - 2, gy - 3, 3.5);
             }
             break;
@@ -739,8 +738,8 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
             for (size_t i = 0; i < ts.size(); ++i) {
                 Pt p = b.outer.at(ts[i]);
                 circle(cr, p.x, p.y + 14, 7);
-                paintTwice(
-                    cr, [&] { fillShaded(cr, balls[i % 4], 0.4, 0.2); }, [&] { stroke(cr, 2); });
+                fillShadedKeep(cr, balls[i % 4], 0.4, 0.2);
+                stroke(cr, 2);
                 shine(cr, p.x - 2.5, p.y + 11, 2.5, 2, 0, 0.9);
             }
             break;
@@ -1012,9 +1011,8 @@ void floater(cairo_t* cr, Mat m, double x, double y, int k, Rand& rnd) {
                     double bx = x + rnd.uniform(-10, 10), by = y + rnd.uniform(-5, 5);
                     double r = rnd.uniform(4, 7);
                     circle(c, bx, by, r);
-                    paintTwice(
-                        c, [&] { fillFlat(c, alpha(pal::white, 0.85)); },
-                        [&] { stroke(c, 1.5, alpha(pal::bluegrey, 0.9)); });
+                    fillFlatKeep(c, alpha(pal::white, 0.85));
+                    stroke(c, 1.5, alpha(pal::bluegrey, 0.9));
                 }
             });
             break;
@@ -1040,9 +1038,8 @@ void floater(cairo_t* cr, Mat m, double x, double y, int k, Rand& rnd) {
                 for (int i = 0; i < 3; ++i) {
                     double a = k * 1.3 + i * 2.1;
                     ellipse(c, x + std::cos(a) * 8, y + std::sin(a) * 4, 6, 4, a);
-                    paintTwice(
-                        c, [&] { fillShaded(c, i == 1 ? pal::pink : pal::rose); },
-                        [&] { stroke(c, 1.4, alpha(pal::outline, 0.7)); });
+                    fillShadedKeep(c, i == 1 ? pal::pink : pal::rose);
+                    stroke(c, 1.4, alpha(pal::outline, 0.7));
                 }
             });
             break;

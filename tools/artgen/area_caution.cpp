@@ -21,8 +21,7 @@ void drawCautionPanel(cairo_t* cr) {
     for (const auto& b : {Pt{44, 250}, Pt{62, 232}, Pt{W - 46, 248}, Pt{W - 64, 228}}) {
         double r = (b.y > 240) ? 8 : 5;
         circle(cr, b.x, b.y, r);
-        fillFlat(cr, alpha(pal::white, 0.5));
-        circle(cr, b.x, b.y, r);
+        fillFlatKeep(cr, alpha(pal::white, 0.5));
         stroke(cr, 1.3, alpha(pal::teal, 0.8));
         shine(cr, b.x - r * 0.35, b.y - r * 0.35, r * 0.3, r * 0.2, -0.6, 0.8);
     }

@@ -219,8 +219,7 @@ void panelBody(cairo_t* cr) {
         const double nails[][2] = {{22, 22}, {kW - 22, 22}, {22, kH - 22}, {kW - 22, kH - 22}};
         for (const auto& n : nails) {
             circle(c, n[0], n[1], 6);
-            fillShaded(c, pal::gold);
-            circle(c, n[0], n[1], 6);
+            fillShadedKeep(c, pal::gold);
             stroke(c, 2);
         }
     });

@@ -31,9 +31,8 @@ using ItemFn = std::function<void(cairo_t*)>;
 // A small white bubble highlight.
 void bubbleDot(cairo_t* cr, double x, double y, double r) {
     circle(cr, x, y, r);
-    paintTwice(
-        cr, [&] { fillFlat(cr, alpha(pal::white, 0.8)); },
-        [&] { stroke(cr, 1.6, alpha(pal::sky, 0.9)); });
+    fillFlatKeep(cr, alpha(pal::white, 0.8));
+    stroke(cr, 1.6, alpha(pal::sky, 0.9));
 }
 
 // A bottle symmetric about x = 0, standing on y = 48: its mouth `neck` wide
@@ -159,8 +158,7 @@ void bathSalts(cairo_t* cr) {
         }
         cairo_restore(c);
         roundRect(c, -18, 6, 36, 22, 6);
-        fillFlat(c, pal::white);
-        roundRect(c, -18, 6, 36, 22, 6);
+        fillFlatKeep(c, pal::white);
         stroke(c, kInnerLine);
         star(c, 0, 17, 7, 3.2, 5);
         fillFlat(c, pal::purple);

@@ -346,8 +346,7 @@ Picture gotoButton(const char* name, Color base,
         strokeKeep(cr, ui::kLine * 2);
         fillFlat(cr, darken(base, 0.3));
         circle(cr, cx, cy, r);
-        fillShaded(cr, pressed ? darken(base, 0.08) : base, 0.28, 0.1);
-        circle(cr, cx, cy, r);
+        fillShadedKeep(cr, pressed ? darken(base, 0.08) : base, 0.28, 0.1);
         stroke(cr, kInnerLine, darken(base, 0.45));
         // A lighter band where the label goes.
         roundRect(cr, cx - 52, cy - 14 - 15, 104, 30, 15);

@@ -78,8 +78,7 @@ void sky(cairo_t* cr) {
         cairo_translate(cr, x, y);
         cairo_rotate(cr, a);
         ellipse(cr, 0, 0, 7, 4.2);
-        fillFlat(cr, alpha(pal::pink, 0.95));
-        ellipse(cr, 0, 0, 7, 4.2);
+        fillFlatKeep(cr, alpha(pal::pink, 0.95));
         stroke(cr, 1.5, alpha(pal::rose, 0.9));
         cairo_restore(cr);
     }
@@ -287,8 +286,7 @@ void bathhouse(cairo_t* cr) {
     door.custom([=](cairo_t* c) {
         onsenMark(c, 288, dt + 68, 56, pal::white);
         cairo_rectangle(c, dl - 6, dt - 8, dr - dl + 12, 12);
-        fillShaded(c, pal::woodDark);
-        cairo_rectangle(c, dl - 6, dt - 8, dr - dl + 12, 12);
+        fillShadedKeep(c, pal::woodDark);
         stroke(c, kInnerLine);
     });
     door.render(cr);
@@ -343,8 +341,7 @@ void courtyard(cairo_t* cr) {
         while (x < kW + 20) {
             double w = rnd.uniform(70, 100) + row * 6;
             roundRect(cr, x + 4, rowY, w - 8, h, 10);
-            fillShaded(cr, mix(pal::cream, pal::silver, rnd.uniform(0.1, 0.45)), 0.2, 0.1);
-            roundRect(cr, x + 4, rowY, w - 8, h, 10);
+            fillShadedKeep(cr, mix(pal::cream, pal::silver, rnd.uniform(0.1, 0.45)), 0.2, 0.1);
             stroke(cr, 2.2, alpha(pal::outline, 0.55));
             x += w;
         }
@@ -393,8 +390,7 @@ void logo(cairo_t* cr, const TitleText& t) {
         stroke(c, kInnerLine, alpha(pal::woodDark, 0.8));
         for (double nx : {bx + 70, bx + bw - 70}) {
             circle(c, nx, by + 10, 6);
-            fillShaded(c, pal::grey);
-            circle(c, nx, by + 10, 6);
+            fillShadedKeep(c, pal::grey);
             stroke(c, 2);
         }
         shine(c, bx + 60, by + 40, 50, 14, -0.15, 0.35);
@@ -442,8 +438,7 @@ void logo(cairo_t* cr, const TitleText& t) {
                                  {bx + bw - 30, by + bh + 66, 6}};
     for (const auto& b : bubbles) {
         circle(cr, b[0], b[1], b[2]);
-        fillFlat(cr, alpha(pal::foam, 0.55));
-        circle(cr, b[0], b[1], b[2]);
+        fillFlatKeep(cr, alpha(pal::foam, 0.55));
         stroke(cr, 2.5, pal::outline);
         shine(cr, b[0] - b[2] * 0.35, b[1] - b[2] * 0.35, b[2] * 0.35, b[2] * 0.25);
     }

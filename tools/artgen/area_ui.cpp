@@ -120,8 +120,7 @@ void drawLevelUp(cairo_t* cr) {
     cairo_restore(cr);
     // A soft rose band behind the two lines of text (182 and 210 below the top).
     roundRect(cr, 96, 150, W - 192, 64, 20);
-    fillFlat(cr, alpha(darken(pal::rose, 0.12), 0.8));
-    roundRect(cr, 96, 150, W - 192, 64, 20);
+    fillFlatKeep(cr, alpha(darken(pal::rose, 0.12), 0.8));
     stroke(cr, kInnerLine, alpha(darken(pal::rose, 0.45), 0.7));
     // Ribbon across the top with folded tails.
     auto ribbonTail = [&](int side) {
@@ -206,8 +205,7 @@ void drawGoal(cairo_t* cr) {
     for (double x : {p.x + 8.0, p.x + p.w - 8})
         for (double y : {p.y + 8.0, p.y + p.h - 8}) {
             circle(cr, x, y, 4);
-            fillShaded(cr, pal::silver);
-            circle(cr, x, y, 4);
+            fillShadedKeep(cr, pal::silver);
             stroke(cr, 1.5);
         }
 }

@@ -216,13 +216,15 @@ void tube(cairo_t* cr, const std::vector<Pt>& spine, double w0, double w1) {
 }
 
 void fillShaded(cairo_t* cr, Color base, double light, double shade) {
+    fillShadedKeep(cr, base, light, shade);
+    cairo_new_path(cr);
+}
+
+void fillShadedKeep(cairo_t* cr, Color base, double light, double shade) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     double w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) {
-        cairo_new_path(cr);
-        return;
-    }
+    if (w <= 0 || h <= 0) return;
     double r = std::max(w, h) * 0.95;
     cairo_pattern_t* g = cairo_pattern_create_radial(x0 + w * 0.32, y0 + h * 0.26, 0, x0 + w * 0.32,
                                                      y0 + h * 0.26, r);
@@ -231,13 +233,18 @@ void fillShaded(cairo_t* cr, Color base, double light, double shade) {
     cairo_pattern_add_color_stop_rgba(g, 0.45, base.r, base.g, base.b, base.a);
     cairo_pattern_add_color_stop_rgba(g, 1, d.r, d.g, d.b, d.a);
     cairo_set_source(cr, g);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
 }
 
 void fillFlat(cairo_t* cr, Color c) {
+    fillFlatKeep(cr, c);
+    cairo_new_path(cr);
+}
+
+void fillFlatKeep(cairo_t* cr, Color c) {
     setColor(cr, c);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
 }
 
 void stroke(cairo_t* cr, double width, Color c) {
@@ -251,15 +258,6 @@ void strokeKeep(cairo_t* cr, double width, Color c) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
-}
-
-void paintTwice(cairo_t* cr, const std::function<void()>& first,
-                const std::function<void()>& second) {
-    cairo_path_t* p = cairo_copy_path(cr);
-    first();
-    cairo_append_path(cr, p);
-    second();
-    cairo_path_destroy(p);
 }
 
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, double a) {

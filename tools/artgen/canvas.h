@@ -112,14 +112,12 @@ void puff(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, do
 void fillShaded(cairo_t* cr, Color base, double light = 0.25, double shade = 0.16);
 void fillFlat(cairo_t* cr, Color c);                             // consumes the path
 void stroke(cairo_t* cr, double width, Color c = pal::outline);  // consumes the path
-// Strokes the current path and keeps it, so a fill can follow on the same
-// shape (an outline `width` / 2 wide outside the fill).
+// The same, keeping the path, so that one shape is laid down once for its fill
+// and its edge: fill...Keep then stroke (an edge over the fill), or strokeKeep
+// then a fill (an outline `width` / 2 wide outside the fill).
+void fillShadedKeep(cairo_t* cr, Color base, double light = 0.25, double shade = 0.16);
+void fillFlatKeep(cairo_t* cr, Color c);
 void strokeKeep(cairo_t* cr, double width, Color c = pal::outline);
-// Paints the current path twice: `first`, then `second` on the same path (each
-// consumes it), e.g. a fill and then an edge over it. (For an outline under a
-// fill, strokeKeep then the fill.)
-void paintTwice(cairo_t* cr, const std::function<void()>& first,
-                const std::function<void()>& second);
 // A soft white highlight (light from the top left).
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = -0.6,
            double a = 0.45);

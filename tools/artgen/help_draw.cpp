@@ -195,8 +195,7 @@ void bathWater(cairo_t* cr, double x0, double x1, double y, double bottom) {
     }
     stroke(cr, 2, alpha(pal::foam, 0.8));
     roundRect(cr, x0 - 4, y - 10, x1 - x0 + 8, 16, 6);
-    fillShaded(cr, pal::wood);
-    roundRect(cr, x0 - 4, y - 10, x1 - x0 + 8, 16, 6);
+    fillShadedKeep(cr, pal::wood);
     stroke(cr, kOutline);
 }
 
@@ -292,8 +291,7 @@ void tray(cairo_t* cr, const std::vector<Item>& items, double x, double y, doubl
     for (size_t i = 0; i < items.size(); ++i) {
         double bx = x + gap * double(i);
         roundRect(cr, bx - 32, y - 32, 64, 64, 12);
-        fillShaded(cr, int(i) == lit ? pal::lemon : pal::cream, 0.15, 0.1);
-        roundRect(cr, bx - 32, y - 32, 64, 64, 12);
+        fillShadedKeep(cr, int(i) == lit ? pal::lemon : pal::cream, 0.15, 0.1);
         stroke(cr, int(i) == lit ? 4.5 : kOutline, int(i) == lit ? pal::orange : pal::outline);
         item(cr, items[i], bx, y - 4, 1.05);
         label(cr, bx + 18, y + 20, 15, std::to_string(3 + int(i) * 2), pal::white, 2.5);
@@ -451,8 +449,7 @@ void shop(cairo_t* cr, double x, double y, double s) {
     item(cr, Item::Dumplings, 34, -10, 0.8);
     // Price tag.
     roundRect(cr, -34, 20, 68, 24, 10);
-    fillFlat(cr, pal::cream);
-    roundRect(cr, -34, 20, 68, 24, 10);
+    fillFlatKeep(cr, pal::cream);
     stroke(cr, kInnerLine);
     acorn(cr, -18, 32, 0.55);
     label(cr, 10, 32, 15, "50", pal::cocoa, 0);
@@ -520,18 +517,15 @@ void book(cairo_t* cr, double x, double y, double s) {
     for (int i = 0; i < 4; ++i) {
         double cx = -82 + (i % 2) * 52, cy = -30 + (i / 2) * 66;
         roundRect(cr, cx - 23, cy - 25, 46, 52, 8);
-        fillFlat(cr, lighten(pal::sky, 0.4));
-        roundRect(cr, cx - 23, cy - 25, 46, 52, 8);
+        fillFlatKeep(cr, lighten(pal::sky, 0.4));
         stroke(cr, 2);
         guest(cr, kinds[i], cx, cy + 14, 0.48);
         star(cr, cx + 17, cy - 19, 8, 4, 5);
-        fillFlat(cr, pal::gold);
-        star(cr, cx + 17, cy - 19, 8, 4, 5);
+        fillFlatKeep(cr, pal::gold);
         stroke(cr, 1.4);
     }
     roundRect(cr, 14, -58, 84, 84, 10);
-    fillFlat(cr, lighten(pal::sky, 0.4));
-    roundRect(cr, 14, -58, 84, 84, 10);
+    fillFlatKeep(cr, lighten(pal::sky, 0.4));
     stroke(cr, 2);
     mysteryGuest(cr, 56, 14, 0.8);
 }
@@ -585,8 +579,7 @@ void saunaHut(cairo_t* cr, double x, double y, double s) {
     f.render(cr);
     // Thermometer.
     roundRect(cr, 30, -24, 10, 40, 5);
-    fillFlat(cr, pal::white);
-    roundRect(cr, 30, -24, 10, 40, 5);
+    fillFlatKeep(cr, pal::white);
     stroke(cr, 2);
     roundRect(cr, 32.5, -6, 5, 20, 2.5);
     fillFlat(cr, pal::red);
@@ -660,8 +653,7 @@ void videoScreen(cairo_t* cr, double x, double y, double s) {
     f.part([](cairo_t* c) { roundRect(c, -34, -22, 68, 44, 6); }, pal::sky);
     f.render(cr);
     roundPolygon(cr, {{-8, -13}, {14, 0}, {-8, 13}}, 3);
-    fillFlat(cr, pal::white);
-    roundPolygon(cr, {{-8, -13}, {14, 0}, {-8, 13}}, 3);
+    fillFlatKeep(cr, pal::white);
     stroke(cr, 2);
 }
 

@@ -100,8 +100,7 @@ inline Rect button(cairo_t* cr, double w, double h, Color base, bool pressed, do
     // The face.
     Rect f{body.x, body.y, body.w, body.h - (lip - sink)};
     roundRect(cr, f.x, f.y, f.w, f.h, r);
-    fillShaded(cr, face, pressed ? 0.12 : 0.28, 0.1);
-    roundRect(cr, f.x, f.y, f.w, f.h, r);
+    fillShadedKeep(cr, face, pressed ? 0.12 : 0.28, 0.1);
     stroke(cr, kInnerLine, darken(base, 0.45));
     gloss(cr, f, r, pressed ? 0.16 : 0.35);
     return f;
@@ -132,8 +131,7 @@ inline Picture buttonPicture(const char* name, int w, int h, Color base, FaceFn 
 // A round badge (for an icon) inset at the left end of a face.
 inline void badge(cairo_t* cr, double cx, double cy, double r, Color fill) {
     circle(cr, cx, cy, r);
-    fillShaded(cr, fill, 0.2, 0.08);
-    circle(cr, cx, cy, r);
+    fillShadedKeep(cr, fill, 0.2, 0.08);
     stroke(cr, kInnerLine, alpha(pal::outline, 0.6));
 }
 
@@ -148,8 +146,7 @@ inline void panel(cairo_t* cr, const Rect& p, double r, Color rim, Color field, 
     Rect in{p.x + rimW, p.y + rimW, p.w - 2 * rimW, p.h - 2 * rimW};
     double ri = std::max(4.0, r - rimW * 0.7);
     roundRect(cr, in.x, in.y, in.w, in.h, ri);
-    fillShaded(cr, field, 0.12, 0.05);
-    roundRect(cr, in.x, in.y, in.w, in.h, ri);
+    fillShadedKeep(cr, field, 0.12, 0.05);
     stroke(cr, kInnerLine + 0.5, darken(rim, 0.4));
     // A light line on the rim's upper edge.
     cairo_save(cr);
