@@ -38,28 +38,24 @@ bool isCjk(int langCode) {
     return langCode == 1 || langCode == 3 || langCode == 4 || langCode == 11;
 }
 
-// One help text with its authored line breaks, unless one of its lines is
-// wider than the text column in the current font: then the column's own
-// wrapping breaks it instead, so no line is left with a stray word.
+// One help text with its authored line breaks, except after a line wider
+// than the text column in the current font: the column wraps that line, and
+// its last words run on into the next line instead of standing alone.
 std::string fittedText(int t) {
-    std::string text = langText(t);
-    if (text.find('#') == std::string::npos) return text;
-    std::size_t start = 0;
-    bool tooWide = false;
-    while (start <= text.size() && !tooWide) {
-        std::size_t end = text.find('#', start);
-        if (end == std::string::npos) end = text.size();
-        tooWide = rt().textWidth(text.substr(start, end - start)) > kLineWidth;
-        start = end + 1;
-    }
-    if (!tooWide) return text;
+    const std::string& text = langText(t);
     const bool cjk = isCjk(gs().langCode);
     std::string out;
-    for (char c : text) {
-        if (c != '#')
-            out += c;
-        else if (!cjk && !out.empty() && out.back() != ' ')
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('#', start);
+        const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        out += line;
+        if (end == std::string::npos) break;
+        if (rt().textWidth(line) <= kLineWidth)
+            out += '#';
+        else if (!cjk && !line.empty() && line.back() != ' ')
             out += ' ';
+        start = end + 1;
     }
     return out;
 }
