@@ -86,11 +86,10 @@ TEST_F(BathAnimalArt, NoAnimalIsCutOffAtTheFrameEdgesAndEachFillsItsHitBox) {
             for (int x = 0; x < fw; ++x) edge = std::max<int>(edge, st.at(f * fw + x, 0, 3));
             EXPECT_LT(edge, 40);
             // The head and chest cover most of the shared hit box.
-            int opaque = 0, total = 0;
-            for (int y = int(hit->bbox.top); y < int(hit->bbox.bottom); ++y)
-                for (int x = int(hit->bbox.left); x < int(hit->bbox.right); ++x, ++total)
-                    opaque += st.at(f * fw + x, y, 3) > 128;
-            EXPECT_GT(opaque, total * 0.55);
+            const arttest::Region box{int(hit->bbox.left), int(hit->bbox.top), int(hit->bbox.right),
+                                      int(hit->bbox.bottom)};
+            const long opaque = arttest::countAlpha(st, f, fw, box, [](int a) { return a > 128; });
+            EXPECT_GT(opaque, (box.x1 - box.x0) * (box.y1 - box.y0) * 0.55);
         }
     }
 }

@@ -91,9 +91,8 @@ TEST_F(BathHallArt, BackgroundsCoverTheScreenAndDifferFromEachOther) {
         EXPECT_EQ(bg->height, 1024);
         EXPECT_EQ(bg->xorigin, 0);
         EXPECT_EQ(bg->yorigin, 0);
-        int holes = 0;
-        for (int y = 0; y < s.h; y += 4)
-            for (int x = 0; x < s.w; x += 4) holes += s.at(x, y, 3) < 255;
+        const long holes = arttest::countAlpha(
+            s, 0, s.w, {0, 0, s.w, s.h}, [](int a) { return a < 255; }, 4);
         EXPECT_EQ(holes, 0) << "see-through pixels in a background";
         for (size_t j = 0; j < murals.size(); ++j) {
             long diff = 0, n = 0;

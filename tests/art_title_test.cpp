@@ -34,10 +34,9 @@ TEST_F(TitleAndHelpArt, TitlesCoverTheScreenAndEachHasItsOwnLettering) {
         EXPECT_EQ(s->yorigin, 0) << name;
         Strip st = loadStrip(s->file);
         ASSERT_EQ(st.w, 576) << name;
-        int holes = 0;
-        for (int y = 0; y < st.h; ++y)
-            for (int x = 0; x < st.w; ++x) holes += st.at(x, y, 3) < 255;
-        EXPECT_EQ(holes, 0) << name << " lets the background show through";
+        EXPECT_EQ(
+            arttest::countAlpha(st, 0, st.w, {0, 0, st.w, st.h}, [](int a) { return a < 255; }), 0)
+            << name << " lets the background show through";
         strips.push_back(std::move(st));
     }
     // The sign with the name fills the top of the screen; the lettering must

@@ -169,10 +169,8 @@ TEST_F(ArtUi, InterfacePicturesFitTheLayoutAndButtonsShowTheirPress) {
         ASSERT_EQ(strip.w, s->width * s->frames);
         // Something is drawn in every frame.
         for (int f = 0; f < s->frames; ++f) {
-            long opaque = 0;
-            for (int y = 0; y < strip.h; ++y)
-                for (int x = f * s->width; x < (f + 1) * s->width; ++x)
-                    opaque += strip.at(x, y, 3) > 128;
+            const long opaque = arttest::countAlpha(strip, f, s->width, {0, 0, s->width, strip.h},
+                                                    [](int a) { return a > 128; });
             EXPECT_GT(opaque, s->width * s->height / 4) << "frame " << f << " is nearly empty";
         }
         if (s->frames == 2) {

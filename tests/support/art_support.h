@@ -52,6 +52,16 @@ struct Region {
     int x0, y0, x1, y1;
 };
 
+// How many pixels of a region of frame f (frames fw wide), sampling every
+// `step`th pixel across and down, have an alpha that passes `test`.
+template <class AlphaTest>
+long countAlpha(const Strip& s, int f, int fw, Region r, AlphaTest test, int step = 1) {
+    long n = 0;
+    for (int y = r.y0; y < r.y1; y += step)
+        for (int x = r.x0; x < r.x1; x += step) n += test(s.at(f * fw + x, y, 3)) ? 1 : 0;
+    return n;
+}
+
 // How colours are compared: as stored, or weighted by their alpha (so that
 // the colour of nearly see-through pixels hardly counts).
 enum class Blend { Straight, Premultiplied };
