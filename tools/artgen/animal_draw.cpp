@@ -1549,8 +1549,7 @@ class AnimalBuilder {
                     }
                 };
                 jet(cr);
-                stroke(cr, 2 * kOutlineSmall);
-                jet(cr);
+                strokeKeep(cr, 2 * kOutlineSmall);
                 fillShaded(cr, w, 0.5, 0.1);
                 for (int s : {-1, 1}) {
                     drop(cr, g.hx + s * 18, top - h + 11, 2.3, kPi);
@@ -1590,16 +1589,14 @@ void drawWater(cairo_t* cr, int frame) {
             drop(c, kCX + k * 30, kWL - 5, 3.2, k * 0.2);
         };
         crown(cr);
-        stroke(cr, 2 * kOutlineSmall * 0.8);
-        crown(cr);
+        strokeKeep(cr, 2 * kOutlineSmall * 0.8);
         fillShaded(cr, pal::water, 0.5, 0.1);
     }
     const double drops[][4] = {{12, 44, 3.2, -0.9}, {92, 40, 3.2, 0.9},  {20, 22, 2.6, -0.5},
                                {86, 18, 2.6, 0.5},  {12, 70, 2.4, -1.3}, {93, 64, 2.4, 1.3}};
     for (const auto& d : drops) {
         drop(cr, d[0], d[1], d[2], d[3]);
-        stroke(cr, 3.2);
-        drop(cr, d[0], d[1], d[2], d[3]);
+        strokeKeep(cr, 3.2);
         fillShaded(cr, pal::water, 0.5, 0.1);
         circle(cr, d[0] - d[2] * 0.35, d[1] - d[2] * 0.1, d[2] * 0.3);
         fillFlat(cr, alpha(pal::white, 0.85));

@@ -247,8 +247,7 @@ void lollipop(cairo_t* cr, double x, double y, double s, Color c) {
 void planet(cairo_t* cr, double x, double y, double r, Color c, bool ring) {
     if (ring) {
         ellipse(cr, x, y, r * 1.9, r * 0.5, -0.25);
-        stroke(cr, 9, alpha(pal::outline, 0.4));
-        ellipse(cr, x, y, r * 1.9, r * 0.5, -0.25);
+        strokeKeep(cr, 9, alpha(pal::outline, 0.4));
         stroke(cr, 5, pal::lemon);
     }
     outlined(

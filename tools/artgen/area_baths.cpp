@@ -389,8 +389,7 @@ void igloo(cairo_t* cr, double x, double y, double w, double h) {
     };
     cairo_save(cr);
     dome(cr);
-    stroke(cr, kOutlineLarge * 2);
-    dome(cr);
+    strokeKeep(cr, kOutlineLarge * 2);
     fillShaded(cr, mix(pal::white, pal::foam, 0.55), 0.2, 0.22);
     dome(cr);
     cairo_clip(cr);
@@ -530,8 +529,7 @@ void crystals(cairo_t* cr, double x, double y, double s) {
             cairo_close_path(c);
         };
         prism(cr);
-        stroke(cr, kOutline * 2);
-        prism(cr);
+        strokeKeep(cr, kOutline * 2);
         fillShaded(cr, p.c, 0.3, 0.2);
         cairo_move_to(cr, 0, -h);
         cairo_line_to(cr, 0, 0);
@@ -646,8 +644,7 @@ void drawDetailsSide(cairo_t* cr, Mat m, const Basin& b, const Look& lk, Rand& r
             wallSeams(cr, b, 30, 0, H, 0, alpha(pal::woodDark, 0.7), kInnerLine);
             for (double hy : {H * 0.3, H * 0.75}) {
                 nearCurve(cr, b.outer, hy);
-                stroke(cr, 7, pal::outline);
-                nearCurve(cr, b.outer, hy);
+                strokeKeep(cr, 7, pal::outline);
                 stroke(cr, 4.5, pal::caramel);
                 // Nails along the hoop.
                 for (double t : spaced(b.outer, 60, 0.1, kPi - 0.1)) {

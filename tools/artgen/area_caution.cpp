@@ -121,10 +121,8 @@ void logoText(cairo_t* cr, const char* text, double x, double baseline, double s
     };
     cairo_new_path(cr);
     path();
-    stroke(cr, size * 0.2, pal::white);
-    path();
-    stroke(cr, size * 0.09, pal::outline);
-    path();
+    strokeKeep(cr, size * 0.2, pal::white);
+    strokeKeep(cr, size * 0.09, pal::outline);
     fillFlat(cr, fill);
 }
 

@@ -56,8 +56,7 @@ void waveRing(cairo_t* cr) {
 void outlinedHeart(cairo_t* cr, double x, double y, double size, Color c, double line, double a) {
     cairo_push_group(cr);
     heart(cr, x, y, size);
-    stroke(cr, line * 2);
-    heart(cr, x, y, size);
+    strokeKeep(cr, line * 2);
     fillShaded(cr, c, 0.3, 0.15);
     shine(cr, x - size * 0.22, y - size * 0.12, size * 0.12, size * 0.08, -0.6, 0.8);
     cairo_pop_group_to_source(cr);

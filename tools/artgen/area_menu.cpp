@@ -72,8 +72,7 @@ void drawMenuPanel(cairo_t* cr) {
             cairo_close_path(c);
         };
         flap(cr);
-        stroke(cr, kOutline * 2);
-        flap(cr);
+        strokeKeep(cr, kOutline * 2);
         fillShaded(cr, cloth, 0.18, 0.12);
         // Soft folds.
         cairo_save(cr);
@@ -120,8 +119,7 @@ void drawMenuPanel(cairo_t* cr) {
     stroke(cr, 1.5, alpha(lighten(pal::caramel, 0.6), 0.8));
     for (double x : {plaque.x + 22, plaque.x + plaque.w - 22}) {
         star(cr, x, 150, 10, 4.5, 5, 0);
-        stroke(cr, kOutlineSmall * 2);
-        star(cr, x, 150, 10, 4.5, 5, 0);
+        strokeKeep(cr, kOutlineSmall * 2);
         fillShaded(cr, pal::gold, 0.3, 0.1);
     }
     // A line of small paw prints along the bottom.
@@ -183,8 +181,7 @@ void drawBannerCafe(cairo_t* cr, bool pressed) {
         cr, [&](cairo_t* c) { roundRect(c, cx - 18, cy - 12, 36, 28, 8); }, pal::white);
     cairo_new_path(cr);
     cairo_arc(cr, cx + 20, cy + 1, 7, -kPi / 2, kPi / 2);
-    stroke(cr, 4.5);
-    cairo_arc(cr, cx + 20, cy + 1, 7, -kPi / 2, kPi / 2);
+    strokeKeep(cr, 4.5);
     stroke(cr, 2, pal::white);
     ellipse(cr, cx, cy - 9, 14, 3.5);
     fillFlat(cr, pal::cocoa);

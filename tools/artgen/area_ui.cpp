@@ -67,8 +67,7 @@ void drawToast(cairo_t* cr) {
     cairo_pattern_destroy(g);
     // Gold trim.
     roundRect(cr, p.x + 9, p.y + 9, p.w - 18, p.h - 18, 27);
-    stroke(cr, 5, pal::gold);
-    roundRect(cr, p.x + 9, p.y + 9, p.w - 18, p.h - 18, 27);
+    strokeKeep(cr, 5, pal::gold);
     stroke(cr, 1.5, darken(pal::gold, 0.4));
     // Stars at both ends and a scatter of small sparkles, pre-stretched.
     auto stretched = [&](double cx, double cy, const std::function<void()>& fn) {
@@ -81,8 +80,7 @@ void drawToast(cairo_t* cr) {
     for (double cx : {44.0, W - 44}) {
         stretched(cx, H / 2 - 4, [&] {
             star(cr, 0, 0, 30, 14, 5, 0);
-            stroke(cr, kOutline * 2);
-            star(cr, 0, 0, 30, 14, 5, 0);
+            strokeKeep(cr, kOutline * 2);
             fillShaded(cr, pal::gold, 0.35, 0.15);
             shine(cr, -7, -8, 6, 4, -0.5, 0.6);
         });
@@ -131,8 +129,7 @@ void drawLevelUp(cairo_t* cr) {
     };
     for (int side : {-1, 1}) {
         ribbonTail(side);
-        stroke(cr, kOutline * 2);
-        ribbonTail(side);
+        strokeKeep(cr, kOutline * 2);
         fillShaded(cr, darken(pal::rose, 0.18));
     }
     roundRect(cr, 100, 4, W - 200, 52, 14);
@@ -141,8 +138,7 @@ void drawLevelUp(cairo_t* cr) {
     ui::gloss(cr, {100, 4, W - 200, 52}, 14, 0.3);
     for (double x : {130.0, W - 130}) {
         star(cr, x, 30, 13, 6, 5, 0);
-        stroke(cr, kOutlineSmall * 2);
-        star(cr, x, 30, 13, 6, 5, 0);
+        strokeKeep(cr, kOutlineSmall * 2);
         fillShaded(cr, pal::gold, 0.35, 0.15);
     }
     // Confetti and hearts in the corners.
@@ -160,8 +156,7 @@ void drawLevelUp(cairo_t* cr) {
     }
     for (double x : {52.0, W - 52}) {
         heart(cr, x, H - 52, 20);
-        stroke(cr, kOutlineSmall * 2);
-        heart(cr, x, H - 52, 20);
+        strokeKeep(cr, kOutlineSmall * 2);
         fillShaded(cr, pal::blush);
     }
 }

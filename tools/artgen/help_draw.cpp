@@ -212,8 +212,7 @@ void bubble(cairo_t* cr, double x, double y, double r, Color fill) {
             2);
     };
     path(cr);
-    stroke(cr, kOutline * 2);
-    path(cr);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, fill, 0.1, 0.06);
 }
 
@@ -358,8 +357,7 @@ void arrow(cairo_t* cr, const std::vector<Pt>& pts, Color c, bool dashed) {
 
 void heartIcon(cairo_t* cr, double x, double y, double s) {
     heart(cr, x, y, s);
-    stroke(cr, kOutlineSmall * 2);
-    heart(cr, x, y, s);
+    strokeKeep(cr, kOutlineSmall * 2);
     fillShaded(cr, pal::rose);
     shine(cr, x - s * 0.28, y - s * 0.22, s * 0.14, s * 0.1);
 }
@@ -412,8 +410,7 @@ void medal(cairo_t* cr, double x, double y, double s, const std::string& text) {
 
 void levelStar(cairo_t* cr, double x, double y, double s, const std::string& text) {
     star(cr, x, y, 46 * s, 26 * s, 5);
-    stroke(cr, kOutline * 2);
-    star(cr, x, y, 46 * s, 26 * s, 5);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::gold);
     shine(cr, x - 12 * s, y - 14 * s, 8 * s, 5 * s);
     label(cr, x, y + 4 * s, 19 * s, text, pal::white, 3);
@@ -634,8 +631,7 @@ void ticket(cairo_t* cr, double x, double y, double s) {
         cairo_close_path(c);
     };
     path(cr);
-    stroke(cr, kOutline * 2);
-    path(cr);
+    strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::lemon);
     cairo_move_to(cr, 18, -20);
     cairo_line_to(cr, 18, 20);

@@ -56,8 +56,7 @@ inline void outlinedLine(cairo_t* cr, const PathFn& path, double width, Color fi
                          double ow = kOutlineSmall) {
     cairo_new_path(cr);
     path(cr);
-    stroke(cr, width + ow * 2);
-    path(cr);
+    strokeKeep(cr, width + ow * 2);
     stroke(cr, width, fill);
 }
 
