@@ -43,8 +43,7 @@ inline void sticker(cairo_t* cr, const PathFn& path, Color fill, double ow = kOu
                     bool shaded = true) {
     cairo_new_path(cr);
     path(cr);
-    stroke(cr, ow * 2);
-    path(cr);
+    strokeKeep(cr, ow * 2);
     if (shaded)
         fillShaded(cr, fill, 0.3, 0.12);
     else
