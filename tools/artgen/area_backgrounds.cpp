@@ -41,13 +41,8 @@ void outlined(cairo_t* cr, const std::function<void(cairo_t*)>& path, Color c, b
 }
 
 void sky(cairo_t* cr, Color top, Color bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kMuralBottom);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
     cairo_rectangle(cr, 0, 0, kW, kMuralBottom);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, 0, kMuralBottom, {{0, alpha(top, 1)}, {1, alpha(bottom, 1)}});
 }
 
 // A rolling band of hills whose top edge wobbles around `base`.
@@ -444,20 +439,14 @@ void muralAurora(cairo_t* cr) {
     stars(cr, 50, 71, 260);
     const Color curtains[] = {pal::mint, mix(pal::blue, pal::lilac, 0.95), pal::teal};
     for (int i = 0; i < 3; ++i) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 80, 0, 260);
-        Color c = curtains[i];
-        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0.5, c.r, c.g, c.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, g);
+        const Color c = curtains[i];
         cairo_move_to(cr, -10, 140 + i * 30);
         for (int x = -10; x <= kW + 10; x += 8)
             cairo_line_to(cr, x, 120 + i * 28 + 40 * std::sin(x / 90.0 + i * 1.3));
         for (int x = kW + 10; x >= -10; x -= 8)
             cairo_line_to(cr, x, 230 + i * 16 + 30 * std::sin(x / 70.0 + i));
         cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillVertical(cr, 80, 260, {{0, alpha(c, 0)}, {0.5, alpha(c, 0.55)}, {1, alpha(c, 0)}});
     }
     hills(cr, 292, 14, 1.8, 1.4, mix(pal::bluegrey, pal::foam, 0.9));
     for (int i = 0; i < 4; ++i) pine(cr, 60 + i * 150, 322, 0.7, darken(pal::leaf, 0.3), true);
@@ -681,12 +670,7 @@ void tileBand(cairo_t* cr, const Room& room) {
 // Big square floor tiles in soft perspective, lighter toward the top left.
 void floorTiles(cairo_t* cr, const Room& room) {
     cairo_rectangle(cr, 0, kTileBottom, kW, kH - kTileBottom);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, kTileBottom, 0, kH);
-    cairo_pattern_add_color_stop_rgb(g, 0, room.floor2.r, room.floor2.g, room.floor2.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, room.floor.r, room.floor.g, room.floor.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, kTileBottom, kH, {{0, alpha(room.floor2, 1)}, {1, alpha(room.floor, 1)}});
     // Rows get taller toward the viewer; columns meet far above the screen.
     std::vector<double> rows;
     double y = kTileBottom, h = 38;

@@ -27,6 +27,8 @@ namespace artgen {
 namespace {
 
 constexpr int kW = 576, kH = 800;
+// Water pouring from a spout: pale blue, its alpha set where it is used.
+constexpr Color kPouring{0.85, 0.97, 1, 1};
 constexpr double kOX = 288, kOY = 420;
 // Screen position of obj_bath / obj_bathFront; screen = frame + (kDX, kDY).
 constexpr double kAtX = 288, kAtY = 620;
@@ -432,13 +434,8 @@ void tap(cairo_t* cr, double x, double y, Color metal) {
         metal);
     f.part([=](cairo_t* c) { circle(c, x, y - 74, 9); }, lighten(metal, 0.2));
     f.custom([=](cairo_t* c) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 60, 0, y + 20);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 0.97, 1, 0.85);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.97, 1, 0.2);
-        cairo_set_source(c, g);
         roundRect(c, x + 38, y - 62, 10, 82, 5);
-        cairo_fill(c);
-        cairo_pattern_destroy(g);
+        fillVertical(c, y - 60, y + 20, {{0, alpha(kPouring, 0.85)}, {1, alpha(kPouring, 0.2)}});
         shine(c, x - 3, y - 50, 3, 14, 0, 0.7);
     });
     f.render(cr);
@@ -472,17 +469,12 @@ void catSpout(cairo_t* cr, double x, double y) {
         circle(c, x + 20, y - 8, 5);
         fillFlat(c, alpha(pal::blush, 0.5));
         shine(c, x - 14, y - 30, 10, 6, -0.5, 0.7);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 4, 0, y + 60);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 0.97, 1, 0.9);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.97, 1, 0.15);
-        cairo_set_source(c, g);
         cairo_move_to(c, x - 5, y - 4);
         cairo_curve_to(c, x - 6, y + 20, x - 9, y + 40, x - 10, y + 60);
         cairo_line_to(c, x + 10, y + 60);
         cairo_curve_to(c, x + 9, y + 40, x + 6, y + 20, x + 5, y - 4);
         cairo_close_path(c);
-        cairo_fill(c);
-        cairo_pattern_destroy(g);
+        fillVertical(c, y - 4, y + 60, {{0, alpha(kPouring, 0.9)}, {1, alpha(kPouring, 0.15)}});
     });
     f.render(cr);
 }
@@ -880,14 +872,10 @@ void drawWater(cairo_t* cr, const Basin& b, const Look& lk, Rand& rnd) {
     fillFlat(cr, alpha(pal::outline, 0.18));
     // Water: deeper far away, light toward the viewer and the top left.
     w.path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, w.cy - w.ry, 0, w.cy + w.ry);
-    Color deep = lk.waterDeep, near = lighten(lk.water, 0.12);
-    cairo_pattern_add_color_stop_rgba(g, 0, deep.r, deep.g, deep.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, lk.water.r, lk.water.g, lk.water.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, near.r, near.g, near.b, 1);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, w.cy - w.ry, w.cy + w.ry,
+                 {{0, alpha(lk.waterDeep, 1)},
+                  {0.35, alpha(lk.water, 1)},
+                  {1, alpha(lighten(lk.water, 0.12), 1)}});
     // Far edge line where the water meets the wall.
     w.path(cr);
     stroke(cr, 2.5, alpha(pal::foam, 0.7));

@@ -36,15 +36,6 @@ const TitleText kTitles[] = {
     {"spr_maintitle_taiwan", "普洛", "澡堂", faces::taiwan, false},
 };
 
-void linearV(cairo_t* cr, double y0, double y1,
-             std::initializer_list<std::pair<double, Color>> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(g, t, c.r, c.g, c.b, c.a);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 void glow(cairo_t* cr, double cx, double cy, double r, Color c) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
@@ -57,11 +48,11 @@ void glow(cairo_t* cr, double cx, double cy, double r, Color c) {
 
 void sky(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kW, kH);
-    linearV(cr, 0, 700,
-            {{0, mix(pal::purple, pal::rose, 0.55)},
-             {0.35, mix(pal::rose, pal::ginger, 0.45)},
-             {0.7, lighten(pal::ginger, 0.35)},
-             {1, lighten(pal::lemon, 0.4)}});
+    fillVertical(cr, 0, 700,
+                 {{0, mix(pal::purple, pal::rose, 0.55)},
+                  {0.35, mix(pal::rose, pal::ginger, 0.45)},
+                  {0.7, lighten(pal::ginger, 0.35)},
+                  {1, lighten(pal::lemon, 0.4)}});
     glow(cr, 440, 600, 240, alpha(pal::lemon, 0.75));
     circle(cr, 440, 600, 62);
     fillFlat(cr, alpha(lighten(pal::lemon, 0.5), 0.9));
@@ -328,7 +319,7 @@ void bathhouse(cairo_t* cr) {
 
 void courtyard(cairo_t* cr) {
     cairo_rectangle(cr, 0, kFloorY, kW, kH - kFloorY);
-    linearV(cr, kFloorY, kH, {{0, pal::sand}, {1, mix(pal::sand, pal::tan, 0.6)}});
+    fillVertical(cr, kFloorY, kH, {{0, pal::sand}, {1, mix(pal::sand, pal::tan, 0.6)}});
     cairo_move_to(cr, 0, kFloorY);
     cairo_line_to(cr, kW, kFloorY);
     stroke(cr, kOutlineLarge);
@@ -354,7 +345,7 @@ void courtyard(cairo_t* cr) {
     cairo_line_to(cr, 430, kH);
     cairo_line_to(cr, 146, kH);
     cairo_close_path(cr);
-    linearV(cr, kFloorY, kH, {{0, alpha(pal::lemon, 0.45)}, {1, alpha(pal::lemon, 0)}});
+    fillVertical(cr, kFloorY, kH, {{0, alpha(pal::lemon, 0.45)}, {1, alpha(pal::lemon, 0)}});
 }
 
 // The hanging sign with the name and the ribbon with the word "bathhouse".

@@ -58,13 +58,8 @@ void drawToast(cairo_t* cr) {
     roundRect(cr, p.x, p.y, p.w, p.h, 34);
     stroke(cr, kOutlineLarge * 2);
     roundRect(cr, p.x, p.y, p.w, p.h, 34);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, p.y, 0, p.y + p.h);
-    Color top = mix(pal::navy, pal::purple, 0.35), bottom = darken(pal::navy, 0.2);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, p.y, p.y + p.h,
+                 {{0, mix(pal::navy, pal::purple, 0.35)}, {1, darken(pal::navy, 0.2)}});
     // Gold trim.
     roundRect(cr, p.x + 9, p.y + 9, p.w - 18, p.h - 18, 27);
     strokeKeep(cr, 5, pal::gold);
@@ -208,13 +203,8 @@ void drawGoal(cairo_t* cr) {
 void drawTray(cairo_t* cr) {
     const double W = 576, H = 124, top = 10;
     // Shadow cast upward onto the floor.
-    cairo_pattern_t* sh = cairo_pattern_create_linear(0, 0, 0, top + 4);
-    cairo_pattern_add_color_stop_rgba(sh, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(sh, 1, pal::outline.r, pal::outline.g, pal::outline.b, 0.3);
-    cairo_set_source(cr, sh);
     cairo_rectangle(cr, 0, 0, W, top + 4);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sh);
+    fillVertical(cr, 0, top + 4, {{0, Color{0, 0, 0, 0}}, {1, alpha(pal::outline, 0.3)}});
     // The body.
     cairo_rectangle(cr, -10, top, W + 20, H);
     fillFlat(cr, pal::woodDark);

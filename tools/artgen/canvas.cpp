@@ -242,6 +242,15 @@ void fillFlat(cairo_t* cr, Color c) {
     cairo_new_path(cr);
 }
 
+void fillVertical(cairo_t* cr, double y0, double y1,
+                  std::initializer_list<std::pair<double, Color>> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(g, t, c.r, c.g, c.b, c.a);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void fillFlatKeep(cairo_t* cr, Color c) {
     setColor(cr, c);
     cairo_fill_preserve(cr);

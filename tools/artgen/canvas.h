@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace artgen {
@@ -110,7 +112,11 @@ void puff(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, do
 // Fills the current path with light from the top left: lighter at the upper
 // left, darker at the lower right. Consumes the path.
 void fillShaded(cairo_t* cr, Color base, double light = 0.25, double shade = 0.16);
-void fillFlat(cairo_t* cr, Color c);                             // consumes the path
+void fillFlat(cairo_t* cr, Color c);  // consumes the path
+// Fills the current path with a top-to-bottom gradient from y0 to y1 through
+// the stops (offset 0..1, colour). Consumes the path.
+void fillVertical(cairo_t* cr, double y0, double y1,
+                  std::initializer_list<std::pair<double, Color>> stops);
 void stroke(cairo_t* cr, double width, Color c = pal::outline);  // consumes the path
 // The same, keeping the path, so that one shape is laid down once for its fill
 // and its edge: fill...Keep then stroke (an edge over the fill), or strokeKeep

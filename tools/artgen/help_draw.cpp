@@ -180,13 +180,7 @@ void mysteryGuest(cairo_t* cr, double x, double y, double s) {
 
 void bathWater(cairo_t* cr, double x0, double x1, double y, double bottom) {
     cairo_rectangle(cr, x0, y, x1 - x0, bottom - y);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, bottom);
-    Color a = pal::water, b = pal::waterDeep;
-    cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, y, bottom, {{0, pal::water}, {1, pal::waterDeep}});
     for (double wy = y + 18; wy < bottom - 4; wy += 20) {
         for (double wx = x0 + 20 + std::fmod(wy * 1.7, 40); wx < x1 - 30; wx += 90) {
             cairo_move_to(cr, wx, wy);

@@ -203,13 +203,8 @@ void drawBouncyLine(cairo_t* cr, const Lettering& l, Color fill2, double cx, dou
                     cairo_stroke(cr);
                 } else {
                     double top = -l.size * 0.45, bottom = l.size * 0.45;
-                    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-                    cairo_pattern_add_color_stop_rgba(g, 0, l.fill.r, l.fill.g, l.fill.b, 1);
-                    cairo_pattern_add_color_stop_rgba(g, 0.5, l.fill.r, l.fill.g, l.fill.b, 1);
-                    cairo_pattern_add_color_stop_rgba(g, 1, fill2.r, fill2.g, fill2.b, 1);
-                    cairo_set_source(cr, g);
-                    cairo_fill(cr);
-                    cairo_pattern_destroy(g);
+                    const Color upper = alpha(l.fill, 1);
+                    fillVertical(cr, top, bottom, {{0, upper}, {0.5, upper}, {1, alpha(fill2, 1)}});
                 }
                 cairo_restore(cr);
             }

@@ -64,13 +64,8 @@ inline void gloss(cairo_t* cr, const Rect& f, double r, double a = 0.35) {
     cairo_save(cr);
     roundRect(cr, f.x, f.y, f.w, f.h, r);
     cairo_clip(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, f.y, 0, f.y + f.h * 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, a);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
     roundRect(cr, f.x + r * 0.35, f.y + 2.5, f.w - r * 0.7, f.h * 0.5, r * 0.8);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, f.y, f.y + f.h * 0.55, {{0, Color{1, 1, 1, a}}, {1, Color{1, 1, 1, 0}}});
     cairo_restore(cr);
     // A small bright glint at the upper left.
     shine(cr, f.x + std::min(f.w, f.h) * 0.32, f.y + f.h * 0.24, std::min(f.w, f.h) * 0.14,
