@@ -17,6 +17,9 @@ namespace purlo {
 
 namespace {
 
+// The room between the two stars of the menu's title plate.
+constexpr double kLevelLineWidth = 250;
+
 obj_mainMenu* liveMenu() {
     return rt().findFirstAs<obj_mainMenu>("obj_mainMenu");
 }
@@ -76,7 +79,11 @@ void obj_mainMenu::onDestroy() {
 void obj_mainMenu::onDraw() {
     drawSelf();
     scr_descSmallStyle();
-    drawLabel(x + 278, y + 150, levelLine());
+    // Long titles are narrowed (not lowered) to stay between the stars of
+    // the title plate.
+    const std::string line = levelLine();
+    const double w = rt().textWidth(line);
+    drawLabel(x + 278, y + 150, line, w > kLevelLineWidth ? kLevelLineWidth / w : 1, 1);
 }
 
 void obj_mainMenu::adopt(Entity* e) {
