@@ -33,10 +33,9 @@ const Color kMuralInk = alpha(pal::outline, 0.55);
 void outlined(cairo_t* cr, const std::function<void(cairo_t*)>& path, Color c, bool shade = true) {
     path(cr);
     if (shade)
-        fillShaded(cr, c, 0.18, 0.12);
+        fillShadedKeep(cr, c, 0.18, 0.12);
     else
-        fillFlat(cr, c);
-    path(cr);
+        fillFlatKeep(cr, c);
     stroke(cr, kMuralLine, kMuralInk);
 }
 
@@ -84,13 +83,7 @@ void stars(cairo_t* cr, int n, std::uint64_t seed, double maxY) {
 }
 
 void moon(cairo_t* cr, double x, double y, double r) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r, x, y, r * 2.6);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.97, 0.8, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.97, 0.8, 0);
-    cairo_set_source(cr, g);
-    circle(cr, x, y, r * 2.6);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    glow(cr, x, y, r, r * 2.6, Color{1, 0.97, 0.8, 0.45});
     outlined(
         cr, [=](cairo_t* k) { circle(k, x, y, r); }, pal::lemon);
     circle(cr, x + r * 0.3, y + r * 0.2, r * 0.18);
@@ -99,13 +92,7 @@ void moon(cairo_t* cr, double x, double y, double r) {
 }
 
 void sun(cairo_t* cr, double x, double y, double r, Color c) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.8, x, y, r * 2.8);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.5);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    circle(cr, x, y, r * 2.8);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    glow(cr, x, y, r * 0.8, r * 2.8, alpha(c, 0.5));
     outlined(
         cr, [=](cairo_t* k) { circle(k, x, y, r); }, c);
 }

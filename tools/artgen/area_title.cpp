@@ -36,16 +36,6 @@ const TitleText kTitles[] = {
     {"spr_maintitle_taiwan", "普洛", "澡堂", faces::taiwan, false},
 };
 
-void glow(cairo_t* cr, double cx, double cy, double r, Color c) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    circle(cr, cx, cy, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 void sky(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kW, kH);
     fillVertical(cr, 0, 700,
@@ -53,7 +43,7 @@ void sky(cairo_t* cr) {
                   {0.35, mix(pal::rose, pal::ginger, 0.45)},
                   {0.7, lighten(pal::ginger, 0.35)},
                   {1, lighten(pal::lemon, 0.4)}});
-    glow(cr, 440, 600, 240, alpha(pal::lemon, 0.75));
+    glow(cr, 440, 600, 0, 240, alpha(pal::lemon, 0.75));
     circle(cr, 440, 600, 62);
     fillFlat(cr, alpha(lighten(pal::lemon, 0.5), 0.9));
     // Far-off twinkles in the upper sky.
@@ -116,7 +106,7 @@ void lantern(cairo_t* cr, double x, double y) {
     cairo_move_to(cr, x, y - 26);
     cairo_line_to(cr, x, y - 14);
     stroke(cr, 2.5);
-    glow(cr, x, y + 4, 46, alpha(pal::lemon, 0.55));
+    glow(cr, x, y + 4, 0, 46, alpha(pal::lemon, 0.55));
     Figure f(kOutlineSmall + 0.5);
     f.part([=](cairo_t* c) { ellipse(c, x, y + 4, 17, 21); }, pal::red);
     f.part([=](cairo_t* c) { roundRect(c, x - 9, y - 18, 18, 6, 2); }, pal::charcoal);
@@ -222,7 +212,7 @@ void bathhouse(cairo_t* cr) {
 
     // Glowing lattice windows.
     for (double wx : {104.0, 392.0}) {
-        glow(cr, wx + 40, 705, 90, alpha(pal::lemon, 0.5));
+        glow(cr, wx + 40, 705, 0, 90, alpha(pal::lemon, 0.5));
         Figure w(kOutline);
         w.part([=](cairo_t* c) { roundRect(c, wx, 660, 80, 88, 8); }, lighten(pal::lemon, 0.3));
         // A guest peeking out at the evening, lit from inside.
@@ -251,7 +241,7 @@ void bathhouse(cairo_t* cr) {
 
     // Entrance with a warm inside and the split curtain.
     const double dl = 214, dr = 362, dt = 660;
-    glow(cr, 288, 790, 150, alpha(pal::lemon, 0.55));
+    glow(cr, 288, 790, 0, 150, alpha(pal::lemon, 0.55));
     Figure door(kOutline);
     door.part([=](cairo_t* c) { cairo_rectangle(c, dl, dt, dr - dl, kFloorY - dt); },
               lighten(pal::gold, 0.35));

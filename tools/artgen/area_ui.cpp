@@ -103,13 +103,7 @@ void drawLevelUp(cairo_t* cr) {
         cairo_arc(cr, cx, cy, 260, a0, a1);
         cairo_close_path(cr);
     }
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 20, cx, cy, 200);
-    Color l = pal::lemon;
-    cairo_pattern_add_color_stop_rgba(g, 0, l.r, l.g, l.b, 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, l.r, l.g, l.b, 0);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillRadial(cr, cx, cy, 20, 200, {{0, alpha(pal::lemon, 0.55)}, {1, alpha(pal::lemon, 0)}});
     cairo_restore(cr);
     // A soft rose band behind the two lines of text (182 and 210 below the top).
     roundRect(cr, 96, 150, W - 192, 64, 20);

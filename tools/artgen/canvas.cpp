@@ -242,6 +242,20 @@ void fillFlat(cairo_t* cr, Color c) {
     cairo_new_path(cr);
 }
 
+void fillRadial(cairo_t* cr, double cx, double cy, double r0, double r1,
+                std::initializer_list<std::pair<double, Color>> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
+    for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(g, t, c.r, c.g, c.b, c.a);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void glow(cairo_t* cr, double cx, double cy, double r0, double r1, Color c) {
+    circle(cr, cx, cy, r1);
+    fillRadial(cr, cx, cy, r0, r1, {{0, c}, {1, alpha(c, 0)}});
+}
+
 void fillVertical(cairo_t* cr, double y0, double y1,
                   std::initializer_list<std::pair<double, Color>> stops) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);

@@ -113,6 +113,13 @@ void puff(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, do
 // left, darker at the lower right. Consumes the path.
 void fillShaded(cairo_t* cr, Color base, double light = 0.25, double shade = 0.16);
 void fillFlat(cairo_t* cr, Color c);  // consumes the path
+// Fills the current path with a gradient around (cx, cy) from radius r0 to
+// r1 through the stops (offset 0..1, colour). Consumes the path.
+void fillRadial(cairo_t* cr, double cx, double cy, double r0, double r1,
+                std::initializer_list<std::pair<double, Color>> stops);
+// A soft glow: a disc of radius r1 around (cx, cy) in `c` out to r0, fading
+// to nothing at r1.
+void glow(cairo_t* cr, double cx, double cy, double r0, double r1, Color c);
 // Fills the current path with a top-to-bottom gradient from y0 to y1 through
 // the stops (offset 0..1, colour). Consumes the path.
 void fillVertical(cairo_t* cr, double y0, double y1,
