@@ -32,23 +32,18 @@ inline void drawAcorn(cairo_t* cr, double cx, double cy, double size, bool gold 
         nut, 0);
     // The cap with its stem.
     f.part([](cairo_t* c) { tube(c, {{2, -30}, {6, -42}, {14, -48}}, 9, 7); }, darken(cap, 0.1), 0);
-    f.part(
-        [](cairo_t* c) {
-            cairo_move_to(c, -42, -6);
-            cairo_curve_to(c, -44, -30, -22, -40, 0, -40);
-            cairo_curve_to(c, 22, -40, 44, -30, 42, -6);
-            cairo_curve_to(c, 28, 0, -28, 0, -42, -6);
-            cairo_close_path(c);
-        },
-        cap, 0);
-    f.custom([gold](cairo_t* c) {
-        // Cap scales.
-        cairo_save(c);
+    auto capPath = [](cairo_t* c) {
         cairo_move_to(c, -42, -6);
         cairo_curve_to(c, -44, -30, -22, -40, 0, -40);
         cairo_curve_to(c, 22, -40, 44, -30, 42, -6);
         cairo_curve_to(c, 28, 0, -28, 0, -42, -6);
         cairo_close_path(c);
+    };
+    f.part(capPath, cap, 0);
+    f.custom([gold, capPath](cairo_t* c) {
+        // Cap scales.
+        cairo_save(c);
+        capPath(c);
         cairo_clip(c);
         for (int row = 0; row < 3; ++row)
             for (int k = -4; k <= 4; ++k) {
