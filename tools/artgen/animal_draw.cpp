@@ -313,32 +313,26 @@ class AnimalBuilder {
             auto shell = [](cairo_t* cr) { ellipse(cr, kCX, 92, 45, 36); };
             fig.part(shell, l_.accent);
             Color plate = lighten(l_.accent, 0.28);
-            std::vector<Pt> centres = {{52, 66}, {30, 76}, {74, 76}, {17, 94}, {87, 94}};
-            for (Pt c : centres) {
-                fig.decal(
-                    [c](cairo_t* cr) {
-                        std::vector<Pt> hex;
-                        for (int i = 0; i < 6; ++i) {
-                            double t = kPi / 6 + i * kPi / 3;
-                            hex.push_back({c.x + 9.5 * std::cos(t), c.y + 8.5 * std::sin(t)});
-                        }
-                        roundPolygon(cr, hex, 3);
-                    },
-                    plate, shell);
-            }
-            fig.custom([](cairo_t* cr) {
+            const std::vector<Pt> centres = {{52, 66}, {30, 76}, {74, 76}, {17, 94}, {87, 94}};
+            // One hexagonal plate of the shell around c.
+            auto hexPlate = [](cairo_t* cr, Pt c) {
+                std::vector<Pt> hex;
+                for (int i = 0; i < 6; ++i) {
+                    double t = kPi / 6 + i * kPi / 3;
+                    hex.push_back({c.x + 9.5 * std::cos(t), c.y + 8.5 * std::sin(t)});
+                }
+                roundPolygon(cr, hex, 3);
+            };
+            for (Pt c : centres)
+                fig.decal([c, hexPlate](cairo_t* cr) { hexPlate(cr, c); }, plate, shell);
+            fig.custom([shell, centres, hexPlate](cairo_t* cr) {
                 cairo_save(cr);
-                ellipse(cr, kCX, 92, 45, 36);
+                shell(cr);
                 cairo_clip(cr);
                 ellipse(cr, kCX, 92, 38, 29);
                 stroke(cr, 1.6, alpha(pal::outline, 0.5));
-                for (Pt c : std::vector<Pt>{{52, 66}, {30, 76}, {74, 76}, {17, 94}, {87, 94}}) {
-                    std::vector<Pt> hex;
-                    for (int i = 0; i < 6; ++i) {
-                        double t = kPi / 6 + i * kPi / 3;
-                        hex.push_back({c.x + 9.5 * std::cos(t), c.y + 8.5 * std::sin(t)});
-                    }
-                    roundPolygon(cr, hex, 3);
+                for (Pt c : centres) {
+                    hexPlate(cr, c);
                     stroke(cr, 1.5, alpha(pal::outline, 0.55));
                 }
                 cairo_restore(cr);

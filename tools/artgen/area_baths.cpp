@@ -1140,13 +1140,17 @@ void drawBath(cairo_t* cr, const BathArt& art, bool front) {
     fillFlat(cr, alpha(pal::outline, 0.12));
     if (!front) backDecor(cr, art.mat, b);
 
-    if (art.mat == Mat::Rock) {
-        rockRim(cr, b, false, rnd);
+    // The water, and on the back part what floats on it and the steam.
+    auto water = [&] {
         drawWater(cr, b, lk, rnd);
         if (!front) {
             floaters(cr, art, b);
             steam(cr, b, rnd);
         }
+    };
+    if (art.mat == Mat::Rock) {
+        rockRim(cr, b, false, rnd);
+        water();
         rockRim(cr, b, true, rnd);
         return;
     }
@@ -1173,11 +1177,7 @@ void drawBath(cairo_t* cr, const BathArt& art, bool front) {
         snowOnRim(cr, b, art.mat == Mat::Ice ? 1.0 : 0.9);
         icicles(cr, b, art.mat == Mat::Ice ? 22 : 14);
     }
-    drawWater(cr, b, lk, rnd);
-    if (!front) {
-        floaters(cr, art, b);
-        steam(cr, b, rnd);
-    }
+    water();
 }
 
 void build(Area& a) {
