@@ -655,6 +655,29 @@ TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {
     EXPECT_EQ(screen(), "rm_restRoom");
 }
 
+TEST_F(Menus, AnOpenedMenuCoversTheLevelUpPopupAndItsButton) {
+    r->gotoScreen("rm_bath00");
+    frames(2);
+    r->create("obj_levelUpPopup", 0, 290);
+    frames(1);
+    toggleMainMenu();
+    frames(1);
+    auto& nr = dynamic_cast<NullRenderer&>(r->renderer());
+    nr.record = true;
+    r->draw();
+    auto at = [&](const std::string& name) {
+        for (std::size_t i = 0; i < nr.records.size(); ++i)
+            if (nr.records[i].type == DrawRecord::Sprite && nr.records[i].name == name) return i;
+        return nr.records.size();
+    };
+    const std::size_t menu = at("spr_mainMenuPanel");
+    ASSERT_LT(menu, nr.records.size());
+    for (const char* covered : {"spr_levelUpPopup", "spr_levelUpPopupBtn"}) {
+        ASSERT_LT(at(covered), nr.records.size()) << covered;
+        EXPECT_LT(at(covered), menu) << covered << " drawn over the menu";
+    }
+}
+
 TEST_F(Menus, HelpOverlayBlocksRestRoomGotoAndClosesTheMenuWhenGone) {
     r->gotoScreen("rm_bath00");
     frames(2);

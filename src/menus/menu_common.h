@@ -14,8 +14,10 @@ constexpr double kMenuColLeft = 160, kMenuColRight = 416;
 constexpr double kMenuRow1 = kMenuY + 230, kMenuRow2 = kMenuY + 345, kMenuRow3 = kMenuY + 460;
 constexpr double kMenuBottomRow = kMenuY + 575;
 // Depths: the panel, its buttons just above it, and one layer more for the
-// buttons drawn "one drawing layer above the menu".
-constexpr double kMenuDepth = -10000;
+// buttons drawn "one drawing layer above the menu". The menu stands in front
+// of the level-up popup (-10000, its button one layer up) and of the
+// particles (-10000), so an opened menu covers them whole.
+constexpr double kMenuDepth = -10010;
 constexpr double kMenuButtonDepth = kMenuDepth - 1;
 constexpr double kMenuTopDepth = kMenuDepth - 2;
 constexpr double kBannerDepth = -20000;  // above everything else
