@@ -1,0 +1,632 @@
+// Soak play by a restless player. From a fixed seed the test writes a long
+// script of taps and drags anywhere (off the screen too), slides across the
+// bath, items pulled from the tray, back keys, menu openings, clock jumps,
+// visits to every screen, ad events and waits, with a dump every few hundred
+// frames. The headless game plays it and every dump is checked for broken
+// states: counters that are negative or not numbers, a level outside 1..40,
+// animals on seats the bath does not have or seated twice, fields of an
+// animal out of their range, a tray that does not match the held items, and
+// progress that shrinks. The play is cut into legs, each one a fresh start
+// on the same save folder, so each leg's first dump must hold what the
+// previous leg saved last.
+//
+// PURLO_MONKEY_FRAMES sets the frames of the main play (longer soaks) and
+// PURLO_MONKEY_SEED another seed for the generated play.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/runtime.h"
+
+namespace purlo {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+long long envNumber(const char* name, long long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    long long n = std::strtoll(v, &end, 10);
+    return end && *end == '\0' && n > 0 ? n : fallback;
+}
+
+// A small generator of its own, so that a seed writes the same play with
+// every standard library.
+class Dice {
+  public:
+    explicit Dice(std::uint64_t seed) : s_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0 .. n-1
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    int range(int lo, int hi) { return lo + below(hi - lo + 1); }
+    double real(double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(next() >> 11) / 9007199254740992.0;
+    }
+    bool chance(double p) { return real(0, 1) < p; }
+
+  private:
+    std::uint64_t s_;
+};
+
+struct Point {
+    double x, y;
+};
+
+// Seats of the ten-seat wooden bath, where a new game's animals sit.
+constexpr Point kSeats10[] = {{190, 550}, {290, 530}, {390, 560}, {150, 610}, {260, 630},
+                              {350, 620}, {430, 630}, {180, 700}, {270, 730}, {370, 720}};
+
+// Where the buttons of the screens stand: caution, title and help OK buttons,
+// the title's reset, the top bar, the go-to buttons, the main menu's eight
+// buttons, the goal panel's OK and the level-up popup's OK.
+constexpr Point kButtons[] = {
+    {288, 513}, {288, 745}, {291, 759}, {500, 1000}, {60, 35},   {150, 35},  {320, 35},
+    {500, 35},  {506, 150}, {506, 290}, {506, 430},  {160, 402}, {416, 402}, {160, 517},
+    {416, 517}, {160, 632}, {416, 632}, {160, 747},  {416, 747}, {288, 702}, {273, 543}};
+
+constexpr const char* kAdEvents[] = {"loaded", "failed", "opened", "rewarded", "closed"};
+
+// Writes one leg of restless play and counts the frames it runs.
+class Monkey {
+  public:
+    Monkey(std::uint64_t seed, std::vector<std::string> screens, std::vector<Point> learned)
+        : dice_(seed), screens_(std::move(screens)), learned_(std::move(learned)) {}
+
+    // A leg of about `frames` frames with a dump about every `dumpEvery`
+    // frames, into DIR/<prefix>NNN.json; the first dump comes before any
+    // frame runs and the last after the play has settled in the bath hall.
+    std::string leg(long long frames, long long dumpEvery, const std::string& dir,
+                    const std::string& prefix, int screenshots) {
+        out_.str("");
+        frames_ = 0;
+        dir_ = dir;
+        prefix_ = prefix;
+        dumps_ = 0;
+        dump();
+        // The road a player takes: caution, title, the help pages.
+        line("frames 2");
+        tap({288, 513});
+        wait(20);
+        tap({288, 745});
+        for (int i = 0; i < 6; ++i) {
+            wait(10);
+            tap({291, 759});
+        }
+        long long nextDump = frames_ + dumpEvery;
+        long long shotEvery = screenshots > 0 ? frames / screenshots : 0;
+        long long nextShot = shotEvery > 0 ? shotEvery / 2 : -1;
+        while (frames_ < frames) {
+            act();
+            if (frames_ >= nextDump) {
+                dump();
+                nextDump = frames_ + dumpEvery;
+            }
+            if (nextShot >= 0 && frames_ >= nextShot) {
+                line("screenshot " + dir_ + "/" + prefix_ + "shot.png");
+                nextShot += shotEvery;
+            }
+        }
+        // Let what is in flight land, then the last state of the leg.
+        line("release -10 -10");
+        line("goto rm_bath00");
+        wait(6 * 60);
+        dump();
+        return out_.str();
+    }
+
+    int dumps() const { return dumps_; }
+
+  private:
+    void line(const std::string& s) { out_ << s << "\n"; }
+    static std::string num(double v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
+    void wait(long long frames) {
+        line("frames " + std::to_string(frames));
+        frames_ += frames;
+    }
+    void tap(Point p) {
+        line("tap " + num(p.x) + " " + num(p.y));
+        frames_ += 2;
+    }
+    void drag(Point a, Point b, int steps) {
+        line("drag " + num(a.x) + " " + num(a.y) + " " + num(b.x) + " " + num(b.y) + " " +
+             std::to_string(steps));
+        frames_ += steps + 2;
+    }
+    void dump() {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%03d.json", prefix_.c_str(), dumps_++);
+        line("dump " + dir_ + "/" + name);
+    }
+
+    Point jitter(Point p, double by) {
+        return {p.x + dice_.real(-by, by), p.y + dice_.real(-by, by)};
+    }
+    Point onScreen() { return {dice_.real(0, 576), dice_.real(0, 1024)}; }
+    Point anywhere() {
+        if (dice_.chance(0.15)) {
+            const double far[] = {-1e9, -5000, -1, 577, 1025, 1e9};
+            return {far[dice_.below(6)], far[dice_.below(6)]};
+        }
+        return {dice_.real(-200, 776), dice_.real(-200, 1224)};
+    }
+    Point seat() {
+        Point s = kSeats10[dice_.below(10)];
+        return jitter({s.x, s.y - 20}, 25);
+    }
+    Point button() {
+        if (!learned_.empty() && dice_.chance(0.4))
+            return jitter(learned_[dice_.below(static_cast<int>(learned_.size()))], 8);
+        return jitter(kButtons[dice_.below(static_cast<int>(std::size(kButtons)))], 8);
+    }
+    Point trayBlock() { return {50.0 + 100 * dice_.below(5) + dice_.real(-20, 20), 960}; }
+
+    // One thing a restless player does.
+    void act() {
+        const int roll = dice_.below(100);
+        if (roll < 16) {
+            tap(button());
+        } else if (roll < 30) {
+            tap(dice_.chance(0.7) ? seat() : onScreen());
+        } else if (roll < 34) {
+            tap(anywhere());
+        } else if (roll < 42) {
+            // Slide across the bath: collects every offering animal it crosses.
+            Point a{dice_.real(-50, 626), dice_.real(420, 800)};
+            Point b{dice_.real(-50, 626), dice_.real(420, 800)};
+            drag(a, b, dice_.range(4, 30));
+        } else if (roll < 54) {
+            // Pull an item out of the tray, mostly onto a seat; sometimes the
+            // second page first, sometimes a pull too short to take one out.
+            if (dice_.chance(0.25)) tap({540, 960});
+            Point from = trayBlock();
+            Point to = dice_.chance(0.7) ? seat()
+                       : dice_.chance(0.5)
+                           ? Point{from.x + dice_.real(-20, 20), 960 - dice_.real(0, 35)}
+                           : anywhere();
+            drag(from, to, dice_.range(3, 25));
+        } else if (roll < 57) {
+            tap({540 + dice_.real(-15, 15), 960 + dice_.real(-20, 20)});
+        } else if (roll < 63) {
+            for (int n = dice_.range(1, 3); n > 0; --n) {
+                line("back");
+                if (dice_.chance(0.6)) wait(dice_.range(0, 3));
+            }
+        } else if (roll < 67) {
+            tap(jitter({60, 35}, 15));
+        } else if (roll < 70) {
+            line("goto " + screens_[dice_.below(static_cast<int>(screens_.size()))]);
+            wait(dice_.range(0, 90));
+        } else if (roll < 72) {
+            line("goto rm_bath00");
+            wait(dice_.range(1, 60));
+        } else if (roll < 75) {
+            const int jumps[] = {1, 3, 9, 10, 30, 59, 61, 300, 301, 3600, 86400};
+            line("clock +" + std::to_string(jumps[dice_.below(11)]));
+        } else if (roll < 88) {
+            wait(dice_.chance(0.1) ? dice_.range(600, 3600) : dice_.range(1, 360));
+        } else if (roll < 94) {
+            // Pointer events in odd orders: presses without releases, moves
+            // with nothing pressed, releases far from their press.
+            for (int n = dice_.range(1, 5); n > 0; --n) {
+                const char* kinds[] = {"press", "move", "release"};
+                Point p = dice_.chance(0.5) ? anywhere() : seat();
+                line(std::string(kinds[dice_.below(3)]) + " " + num(p.x) + " " + num(p.y));
+                if (dice_.chance(0.5)) wait(dice_.range(1, 20));
+            }
+        } else if (roll < 96) {
+            line(std::string("ad ") + kAdEvents[dice_.below(5)]);
+            wait(dice_.range(0, 5));
+        } else {
+            wait(dice_.range(0, 3));
+        }
+    }
+
+    Dice dice_;
+    std::vector<std::string> screens_;
+    std::vector<Point> learned_;
+    std::ostringstream out_;
+    long long frames_ = 0;
+    std::string dir_, prefix_;
+    int dumps_ = 0;
+};
+
+// Seats of a bath row; any row not in the bath table has ten.
+int seatsOf(double bath) {
+    static const std::map<int, int> seats = {{26, 10}, {27, 20}, {28, 30}, {29, 30}, {30, 30},
+                                             {31, 40}, {32, 40}, {33, 50}, {37, 50}, {38, 50},
+                                             {39, 50}, {40, 40}, {41, 50}, {42, 50}};
+    auto it = seats.find(static_cast<int>(bath));
+    return bath == std::floor(bath) && it != seats.end() ? it->second : 10;
+}
+
+bool isWhole(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) &&
+           v.get<double>() == std::floor(v.get<double>());
+}
+
+// Checks the dumps of one run and remembers what they showed, so that
+// progress can be compared from dump to dump and run to run.
+class Checker {
+  public:
+    explicit Checker(std::set<std::string> screens) : screens_(std::move(screens)) {}
+
+    // Frames count again from 0 in a new run.
+    void newRun() { lastFrame_ = -1; }
+
+    void check(const json& d, const std::string& where) {
+        where_ = where;
+        if (!d.is_object()) return fail("not a JSON object");
+        const std::string screen = d.value("screen", "");
+        if (!screens_.count(screen)) fail("screen '" + screen + "' is not a registered screen");
+        if (!d["frame"].is_number() || d["frame"].get<double>() < lastFrame_)
+            fail("frame went back from " + num(lastFrame_));
+        else
+            lastFrame_ = d["frame"].get<double>();
+
+        for (const char* f : {"money", "goldMoney", "reputation"}) counter(d, f);
+        const json& level = d["achievementLevel"];
+        if (!isWhole(level) || level.get<double>() < 1 || level.get<double>() > 40)
+            fail("achievementLevel " + level.dump() + " is outside 1..40");
+        grows("achievementLevel", d["achievementLevel"]);
+        grows("reputation", d["reputation"]);
+
+        table(d, "itemState", {"count"}, false);
+        table(d, "itemSaunaState", {"count"}, false);
+        table(d, "animalState", {"visitCount", "level"}, true);
+        table(d, "animalSaunaState", {"visitCount", "level"}, true);
+        const json& animals = d["animalState"];
+        if (!animals.is_array() || animals.size() != 50) fail("animalState has not 50 rows");
+        for (std::size_t r = 0; animals.is_array() && r < animals.size(); ++r) {
+            const json& u = animals[r]["unlocked"];
+            if (u != 0 && u != 1) fail("animalState " + num(r) + " unlocked is " + u.dump());
+        }
+        if (screen == "rm_bath00") bathHall(d);
+    }
+
+    std::vector<std::string> failures;
+
+  private:
+    static std::string num(double v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
+    void fail(const std::string& what) { failures.push_back(where_ + ": " + what); }
+
+    void counter(const json& d, const std::string& name) {
+        const json& v = d[name];
+        if (!v.is_number() || !std::isfinite(v.get<double>()))
+            fail(name + " is " + v.dump() + ", not a number");
+        else if (v.get<double>() < 0)
+            fail(name + " is negative: " + v.dump());
+    }
+
+    // Something that never goes down: the level, reputation, and per row of
+    // an animal table its visits, its level and its discovery.
+    void grows(const std::string& name, const json& v) {
+        if (!v.is_number()) return;
+        double now = v.get<double>();
+        auto [it, fresh] = high_.emplace(name, now);
+        if (!fresh && now < it->second)
+            fail(name + " went down from " + num(it->second) + " to " + num(now));
+        it->second = std::max(it->second, now);
+    }
+
+    void table(const json& d, const std::string& name, std::vector<std::string> cols,
+               bool progress) {
+        const json& t = d[name];
+        if (!t.is_array()) return fail(name + " is missing");
+        if (progress) cols.push_back("unlocked");
+        for (std::size_t r = 0; r < t.size(); ++r)
+            for (const std::string& c : cols) {
+                const json& v = t[r][c];
+                const std::string cell = name + " " + num(r) + " " + c;
+                if (!v.is_number() || !std::isfinite(v.get<double>()))
+                    fail(cell + " is " + v.dump() + ", not a number");
+                else if (v.get<double>() < 0)
+                    fail(cell + " is negative: " + v.dump());
+                else if (progress)
+                    grows(cell, v);
+            }
+    }
+
+    void bathHall(const json& d) {
+        const int seats =
+            seatsOf(d["selectedBath"].is_number() ? d["selectedBath"].get<double>() : 26);
+        std::set<double> seatsTaken, rows;
+        int wishing = 0, offering = 0, menus = 0, arrows = 0;
+        std::multiset<double> blocks;
+        for (const json& e : d["entities"]) {
+            const std::string kind = e.value("kind", "");
+            if (kind == "obj_mainMenu") ++menus;
+            if (kind == "obj_itemRightArrow") ++arrows;
+            if (kind == "obj_itemBlock") blocks.insert(e["fields"]["index"].get<double>());
+            const json& f = e["fields"];
+            if (!f.contains("bathPosID")) continue;
+            animal(d, kind, f, seats);
+            if (!seatsTaken.insert(f["bathPosID"].get<double>()).second)
+                fail("two animals sit on seat " + f["bathPosID"].dump());
+            if (!rows.insert(f["animalID"].get<double>()).second)
+                fail("animal row " + f["animalID"].dump() + " sits twice");
+            wishing += f["state"] == 2;
+            offering += f["state"] == 1;
+        }
+        if (static_cast<int>(seatsTaken.size()) > seats)
+            fail(num(seatsTaken.size()) + " animals in a bath of " + num(seats) + " seats");
+        if (wishing > 6) fail(num(wishing) + " animals wish at once; at most 6 may");
+        if (offering > 9) fail(num(offering) + " animals offer acorns at once; at most 9 may");
+        if (menus > 1) fail(num(menus) + " main menus are open");
+        if (arrows != 1) fail(num(arrows) + " tray arrows");
+        // With no rebuild pending the tray holds one block per held item.
+        if (d["isItemBlockChanged"] == 0) {
+            std::multiset<double> held;
+            const json& items = d["itemState"];
+            for (std::size_t r = 0; r < items.size(); ++r)
+                if (items[r]["count"].is_number() && items[r]["count"].get<double>() > 0)
+                    held.insert(static_cast<double>(r));
+            if (blocks != held) {
+                std::string got, want;
+                for (double b : blocks) got += " " + num(b);
+                for (double h : held) want += " " + num(h);
+                fail("the tray shows the items" + got + " but the player holds" + want);
+            }
+        }
+    }
+
+    void animal(const json& d, const std::string& kind, const json& f, int seats) {
+        const std::string who = kind + " (row " + f["animalID"].dump() + ")";
+        const json& pos = f["bathPosID"];
+        if (!isWhole(pos) || pos.get<double>() < 0 || pos.get<double>() >= seats)
+            fail(who + " sits on seat " + pos.dump() + " of a bath with " + num(seats));
+        const json& row = f["animalID"];
+        if (!isWhole(row) || row.get<double>() < 0 || row.get<double>() > 49)
+            return fail(who + " has no animal row");
+        const json& entry = d["animalState"][static_cast<std::size_t>(row.get<double>())];
+        if (entry["animalKind"] != kind) fail(who + " is not of its row's kind");
+        if (entry["unlocked"] != 1) fail(who + " sits in the bath undiscovered");
+        // State 3 lasts only within the frame that pays.
+        const json& st = f["state"];
+        if (st != 0 && st != 1 && st != 2) fail(who + " is in state " + st.dump());
+        const double maxHP = 10 + 0.5 * row.get<double>();
+        if (f["maxHP"] != maxHP) fail(who + " has maxHP " + f["maxHP"].dump());
+        if (!f["tempMaxHP"].is_number() || f["tempMaxHP"].get<double>() > maxHP)
+            fail(who + " has tempMaxHP " + f["tempMaxHP"].dump() + " above its maxHP");
+        if (!isWhole(f["hp"]) || f["hp"].get<double>() < 0) fail(who + " has hp " + f["hp"].dump());
+        const json& item = f["choosedItem"];
+        if (!isWhole(item) || item.get<double>() < 0 || item.get<double>() > 9)
+            fail(who + " wishes for item " + item.dump());
+        if (f["hasItem"] != 0 && f["hasItem"] != 1) fail(who + " hasItem " + f["hasItem"].dump());
+        if (f["dung"] != 0 && f["dung"] != 2) fail(who + " bobs by " + f["dung"].dump());
+        if (!f["money"].is_number() || f["money"].get<double>() < 1)
+            fail(who + " pays " + f["money"].dump());
+    }
+
+    std::set<std::string> screens_;
+    std::string where_;
+    double lastFrame_ = -1;
+    std::map<std::string, double> high_;
+};
+
+// What a save holds, as a dump shows it.
+json progressOf(const json& d) {
+    json p = json::object();
+    for (const char* f :
+         {"money", "goldMoney", "reputation", "achievementLevel", "firstGame", "selectedBath",
+          "BGM", "SFX", "isItemAlba", "saunaUnlock", "fireKeep", "isAllTrophy"})
+        p[f] = d[f];
+    auto cols = [&](const char* t, std::vector<const char*> names) {
+        json rows = json::array();
+        for (const json& r : d[t]) {
+            json o = json::object();
+            for (const char* c : names) o[c] = r[c];
+            rows.push_back(o);
+        }
+        p[t] = rows;
+    };
+    cols("animalState", {"unlocked", "level", "visitCount"});
+    cols("itemState", {"count"});
+    cols("animalSaunaState", {"unlocked", "level", "visitCount"});
+    cols("itemSaunaState", {"count"});
+    return p;
+}
+
+// The differences between two progress objects, one line each.
+std::string progressDiff(const json& was, const json& now) {
+    std::string out;
+    for (const json& d : json::diff(was, now)) {
+        const json::json_pointer at(d["path"].get<std::string>());
+        out += "  " + at.to_string() + ": " + (was.contains(at) ? was[at].dump() : "-") + " -> " +
+               (now.contains(at) ? now[at].dump() : "-") + "\n";
+    }
+    return out;
+}
+
+class MonkeyPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::path(PURLO_TEST_TMP) / "monkey" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir / "save");
+        Runtime runtime;
+        registerGame(runtime);
+        for (const std::string& s : runtime.screenNames()) {
+            allScreens.insert(s);
+            // The start-up screen runs once per start; the legs restart instead.
+            if (s != "rm_start") screens.push_back(s);
+        }
+    }
+
+    struct Outcome {
+        bool ok = false;
+        std::string why;
+    };
+
+    // Runs one leg headless with the given flags; true when it exited with 0.
+    Outcome run(const std::string& script, const std::string& name, const std::string& flags) {
+        const fs::path file = dir / (name + ".script");
+        std::ofstream(file) << script;
+        const fs::path log = dir / (name + ".log");
+        const std::string cmd = "timeout 600 " + std::string(PURLO_BIN) +
+                                " --headless --seed 1 --save-dir " + (dir / "save").string() + " " +
+                                flags + " --script " + file.string() + " >" + log.string() +
+                                " 2>&1";
+        const int status = std::system(cmd.c_str());
+        Outcome o;
+        o.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!o.ok) {
+            std::ifstream in(log);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            std::string text = ss.str();
+            if (text.size() > 4000) text = "..." + text.substr(text.size() - 4000);
+            o.why = cmd + "\nexit " +
+                    (WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
+                                       : "by signal " + std::to_string(WTERMSIG(status))) +
+                    "\n" + text;
+        }
+        return o;
+    }
+
+    // Plays `legs` legs of `frames` frames each with the flags, checking every
+    // dump and each restart against the previous leg's last state.
+    void play(const std::string& flags, int legs, long long frames, std::uint64_t seed) {
+        Checker checker(allScreens);
+        std::vector<Point> learned;
+        json lastProgress;
+        std::string lastName;
+        const long long dumpEvery = std::max(120LL, frames / 40);
+        for (int leg = 0; leg < legs; ++leg) {
+            const std::string name = "leg" + std::to_string(leg);
+            Monkey monkey(seed * 1000 + static_cast<std::uint64_t>(leg), screens, learned);
+            const std::string script =
+                monkey.leg(frames, dumpEvery, dir.string(), name + "_", kSanitized ? 1 : 4);
+            Outcome o = run(script, name, flags);
+            ASSERT_TRUE(o.ok) << "the game failed on " << (dir / (name + ".script")) << "\n"
+                              << o.why;
+            std::vector<json> dumps;
+            checker.newRun();
+            for (int i = 0; i < monkey.dumps(); ++i) {
+                char file[48];
+                std::snprintf(file, sizeof file, "%s_%03d.json", name.c_str(), i);
+                std::ifstream in(dir / file);
+                if (!in) break;  // the player ended the game (the menu's end button)
+                json d = json::parse(in, nullptr, false);
+                checker.check(d, (dir / file).string());
+                for (const json& e : d["entities"])
+                    if (e.contains("bbox") && e["fields"].contains("canClick")) {
+                        const json& b = e["bbox"];
+                        learned.push_back({(b[0].get<double>() + b[2].get<double>()) / 2,
+                                           (b[1].get<double>() + b[3].get<double>()) / 2});
+                    }
+                dumps.push_back(std::move(d));
+            }
+            ASSERT_FALSE(dumps.empty()) << "no dump written by " << (dir / (name + ".script"));
+            if (!lastProgress.is_null()) {
+                const json now = progressOf(dumps.front());
+                EXPECT_EQ(now, lastProgress)
+                    << name << " started from other progress than " << lastName << " ended with:\n"
+                    << progressDiff(lastProgress, now);
+            }
+            // A leg the player ended early may have played on after its
+            // last dump; the next start is then not compared.
+            const bool complete = static_cast<int>(dumps.size()) == monkey.dumps();
+            lastProgress = complete ? progressOf(dumps.back()) : json();
+            lastName = name;
+            // Keep the learned buttons few and distinct.
+            std::map<std::pair<int, int>, Point> unique;
+            for (Point p : learned) unique.emplace(std::make_pair(int(p.x), int(p.y)), p);
+            learned.clear();
+            for (auto& [k, p] : unique) learned.push_back(p);
+        }
+        std::string all;
+        for (std::size_t i = 0; i < checker.failures.size() && i < 30; ++i)
+            all += checker.failures[i] + "\n";
+        EXPECT_TRUE(checker.failures.empty())
+            << checker.failures.size() << " broken states, the first ones:\n"
+            << all;
+    }
+
+    fs::path dir;
+    std::set<std::string> allScreens;
+    std::vector<std::string> screens;
+};
+
+long long mainFrames() {
+    return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 12000 : 120000);
+}
+std::uint64_t seedOf() {
+    return static_cast<std::uint64_t>(envNumber("PURLO_MONKEY_SEED", 1));
+}
+
+TEST_F(MonkeyPlay, RestlessPlayKeepsEveryStateSaneAndEveryRestartKeepsProgress) {
+    play("", 4, mainFrames() / 4, seedOf());
+}
+
+struct Variant {
+    const char* flags;
+};
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.flags;
+}
+
+class MonkeyVariants : public MonkeyPlay, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(MonkeyVariants, RestlessPlayInOtherLanguagesAndSystems) {
+    play(GetParam().flags, 2, mainFrames() / 12, seedOf() + 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyVariants,
+                         ::testing::Values(Variant{"--lang ko-KR --platform ios"},
+                                           Variant{"--lang ja-JP --platform other"},
+                                           Variant{"--lang ru-RU --platform android"},
+                                           Variant{"--lang zh-TW --platform other"}),
+                         [](const auto& info) {
+                             std::string n = info.param.flags;
+                             std::string out;
+                             for (char c : n)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+                             return out;
+                         });
+
+}  // namespace
+}  // namespace purlo
