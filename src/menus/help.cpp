@@ -38,20 +38,22 @@ bool isCjk(int langCode) {
     return langCode == 1 || langCode == 3 || langCode == 4 || langCode == 11;
 }
 
-// One help text with its authored line breaks, except after a line wider
-// than the text column in the current font: the column wraps that line, and
-// its last words run on into the next line instead of standing alone.
+// One help text with its authored line breaks, up to a line wider than the
+// text column in the current font: from there the column wraps the rest of
+// the text, so the wrapped line's last words run on instead of standing alone.
 std::string fittedText(int t) {
     const std::string& text = langText(t);
     const bool cjk = isCjk(gs().langCode);
     std::string out;
     std::size_t start = 0;
+    bool rewrap = false;
     while (true) {
         const std::size_t end = text.find('#', start);
         const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
         out += line;
         if (end == std::string::npos) break;
-        if (rt().textWidth(line) <= kLineWidth)
+        rewrap = rewrap || rt().textWidth(line) > kLineWidth;
+        if (!rewrap)
             out += '#';
         else if (!cjk && !line.empty() && line.back() != ' ')
             out += ' ';
