@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -111,13 +112,14 @@ class Monkey {
     // frames, into DIR/<prefix>NNN.json; the first dump comes before any
     // frame runs and the last after the play has settled in the bath hall.
     std::string leg(long long frames, long long dumpEvery, const std::string& dir,
-                    const std::string& prefix, int screenshots) {
+                    const std::string& prefix, int screenshots, const json& last) {
         out_.str("");
         frames_ = 0;
         dir_ = dir;
         prefix_ = prefix;
         dumps_ = 0;
         dump();
+        if (!last.is_null()) boost(last);
         // The road a player takes: caution, title, the help pages.
         line("frames 2");
         tap({288, 513});
@@ -131,6 +133,14 @@ class Monkey {
         long long shotEvery = screenshots > 0 ? frames / screenshots : 0;
         long long nextShot = shotEvery > 0 ? shotEvery / 2 : -1;
         while (frames_ < frames) {
+            // A change of bath while away; the backup timer saves it in time.
+            if (!last.is_null() && frames_ < frames * 2 / 3 && dice_.chance(0.004)) {
+                line("goto rm_help");
+                wait(dice_.range(1, 30));
+                line("set selectedBath " + std::to_string(bath()));
+                line("goto rm_bath00");
+                wait(dice_.range(1, 30));
+            }
             act();
             if (frames_ >= nextDump) {
                 dump();
@@ -155,7 +165,7 @@ class Monkey {
     void line(const std::string& s) { out_ << s << "\n"; }
     static std::string num(double v) {
         std::ostringstream s;
-        s << v;
+        s << std::setprecision(12) << v;
         return s.str();
     }
     void wait(long long frames) {
@@ -189,8 +199,40 @@ class Monkey {
         return {dice_.real(-200, 776), dice_.real(-200, 1224)};
     }
     Point seat() {
+        if (dice_.chance(0.35)) return {dice_.real(30, 546), dice_.real(360, 840)};
         Point s = kSeats10[dice_.below(10)];
         return jitter({s.x, s.y - 20}, 25);
+    }
+    int bath() {
+        const int rows[] = {26, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38, 39, 40, 41, 42};
+        return rows[dice_.below(16)];
+    }
+
+    // Later legs start from a richer game, the way a long-played save looks:
+    // more animals discovered, some regulars and some a visit short of their
+    // next VIP step, a fuller tray, another bath, sometimes the worker cat on
+    // duty or a higher level. Progress only grows, so its checks still hold,
+    // and the backup timer saves it within the leg.
+    void boost(const json& last) {
+        auto set = [&](const std::string& what, double v) { line("set " + what + " " + num(v)); };
+        for (int n = dice_.range(2, 24); n > 0; --n)
+            set("animalState " + std::to_string(dice_.range(4, 49)) + " unlocked", 1);
+        for (int n = dice_.range(1, 8); n > 0; --n) {
+            const int row = dice_.below(50);
+            const double visits = last["animalState"][row]["visitCount"].get<double>();
+            set("animalState " + std::to_string(row) + " visitCount",
+                std::floor(visits / 10) * 10 + (dice_.chance(0.5) ? 9 : 10));
+        }
+        for (int r = 0; r < 10; ++r)
+            if (dice_.chance(0.6))
+                set("itemState " + std::to_string(r) + " count", dice_.range(0, 40));
+        set("isItemBlockChanged", 1);
+        set("selectedBath", bath());
+        if (dice_.chance(0.3)) set("isItemAlba", 1);
+        if (dice_.chance(0.3)) set("money", last["money"].get<double>() + dice_.range(0, 2000000));
+        const double level = last["achievementLevel"].get<double>();
+        const double levels[] = {level, level, 3, 19, 20, 21, 39};
+        if (double to = levels[dice_.below(7)]; to > level) set("achievementLevel", to);
     }
     Point button() {
         if (!learned_.empty() && dice_.chance(0.4))
@@ -223,6 +265,15 @@ class Monkey {
                            ? Point{from.x + dice_.real(-20, 20), 960 - dice_.real(0, 35)}
                            : anywhere();
             drag(from, to, dice_.range(3, 25));
+        } else if (roll < 55 && dice_.chance(0.5)) {
+            // Offer one seat every item of a tray page in turn, as a player
+            // who cannot tell what the bubble asks for would.
+            const bool second = dice_.chance(0.4);
+            if (second) tap({540, 960});
+            const Point to = seat();
+            for (int k = 0; k < 5; ++k)
+                drag({50.0 + 100 * k, 960}, jitter(to, 6), dice_.range(3, 8));
+            if (second) tap({540, 960});
         } else if (roll < 57) {
             tap({540 + dice_.real(-15, 15), 960 + dice_.real(-20, 20)});
         } else if (roll < 63) {
@@ -532,14 +583,14 @@ class MonkeyPlay : public ::testing::Test {
     void play(const std::string& flags, int legs, long long frames, std::uint64_t seed) {
         Checker checker(allScreens);
         std::vector<Point> learned;
-        json lastProgress;
+        json lastProgress, lastDump;
         std::string lastName;
         const long long dumpEvery = std::max(120LL, frames / 40);
         for (int leg = 0; leg < legs; ++leg) {
             const std::string name = "leg" + std::to_string(leg);
             Monkey monkey(seed * 1000 + static_cast<std::uint64_t>(leg), screens, learned);
-            const std::string script =
-                monkey.leg(frames, dumpEvery, dir.string(), name + "_", kSanitized ? 1 : 4);
+            const std::string script = monkey.leg(frames, dumpEvery, dir.string(), name + "_",
+                                                  kSanitized ? 1 : 4, lastDump);
             Outcome o = run(script, name, flags);
             ASSERT_TRUE(o.ok) << "the game failed on " << (dir / (name + ".script")) << "\n"
                               << o.why;
@@ -571,6 +622,7 @@ class MonkeyPlay : public ::testing::Test {
             // last dump; the next start is then not compared.
             const bool complete = static_cast<int>(dumps.size()) == monkey.dumps();
             lastProgress = complete ? progressOf(dumps.back()) : json();
+            lastDump = complete ? dumps.back() : json();
             lastName = name;
             // Keep the learned buttons few and distinct.
             std::map<std::pair<int, int>, Point> unique;
@@ -592,7 +644,7 @@ class MonkeyPlay : public ::testing::Test {
 };
 
 long long mainFrames() {
-    return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 12000 : 120000);
+    return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 40000 : 480000);
 }
 std::uint64_t seedOf() {
     return static_cast<std::uint64_t>(envNumber("PURLO_MONKEY_SEED", 1));
@@ -612,7 +664,7 @@ void PrintTo(const Variant& v, std::ostream* os) {
 class MonkeyVariants : public MonkeyPlay, public ::testing::WithParamInterface<Variant> {};
 
 TEST_P(MonkeyVariants, RestlessPlayInOtherLanguagesAndSystems) {
-    play(GetParam().flags, 2, mainFrames() / 12, seedOf() + 7);
+    play(GetParam().flags, 2, mainFrames() / 16, seedOf() + 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyVariants,
