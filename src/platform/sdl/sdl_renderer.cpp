@@ -85,6 +85,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height,
 SdlRenderer::~SdlRenderer() {
     texts_.reset();
     for (auto& [key, c] : scaled_) SDL_DestroyTexture(c.texture);
+    for (auto& [key, c] : turned_) SDL_DestroyTexture(c.texture);
     for (auto& [t, surface] : pixels_) SDL_FreeSurface(surface);
     for (auto& [file, t] : textures_) {
         if (t) SDL_DestroyTexture(t);
@@ -132,6 +133,14 @@ void SdlRenderer::endFrame() {
             ++it;
         }
     }
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (frameNo_ - it->second.lastUse > 60) {
+            SDL_DestroyTexture(it->second.texture);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (window_ && frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -171,6 +180,11 @@ SDL_Texture* SdlRenderer::texture(const std::string& file) {
     textures_.emplace(file, t);
     return t;
 }
+
+namespace {
+constexpr int kTurnedMax = 96;   // pictures up to this size are turned once per step
+constexpr double kTurnStep = 5;  // degrees
+}  // namespace
 
 SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
     const auto key = std::make_tuple(t, src.x, src.y, w, h);
@@ -250,10 +264,69 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
     if (straight) {
         SDL_RenderCopyF(renderer_, t, &src, &dst);
     } else {
+        if (software_) {
+            // The software renderer turns a picture pixel by pixel on every
+            // draw; small ones are turned once per angle step instead.
+            const int w1 = static_cast<int>(std::lround(dst.w));
+            const int h1 = static_cast<int>(std::lround(dst.h));
+            int side = 0;
+            if (w1 > 0 && h1 > 0 && w1 <= kTurnedMax && h1 <= kTurnedMax) {
+                if (SDL_Texture* c = turnedCopy(t, src, w1, h1, ox, oy, d.angle, flip, side)) {
+                    SDL_SetTextureColorMod(c, d.blend.r, d.blend.g, d.blend.b);
+                    SDL_SetTextureAlphaMod(c, alpha);
+                    const SDL_Rect at{static_cast<int>(std::lround(d.x)) - side / 2,
+                                      static_cast<int>(std::lround(d.y)) - side / 2, side, side};
+                    SDL_RenderCopy(renderer_, c, nullptr, &at);
+                    return;
+                }
+            }
+        }
         const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
         SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.angle, &centre,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+SDL_Texture* SdlRenderer::turnedCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h, double ox,
+                                     double oy, double angle, int flip, int& side) {
+    double a = std::fmod(angle, 360.0);
+    if (a < 0) a += 360;
+    const int step =
+        static_cast<int>(std::lround(a / kTurnStep)) % static_cast<int>(360 / kTurnStep);
+    const int oxi = static_cast<int>(std::lround(ox)), oyi = static_cast<int>(std::lround(oy));
+    // A square around the origin that holds the picture at any angle.
+    const double r = std::max({std::hypot(oxi, oyi), std::hypot(w - oxi, oyi),
+                               std::hypot(oxi, h - oyi), std::hypot(w - oxi, h - oyi)});
+    side = 2 * static_cast<int>(std::ceil(r)) + 2;
+    const auto key = std::make_tuple(t, src.x, src.y, w, h, oxi, oyi, step, flip);
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        SDL_Texture* c = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, side, side);
+        if (!c) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        if (SDL_SetRenderTarget(renderer_, c) != 0) {
+            SDL_DestroyTexture(c);
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        const SDL_Rect at{side / 2 - oxi, side / 2 - oyi, w, h};
+        const SDL_Point centre{oxi, oyi};
+        SDL_RenderCopyEx(renderer_, t, &src, &at, -step * kTurnStep, &centre,
+                         static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(c, SDL_BLENDMODE_BLEND);
+        it = turned_.emplace(key, Scaled{c, frameNo_}).first;
+    }
+    it->second.lastUse = frameNo_;
+    return it->second.texture;
 }
 
 void SdlRenderer::standIn(const SpriteDraw& d) {

@@ -74,6 +74,11 @@ class SdlRenderer : public Renderer {
     long long frameNo_ = 0;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, Scaled> scaled_;
+    // Software rendering only: small pictures turned (and stretched, mirrored)
+    // by angle in 5-degree steps, centred on their origin.
+    SDL_Texture* turnedCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h, double ox, double oy,
+                            double angle, int flip, int& side);
+    std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int, int, int>, Scaled> turned_;
     std::unordered_map<std::string, bool> reported_;
 };
 
