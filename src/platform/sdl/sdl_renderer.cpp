@@ -186,12 +186,52 @@ constexpr int kTurnedMax = 96;   // pictures up to this size are turned once per
 constexpr double kTurnStep = 5;  // degrees
 }  // namespace
 
-SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
+namespace {
+
+// The smallest rectangle of `area` holding every pixel that is not fully
+// transparent; w = 0 when there is none.
+SDL_Rect opaqueBounds(const SDL_Surface* s, const SDL_Rect& area) {
+    int left = area.x + area.w, right = area.x - 1, top = area.y + area.h, bottom = area.y - 1;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if ((row[x] & 0xff000000u) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {area.x, area.y, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool inside(const SDL_Surface* s, const SDL_Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= s->w && r.y + r.h <= s->h;
+}
+
+}  // namespace
+
+SDL_Rect SdlRenderer::usedPart(SDL_Texture* t, const SDL_Rect& area) {
+    const auto key = std::make_tuple(t, area.x, area.y, area.w, area.h);
+    auto it = used_.find(key);
+    if (it != used_.end()) return it->second;
+    auto px = pixels_.find(t);
+    SDL_Rect r = area;
+    if (px != pixels_.end() && !opaque_[t] && inside(px->second, area))
+        r = opaqueBounds(px->second, area);
+    used_.emplace(key, r);
+    return r;
+}
+
+const SdlRenderer::Scaled* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w,
+                                                   int h) {
     const auto key = std::make_tuple(t, src.x, src.y, w, h);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         auto px = pixels_.find(t);
-        if (px == pixels_.end() || w > 4096 || h > 4096) return nullptr;
+        if (px == pixels_.end() || w > 4096 || h > 4096 || !inside(px->second, src)) return nullptr;
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!out) return nullptr;
         SDL_Surface* from = px->second;
@@ -199,13 +239,14 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w,
         SDL_Rect s = src, d{0, 0, w, h};
         const bool ok = SDL_SoftStretchLinear(from, &s, out, &d) == 0;
         SDL_Texture* c = ok ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
+        const SDL_Rect used = opaque_[t] ? d : opaqueBounds(out, d);
         SDL_FreeSurface(out);
         if (!c) return nullptr;
         opaque_[c] = opaque_[t];
-        it = scaled_.emplace(key, Scaled{c, frameNo_}).first;
+        it = scaled_.emplace(key, Scaled{c, frameNo_, used}).first;
     }
     it->second.lastUse = frameNo_;
-    return it->second.texture;
+    return &it->second;
 }
 
 void SdlRenderer::sprite(const SpriteDraw& d) {
@@ -238,23 +279,34 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
     const Uint8 alpha = alphaByte(d.alpha);
     const bool straight = std::fmod(d.angle, 360.0) == 0 && flip == SDL_FLIP_NONE;
     if (software_ && straight) {
-        // The software renderer stretches on every draw; draw a stretched copy
-        // of the frame at its whole-pixel size instead.
+        // The software renderer stretches on every draw and blends every pixel
+        // it is given: draw a stretched copy of the frame at its whole-pixel
+        // size, and only the part of it that is not empty.
         const int x0 = static_cast<int>(std::lround(dst.x)),
                   y0 = static_cast<int>(std::lround(dst.y));
         const int w1 = static_cast<int>(std::lround(dst.x + dst.w)) - x0;
         const int h1 = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
         if (w1 <= 0 || h1 <= 0) return;
+        SDL_Texture* from = t;
+        SDL_Rect part{0, 0, 0, 0}, at{0, 0, 0, 0};
         if (w1 != src.w || h1 != src.h) {
-            if (SDL_Texture* c = scaledCopy(t, src, w1, h1)) {
-                SDL_SetTextureColorMod(c, d.blend.r, d.blend.g, d.blend.b);
-                SDL_SetTextureAlphaMod(c, alpha);
-                SDL_SetTextureBlendMode(
-                    c, opaque_[c] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                const SDL_Rect whole{0, 0, w1, h1}, at{x0, y0, w1, h1};
-                SDL_RenderCopy(renderer_, c, &whole, &at);
-                return;
+            if (const Scaled* c = scaledCopy(t, src, w1, h1)) {
+                from = c->texture;
+                part = c->used;
+                at = {x0 + part.x, y0 + part.y, part.w, part.h};
             }
+        } else if (pixels_.count(t)) {
+            part = usedPart(t, src);
+            at = {x0 + part.x - src.x, y0 + part.y - src.y, part.w, part.h};
+        }
+        if (from != t || pixels_.count(t)) {
+            if (part.w <= 0 || part.h <= 0) return;
+            SDL_SetTextureColorMod(from, d.blend.r, d.blend.g, d.blend.b);
+            SDL_SetTextureAlphaMod(from, alpha);
+            SDL_SetTextureBlendMode(
+                from, opaque_[from] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, from, &part, &at);
+            return;
         }
     }
     SDL_SetTextureColorMod(t, d.blend.r, d.blend.g, d.blend.b);

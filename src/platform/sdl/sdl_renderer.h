@@ -68,8 +68,13 @@ class SdlRenderer : public Renderer {
     struct Scaled {
         SDL_Texture* texture = nullptr;
         long long lastUse = 0;
+        SDL_Rect used{0, 0, 0, 0};  // the part that is not fully transparent
     };
-    SDL_Texture* scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h);
+    const Scaled* scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h);
+    // The part of `area` of a picture that is not fully transparent (software
+    // rendering skips blending the empty margins); w = 0 when it is all empty.
+    SDL_Rect usedPart(SDL_Texture* t, const SDL_Rect& area);
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Rect> used_;
     bool software_ = false;
     long long frameNo_ = 0;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
