@@ -469,7 +469,9 @@ void Runtime::draw(Renderer& target) {
         t.text = rate_.question;
         for (char& c : t.text)
             if (c == '#') c = '\n';
+        t.wrapWidth = 390;  // inside the dialog, whatever the language
         target.text(t);
+        t.wrapWidth = -1;
         target.rect(108, 540, 278, 610, Color{120, 200, 120}, 1, false);
         target.rect(298, 540, 468, 610, Color{220, 140, 130}, 1, false);
         t.color = kWhite;
