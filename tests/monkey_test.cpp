@@ -283,7 +283,7 @@ class Monkey {
             }
         } else if (roll < 67) {
             tap(jitter({60, 35}, 15));
-        } else if (roll < 70) {
+        } else if (roll < 69) {
             line("goto " + screens_[dice_.below(static_cast<int>(screens_.size()))]);
             wait(dice_.range(0, 90));
         } else if (roll < 72) {
@@ -293,7 +293,7 @@ class Monkey {
             const int jumps[] = {1, 3, 9, 10, 30, 59, 61, 300, 301, 3600, 86400};
             line("clock +" + std::to_string(jumps[dice_.below(11)]));
         } else if (roll < 88) {
-            wait(dice_.chance(0.1) ? dice_.range(600, 3600) : dice_.range(1, 360));
+            wait(dice_.chance(0.04) ? dice_.range(600, 3600) : dice_.range(1, 360));
         } else if (roll < 94) {
             // Pointer events in odd orders: presses without releases, moves
             // with nothing pressed, releases far from their press.
