@@ -373,7 +373,13 @@ class Checker {
         if (screen == "rm_bath00") bathHall(d);
     }
 
-    std::vector<std::string> failures;
+    // Each broken state once, in the order first seen: where it was first
+    // seen and in how many dumps.
+    struct Failure {
+        std::string what, first;
+        int dumps = 0;
+    };
+    std::vector<Failure> failures;
 
   private:
     static std::string num(double v) {
@@ -381,7 +387,14 @@ class Checker {
         s << v;
         return s.str();
     }
-    void fail(const std::string& what) { failures.push_back(where_ + ": " + what); }
+    void fail(const std::string& what) {
+        for (Failure& f : failures)
+            if (f.what == what) {
+                ++f.dumps;
+                return;
+            }
+        failures.push_back({what, where_, 1});
+    }
 
     void counter(const json& d, const std::string& name) {
         const json& v = d[name];
@@ -531,10 +544,15 @@ std::string progressDiff(const json& was, const json& now) {
     return out;
 }
 
+std::uint64_t seedOf() {
+    return static_cast<std::uint64_t>(envNumber("PURLO_MONKEY_SEED", 1));
+}
+
 class MonkeyPlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::path(PURLO_TEST_TMP) / "monkey" /
+        // A folder per seed, so that soaks with several seeds can run at once.
+        dir = fs::path(PURLO_TEST_TMP) / ("monkey-seed" + std::to_string(seedOf())) /
               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir);
         fs::create_directories(dir / "save");
@@ -614,7 +632,7 @@ class MonkeyPlay : public ::testing::Test {
             ASSERT_FALSE(dumps.empty()) << "no dump written by " << (dir / (name + ".script"));
             if (!lastProgress.is_null()) {
                 const json now = progressOf(dumps.front());
-                EXPECT_EQ(now, lastProgress)
+                EXPECT_TRUE(now == lastProgress)
                     << name << " started from other progress than " << lastName << " ended with:\n"
                     << progressDiff(lastProgress, now);
             }
@@ -631,11 +649,10 @@ class MonkeyPlay : public ::testing::Test {
             for (auto& [k, p] : unique) learned.push_back(p);
         }
         std::string all;
-        for (std::size_t i = 0; i < checker.failures.size() && i < 30; ++i)
-            all += checker.failures[i] + "\n";
-        EXPECT_TRUE(checker.failures.empty())
-            << checker.failures.size() << " broken states, the first ones:\n"
-            << all;
+        for (const Checker::Failure& f : checker.failures)
+            all += f.what + "\n    first in " + f.first + ", seen in " + std::to_string(f.dumps) +
+                   " dump(s)\n";
+        EXPECT_TRUE(checker.failures.empty()) << "broken states:\n" << all;
     }
 
     fs::path dir;
@@ -645,9 +662,6 @@ class MonkeyPlay : public ::testing::Test {
 
 long long mainFrames() {
     return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 40000 : 480000);
-}
-std::uint64_t seedOf() {
-    return static_cast<std::uint64_t>(envNumber("PURLO_MONKEY_SEED", 1));
 }
 
 TEST_F(MonkeyPlay, RestlessPlayKeepsEveryStateSaneAndEveryRestartKeepsProgress) {
