@@ -343,7 +343,9 @@ class Checker {
     // Frames count again from 0 in a new run.
     void newRun() { lastFrame_ = -1; }
 
-    void check(const json& d, const std::string& where) {
+    // `settled`: the pointer has been up for a while in the bath hall, so
+    // nothing may be in flight or out of the tray.
+    void check(const json& d, const std::string& where, bool settled = false) {
         where_ = where;
         if (!d.is_object()) return fail("not a JSON object");
         const std::string screen = d.value("screen", "");
@@ -370,7 +372,20 @@ class Checker {
             const json& u = animals[r]["unlocked"];
             if (u != 0 && u != 1) fail("animalState " + num(r) + " unlocked is " + u.dump());
         }
-        if (screen == "rm_bath00") bathHall(d);
+        std::map<std::string, int> count;
+        for (const json& e : d["entities"]) ++count[e.value("kind", "")];
+        if (count["obj_gameBackupController"] != 1)
+            fail(num(count["obj_gameBackupController"]) + " backup timers");
+        if (count["obj_mainMenu"] > 1) fail(num(count["obj_mainMenu"]) + " main menus are open");
+        // The menu's buttons and the goal panel go with the menu.
+        if (count["obj_mainMenu"] == 0)
+            for (const char* k :
+                 {"obj_shopBtn", "obj_restRoomBtn", "obj_dogamBtn", "obj_goalBtn", "obj_helpBtn",
+                  "obj_optionBtn", "obj_gameEndBtn", "obj_gameTermsBtn", "obj_bannerButton",
+                  "obj_goalDesc", "obj_goalDescOK"})
+                if (count[k] != 0)
+                    fail(std::string(k) + " is left on " + screen + " without a menu");
+        if (screen == "rm_bath00") bathHall(d, settled);
     }
 
     // Each broken state once, in the order first seen: where it was first
@@ -433,19 +448,32 @@ class Checker {
             }
     }
 
-    void bathHall(const json& d) {
+    void bathHall(const json& d, bool settled) {
         const int seats =
             seatsOf(d["selectedBath"].is_number() ? d["selectedBath"].get<double>() : 26);
         std::set<double> seatsTaken, rows;
-        int wishing = 0, offering = 0, menus = 0, arrows = 0;
-        std::multiset<double> blocks;
+        int wishing = 0, offering = 0, animals = 0;
+        std::map<std::string, int> count;
+        std::vector<json> blocks;
+        std::string arrowState;
+        bool arrowIdle = false;
         for (const json& e : d["entities"]) {
             const std::string kind = e.value("kind", "");
-            if (kind == "obj_mainMenu") ++menus;
-            if (kind == "obj_itemRightArrow") ++arrows;
-            if (kind == "obj_itemBlock") blocks.insert(e["fields"]["index"].get<double>());
             const json& f = e["fields"];
+            ++count[kind];
+            if (kind == "obj_itemBlock") blocks.push_back(e);
+            if (kind == "obj_itemRightArrow") {
+                arrowState = f.value("state", "");
+                arrowIdle = f["noNeed"] == 1;
+            }
+            // An item flies back at 30 units a frame: from within about
+            // 10000 units it is back in the 6 s the play settles.
+            if (f.contains("isCancel") && settled &&
+                (f["isCancel"] != 1 ||
+                 std::max(std::fabs(e["x"].get<double>()), std::fabs(e["y"].get<double>())) < 9000))
+                fail(kind + " is still out of the tray 6 s after the last release");
             if (!f.contains("bathPosID")) continue;
+            ++animals;
             animal(d, kind, f, seats);
             if (!seatsTaken.insert(f["bathPosID"].get<double>()).second)
                 fail("two animals sit on seat " + f["bathPosID"].dump());
@@ -454,24 +482,58 @@ class Checker {
             wishing += f["state"] == 2;
             offering += f["state"] == 1;
         }
-        if (static_cast<int>(seatsTaken.size()) > seats)
-            fail(num(seatsTaken.size()) + " animals in a bath of " + num(seats) + " seats");
+        if (animals > seats) fail(num(animals) + " animals in a bath of " + num(seats) + " seats");
         if (wishing > 6) fail(num(wishing) + " animals wish at once; at most 6 may");
         if (offering > 9) fail(num(offering) + " animals offer acorns at once; at most 9 may");
-        if (menus > 1) fail(num(menus) + " main menus are open");
-        if (arrows != 1) fail(num(arrows) + " tray arrows");
-        // With no rebuild pending the tray holds one block per held item.
-        if (d["isItemBlockChanged"] == 0) {
-            std::multiset<double> held;
-            const json& items = d["itemState"];
-            for (std::size_t r = 0; r < items.size(); ++r)
-                if (items[r]["count"].is_number() && items[r]["count"].get<double>() > 0)
-                    held.insert(static_cast<double>(r));
-            if (blocks != held) {
-                std::string got, want;
-                for (double b : blocks) got += " " + num(b);
-                for (double h : held) want += " " + num(h);
-                fail("the tray shows the items" + got + " but the player holds" + want);
+        // Each animal has its bubble and its water ring, and nothing more.
+        for (const char* k : {"obj_steamEffect", "obj_waveEffect"})
+            if (count[k] != animals)
+                fail(num(count[k]) + " " + k + " for " + num(animals) + " animals");
+        // The hall's fixed entities exist once.
+        for (const char* k : {"obj_cotroller", "obj_itemController", "obj_itemRightArrow",
+                              "obj_bath", "obj_bathFront", "obj_guiMenuBtn", "obj_guiMoney",
+                              "obj_guiGoldMoney", "obj_guiReputation", "obj_archivementController"})
+            if (count[k] != 1) fail(num(count[k]) + " " + k + " in the bath hall");
+        if (settled)
+            for (const char* k : {"obj_dotoriEffect", "obj_dotoriFastEffect", "obj_goldEffect",
+                                  "obj_heartMovingEffect"})
+                if (count[k] != 0) fail(num(count[k]) + " " + k + " never arrived");
+        tray(d, blocks, arrowState, arrowIdle);
+    }
+
+    // With no rebuild pending the tray holds one block per held item, in row
+    // order, all on the page the arrow says is shown.
+    void tray(const json& d, const std::vector<json>& blocks, const std::string& arrow, bool idle) {
+        if (d["isItemBlockChanged"] != 0) return;
+        std::vector<double> held, shown;
+        const json& items = d["itemState"];
+        for (std::size_t r = 0; r < items.size(); ++r)
+            if (items[r]["count"].is_number() && items[r]["count"].get<double>() > 0)
+                held.push_back(static_cast<double>(r));
+        std::vector<std::pair<double, double>> byIndex;
+        for (const json& b : blocks)
+            byIndex.push_back({b["fields"]["index"].get<double>(), b["x"].get<double>()});
+        std::sort(byIndex.begin(), byIndex.end());
+        for (auto& [index, x] : byIndex) shown.push_back(index);
+        if (shown != held) {
+            std::string got, want;
+            for (double b : shown) got += " " + num(b);
+            for (double h : held) want += " " + num(h);
+            return fail("the tray shows the items" + got + " but the player holds" + want);
+        }
+        if (idle != (held.size() <= 5))
+            fail("the tray arrow is " + std::string(idle ? "idle" : "active") + " with " +
+                 num(held.size()) + " items held");
+        const bool second = arrow == "stopRight" || arrow == "left";
+        if (!second && arrow != "right" && arrow != "stopLeft")
+            fail("the tray arrow is in state '" + arrow + "'");
+        const double shift = second && !idle ? -576 : 0;
+        for (std::size_t k = 0; k < byIndex.size(); ++k) {
+            const double at = (k < 5 ? 50.0 + 100 * k : 626.0 + 100 * (k - 5)) + shift;
+            if (byIndex[k].second != at) {
+                fail("tray block " + num(k) + " stands at x " + num(byIndex[k].second) +
+                     " with the arrow in state '" + arrow + "'; expected " + num(at));
+                break;
             }
         }
     }
@@ -620,7 +682,7 @@ class MonkeyPlay : public ::testing::Test {
                 std::ifstream in(dir / file);
                 if (!in) break;  // the player ended the game (the menu's end button)
                 json d = json::parse(in, nullptr, false);
-                checker.check(d, (dir / file).string());
+                checker.check(d, (dir / file).string(), i == monkey.dumps() - 1);
                 for (const json& e : d["entities"])
                     if (e.contains("bbox") && e["fields"].contains("canClick")) {
                         const json& b = e["bbox"];
