@@ -2,6 +2,7 @@
 // frame in a runtime with only the bath hall's interface kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "bath/items.h"
 #include "bath/toast.h"
 #include "bath/topbar.h"
+#include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "state/startup.h"
@@ -88,6 +90,22 @@ class BathUi : public ::testing::Test {
     ObjItemRightArrow* arrow() { return rt.findFirstAs<ObjItemRightArrow>("obj_itemRightArrow"); }
     ObjItemController* tray() { return rt.findFirstAs<ObjItemController>("obj_itemController"); }
     double& count(int row) { return gs().itemState[static_cast<std::size_t>(row)].count; }
+    // The fill (last drawn copy) of every outlined text of one frame.
+    std::vector<DrawRecord> drawnTexts() {
+        auto& nr = dynamic_cast<NullRenderer&>(rt.renderer());
+        nr.record = true;
+        rt.draw();
+        nr.record = false;
+        std::vector<DrawRecord> out;
+        for (const DrawRecord& d : nr.records)
+            if (d.type == DrawRecord::Text) {
+                if (!out.empty() && out.back().name == d.name)
+                    out.back() = d;
+                else
+                    out.push_back(d);
+            }
+        return out;
+    }
     bool saved() const {
         return std::filesystem::exists(dir / "purlo_buffer00.save") ||
                std::filesystem::exists(dir / "purlo_buffer01.save");
@@ -388,6 +406,43 @@ TEST_F(BathUi, RatePromptOnlyWhenTheLevelThreeToastLeavesAtLevelThree) {
     scr_createArchivementToast();
     frames(400);
     EXPECT_FALSE(rt.ratePromptOpen());
+}
+
+TEST_F(BathUi, ToastNamesTheCurrentLevelAndShowsTheRewardItPaid) {
+    gs().achievementLevel = 4;
+    scr_createArchivementToast();
+    gs().achievementLevel = 5;  // the next level follows a frame later
+    frames(31);
+    std::vector<std::string> texts;
+    for (const DrawRecord& d : drawnTexts()) texts.push_back(d.name);
+    auto shown = [&](const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    EXPECT_TRUE(shown("LV.5 " + gs().achievements[4].name)) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(shown("1200"));
+}
+
+TEST_F(BathUi, ALevelThreeToastRemovedWithoutSlidingOutAsksNothing) {
+    gs().achievementLevel = 3;
+    scr_createArchivementToast();
+    frames(40);
+    rt.destroyAll("obj_archivementToast");  // as when the game closes
+    frames(1);
+    EXPECT_FALSE(rt.ratePromptOpen());
+}
+
+TEST_F(BathUi, ReputationIsRightAlignedAtItsPosition) {
+    gui_main_batch();
+    gs().reputation = 1234;
+    const std::string want = langText(8) + " 1234";
+    bool found = false;
+    for (const DrawRecord& d : drawnTexts())
+        if (d.name == want) {
+            found = true;
+            EXPECT_EQ(d.x, 570);
+            EXPECT_EQ(d.y, 35);
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(BathUi, TopBarPlacesItsPartsAndTheHallsTray) {

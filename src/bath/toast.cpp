@@ -48,7 +48,8 @@ class ObjArchivementToast : public Entity {
   public:
     double reward = 0;
     double state = 0;  // 0 sliding in, 1 stopped
-    double level = 1;  // the level this toast announces
+    double level = 1;  // the level whose reward this toast paid
+    bool slidOut = false;
 
     void onCreate() override {
         depth = kToastDepth;
@@ -74,13 +75,17 @@ class ObjArchivementToast : public Entity {
             x = 0;
             state = 1;
         }
-        if (x > 600) destroy();
+        if (x > 600) {
+            slidOut = true;
+            destroy();
+        }
     }
     void onAlarm(int n) override {
         if (n == 0) setMotion(0, kSlideSpeed);
     }
     void onDestroy() override {
-        if (gs().achievementLevel != 3) return;
+        // Only a toast that slid out asks; one removed as the game closes does not.
+        if (!slidOut || gs().achievementLevel != 3) return;
         const char* key = storeReviewSetting();
         // The question shows in the language's description font.
         scr_descNormalStyle();
@@ -95,9 +100,12 @@ class ObjArchivementToast : public Entity {
         d.halign = HAlign::Center;
         d.valign = VAlign::Middle;
         drawFittedLine(x + 275, y + 40, langText(72));
-        std::string line = "LV." + formatAmount(level);
+        // The level line names the level reached so far; the reward line
+        // keeps what this toast paid.
+        const double current = gs().achievementLevel;
+        std::string line = "LV." + formatAmount(current);
         const auto& titles = gs().achievements;
-        const double row = level - 1;
+        const double row = current - 1;
         if (row >= 0 && row < static_cast<double>(titles.size()))
             line += " " + titles[static_cast<std::size_t>(row)].name;
         drawFittedLine(x + 275, y + 90, line);

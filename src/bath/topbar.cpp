@@ -19,8 +19,6 @@ constexpr double kBarY = 35;
 constexpr double kBarDepth = -1100;
 constexpr Color kCounterOutline{70, 45, 30};
 constexpr Color kReputationOutline{243, 116, 248};
-// The reputation text keeps this far inside the right end of its panel.
-constexpr double kReputationInset = 10;
 
 // obj_guiMenuBtn: the main menu's button on the play screens.
 struct ObjGuiMenuBtn : obj_superBtn {
@@ -99,12 +97,13 @@ struct ObjGuiReputation : Entity {
         solidHit = false;
     }
     void onDraw() override {
-        // The panel ends at the screen's edge, the text a little inside it.
+        // The panel ends at the screen's edge.
         Runtime& r = rt();
         const SpriteInfo* p = spriteInfo();
         const double shift = p ? std::max(0.0, x - p->xorigin + p->width - kScreenW) : 0;
         if (!sprite.empty()) r.drawSprite(sprite, 0, x - shift, y);
-        const double textX = x - shift - kReputationInset;
+        // The text itself is right-aligned at the display's position.
+        const double textX = x;
         scr_descNormalStyle();
         DrawState& d = rt().drawState;
         d.halign = HAlign::Right;
