@@ -150,17 +150,18 @@ TEST_F(Animal, AServedItemRaisesReputationTwiceAndCountsAVisit) {
     EXPECT_EQ(gs().reputation, 2 + 15) << "and the item's reward on the heart's arrival";
 }
 
-// The wish timer must stop when the wish is served: running on, it would
-// restart a later cycle and take back acorns the player has not collected.
-TEST_F(Animal, ServingStopsTheWishTimer) {
+// An item handed over in the very frame the wish runs out has left the tray
+// already: it is served, not lost.
+TEST_F(Animal, AnItemHandedOverAsTheWishRunsOutIsServed) {
     ObjAnimals* a = seatOne(0);
     wish(a, 1);
-    a->hasItem = 1;
+    a->alarm[kWishTimer] = 1;
+    a->hasItem = 1;  // as a drop in this frame's pointer events leaves it
     runtime.step();
-    EXPECT_EQ(a->alarm[kWishTimer], -1);
-    a->state = kOffering;
-    seconds(11);
-    EXPECT_EQ(a->state, kOffering) << "an offer the player has not collected was taken back";
+    EXPECT_EQ(a->state, kBathing);
+    EXPECT_EQ(a->hasItem, 0);
+    EXPECT_EQ(gs().animalState[0].visitCount, 1);
+    EXPECT_EQ(runtime.instanceCount("obj_heartMovingEffect"), 1);
 }
 
 TEST_F(Animal, AnUnmetWishEndsAfterTenSecondsWithoutReward) {
@@ -237,6 +238,22 @@ TEST_F(Animal, DestroyingAnAnimalTakesItsBubbleAndRingAlong) {
     runtime.step();
     EXPECT_EQ(runtime.instanceCount("obj_steamEffect"), 0);
     EXPECT_EQ(runtime.instanceCount(kWaveEffectKind), 0);
+}
+
+TEST_F(Animal, DumpsItsFields) {
+    ObjAnimals* a = seatOne(7);
+    nlohmann::json j;
+    a->dumpFields(j);
+    for (const char* f : {"animalID", "bathPosID", "state", "createTime", "hp", "standardHP",
+                          "weightHP", "maxHP", "tempMaxHP", "standardMoney", "weightMoney", "money",
+                          "choosedItem", "hasItem", "dung", "steamEffectID", "waveEffectID"})
+        EXPECT_TRUE(j.contains(f)) << f;
+    EXPECT_EQ(j["animalID"], 7);
+    EXPECT_EQ(j["bathPosID"], 0);
+    EXPECT_EQ(j["maxHP"], 13.5);
+    EXPECT_EQ(j["money"], 8);
+    EXPECT_EQ(j["steamEffectID"], a->steamEffectID->id);
+    EXPECT_EQ(j["waveEffectID"], a->waveEffectID->id);
 }
 
 TEST_F(Animal, TheBubbleShowsWhatTheAnimalOffersOrWants) {

@@ -126,21 +126,41 @@ TEST_F(BathHall, AFullBathSeatsNoFoundAnimalAndEmptiesTheStack) {
     EXPECT_TRUE(gs().foundNewAnimalStack.empty());
 }
 
-// One animal is one guest: found during the same absence as a bath change, it
-// is already in the full filling and must not sit a second time.
-TEST_F(BathHall, AFoundAnimalSeatedByTheRefillingSitsOnce) {
+// Found during the same absence as a bath change, an animal is in the full
+// filling already and is seated once more in a free seat; entries that are no
+// row take no seat.
+TEST_F(BathHall, AFoundAnimalSeatedByTheRefillingSitsAgain) {
     enter();
     frames(1);
     leave();
     gs().selectedBath = 27;
     gs().animalState[4].unlocked = 1;
-    gs().foundNewAnimalStack = {4, 4, 2.5, 99, -1, 1e300, std::nan("")};
+    gs().foundNewAnimalStack = {4, 2.5, 99, -1, 1e300, std::nan("")};
     enter();
     int fours = 0;
-    for (ObjAnimals* a : animals())
+    std::set<double> seats;
+    for (ObjAnimals* a : animals()) {
         if (a->animalID == 4) ++fours;
-    EXPECT_EQ(fours, 1);
-    EXPECT_EQ(animals().size(), 5u);
+        seats.insert(a->bathPosID);
+    }
+    EXPECT_EQ(fours, 2);
+    EXPECT_EQ(animals().size(), 6u);
+    EXPECT_EQ(seats.size(), 6u) << "two animals share a seat";
+    EXPECT_TRUE(gs().foundNewAnimalStack.empty());
+}
+
+// The last found comes first: with one free seat, the top of the stack sits.
+TEST_F(BathHall, TheAnimalFoundLastTakesTheLastFreeSeat) {
+    unlockFirst(9);
+    enter();
+    frames(1);
+    leave();
+    gs().animalState[20].unlocked = gs().animalState[21].unlocked = 1;
+    gs().foundNewAnimalStack = {20, 21};
+    enter();
+    EXPECT_EQ(animals().size(), 10u);
+    EXPECT_NE(animalOfRow(21), nullptr);
+    EXPECT_EQ(animalOfRow(20), nullptr);
     EXPECT_TRUE(gs().foundNewAnimalStack.empty());
 }
 

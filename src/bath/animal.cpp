@@ -156,6 +156,9 @@ void ObjAnimals::onAlarm(int n) {
         dung = dung == 0 ? 2 : 0;
         alarm[kBobTimer] = std::max(1, static_cast<int>(rt().rng.random(0, 3) * kFps));
     } else if (n == kWishTimer) {
+        // An item handed over in this frame's pointer events has left the
+        // tray already: this frame's step serves it and restarts the cycle.
+        if (state == kWishing && hasItem == 1) return;
         restartCycle();
     }
 }
@@ -227,10 +230,16 @@ void ObjAnimals::dumpFields(nlohmann::json& out) const {
     out["hp"] = hp;
     out["maxHP"] = maxHP;
     out["tempMaxHP"] = tempMaxHP;
+    out["standardHP"] = standardHP;
+    out["weightHP"] = weightHP;
+    out["standardMoney"] = standardMoney;
+    out["weightMoney"] = weightMoney;
     out["money"] = money;
     out["choosedItem"] = choosedItem;
     out["hasItem"] = hasItem;
     out["dung"] = dung;
+    out["steamEffectID"] = steamEffectID ? steamEffectID->id : 0;
+    out["waveEffectID"] = waveEffectID ? waveEffectID->id : 0;
     out["wishTimer"] = alarm[kWishTimer];
 }
 
