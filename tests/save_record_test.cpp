@@ -313,20 +313,24 @@ TEST_F(SaveRecord, EverySavedFieldRoundTrips) {
     EXPECT_EQ(l.currentRoom, "rm_bath00");
 }
 
+// SFX 1 sets 0.3 at once; anything else fades to 0 over 150 ms.
 TEST_F(SaveRecord, LoadedEffectsGainFollowsSfx) {
     struct Case {
         double sfx;
-        double gain;
+        double atOnce, after75ms, after150ms;
     };
-    for (Case c : {Case{1, 0.3}, Case{0, 0}}) {
+    for (Case c : {Case{1, 0.3, 0.3, 0.3}, Case{0, 0.7, 0.35, 0}}) {
         freshState();
         gs().SFX = c.sfx;
         scr_gamePureSave("purlo_buffer00.save");
         freshState();
         audio().setEffectsGain(0.7, 0);
         scr_gameLoad();
-        audio().update(200);  // past the 150 ms fade
-        EXPECT_DOUBLE_EQ(audio().effectsGain(), c.gain) << "SFX " << c.sfx;
+        EXPECT_DOUBLE_EQ(audio().effectsGain(), c.atOnce) << "SFX " << c.sfx;
+        audio().update(75);
+        EXPECT_NEAR(audio().effectsGain(), c.after75ms, 1e-9) << "SFX " << c.sfx;
+        audio().update(75);
+        EXPECT_NEAR(audio().effectsGain(), c.after150ms, 1e-9) << "SFX " << c.sfx;
     }
 }
 
