@@ -189,6 +189,7 @@ struct ParticleClick : Entity {
             t.gravity = 0;
             t.lifeMin = 5;
             t.lifeMax = 10;
+            t.additive = true;
             return t;
         }();
         static const ParticleType flakes = [] {

@@ -7,15 +7,18 @@
 namespace purlo {
 
 void NullRenderer::sprite(const SpriteDraw& d) {
-    if (record) records.push_back({DrawRecord::Sprite, d.name, "", d.x, d.y, d.frame, d.blend, d.alpha});
+    if (record)
+        records.push_back(
+            {DrawRecord::Sprite, d.name, "", d.x, d.y, d.frame, d.blend, d.alpha, additive});
 }
 
 void NullRenderer::rect(double x1, double y1, double, double, Color c, double alpha, bool) {
-    if (record) records.push_back({DrawRecord::Rect, "", "", x1, y1, 0, c, alpha});
+    if (record) records.push_back({DrawRecord::Rect, "", "", x1, y1, 0, c, alpha, additive});
 }
 
 void NullRenderer::text(const TextDraw& d) {
-    if (record) records.push_back({DrawRecord::Text, d.text, d.font, d.x, d.y, 0, d.color, d.alpha});
+    if (record)
+        records.push_back({DrawRecord::Text, d.text, d.font, d.x, d.y, 0, d.color, d.alpha});
 }
 
 void NullRenderer::measureText(const std::string&, const std::string& text, double wrapWidth,
@@ -172,14 +175,22 @@ bool StandInAds::pointerPress(double x, double y) {
 
 const char* adEventName(AdEventType t) {
     switch (t) {
-        case AdEventType::Opened: return "opened";
-        case AdEventType::Started: return "started";
-        case AdEventType::Rewarded: return "rewarded";
-        case AdEventType::Closed: return "closed";
-        case AdEventType::Loaded: return "loaded";
-        case AdEventType::Failed: return "failed";
-        case AdEventType::Consent: return "consent";
-        case AdEventType::VideoCompleted: return "completed";
+        case AdEventType::Opened:
+            return "opened";
+        case AdEventType::Started:
+            return "started";
+        case AdEventType::Rewarded:
+            return "rewarded";
+        case AdEventType::Closed:
+            return "closed";
+        case AdEventType::Loaded:
+            return "loaded";
+        case AdEventType::Failed:
+            return "failed";
+        case AdEventType::Consent:
+            return "consent";
+        case AdEventType::VideoCompleted:
+            return "completed";
     }
     return "?";
 }
@@ -198,18 +209,25 @@ bool parseAdEvent(const std::string& name, AdEventType& out) {
 
 const char* platformName(PlatformId p) {
     switch (p) {
-        case PlatformId::Android: return "android";
-        case PlatformId::Ios: return "ios";
-        case PlatformId::Other: return "other";
+        case PlatformId::Android:
+            return "android";
+        case PlatformId::Ios:
+            return "ios";
+        case PlatformId::Other:
+            return "other";
     }
     return "other";
 }
 
 bool parsePlatform(const std::string& name, PlatformId& out) {
-    if (name == "android") out = PlatformId::Android;
-    else if (name == "ios") out = PlatformId::Ios;
-    else if (name == "other") out = PlatformId::Other;
-    else return false;
+    if (name == "android")
+        out = PlatformId::Android;
+    else if (name == "ios")
+        out = PlatformId::Ios;
+    else if (name == "other")
+        out = PlatformId::Other;
+    else
+        return false;
     return true;
 }
 

@@ -17,10 +17,11 @@ struct DrawRecord {
     int frame = 0;
     Color color;
     double alpha = 1;
+    bool additive = false;
 };
 
 class NullRenderer : public Renderer {
-public:
+  public:
     bool record = false;  // keep DrawRecords of the last frame
     std::vector<DrawRecord> records;
     void beginFrame(Color) override {
@@ -28,6 +29,8 @@ public:
     }
     void endFrame() override {}
     void sprite(const SpriteDraw& d) override;
+    void setAdditive(bool on) override { additive = on; }
+    bool additive = false;
     void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
               bool outline) override;
     void text(const TextDraw& d) override;
@@ -37,7 +40,7 @@ public:
 };
 
 class NullAudio : public Audio {
-public:
+  public:
     void playMusic(const std::string& sound, bool loop) override;
     void stopMusic() override { music_.clear(); }
     bool musicPlaying() const override { return !music_.empty(); }
@@ -49,7 +52,7 @@ public:
     std::vector<std::string> played;
     std::vector<std::string> musicStarts;
 
-private:
+  private:
     std::string music_;
     double gain_ = 1, from_ = 1, to_ = 1, fadeMs_ = 0, fadeDone_ = 0;
 };
@@ -59,7 +62,7 @@ private:
 // countdown that can be watched to the end or closed early; headless it only
 // records calls and leaves every event to the script (`ad EVENT`).
 class StandInAds : public AdService {
-public:
+  public:
     explicit StandInAds(bool automatic) : automatic_(automatic) {}
     void init(const std::string& unitId, const std::string& appId) override;
     void requestConsent(const std::string& publisherId, const std::string& privacyUrl, bool a,
@@ -79,7 +82,7 @@ public:
     // whether a video is loaded in step.
     void noteEvent(const AdEvent& e);
 
-private:
+  private:
     void emit(AdEventType t, const std::string& network = "main");
     bool automatic_;
     bool loaded_ = false, loading_ = false, showing_ = false, fallbackReady_ = false;
@@ -88,7 +91,7 @@ private:
 };
 
 class NullSystem : public System {
-public:
+  public:
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void quit() override { quitRequested = true; }
     void minimise() override { ++minimiseCount; }

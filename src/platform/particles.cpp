@@ -50,8 +50,13 @@ void ParticleSystem::update() {
 
 void ParticleSystem::draw() const {
     Runtime& r = rt();
+    bool additive = false;
     for (const Particle& p : particles_) {
         const ParticleType& t = *p.type;
+        if (t.additive != additive) {
+            additive = t.additive;
+            r.renderer().setAdditive(additive);
+        }
         double f = static_cast<double>(p.age) / p.life;
         Color c{mix(t.color1.r, t.color2.r, f), mix(t.color1.g, t.color2.g, f),
                 mix(t.color1.b, t.color2.b, f)};
@@ -63,6 +68,7 @@ void ParticleSystem::draw() const {
             r.drawRect(p.x - h, p.y - h, p.x + h, p.y + h, c, a);
         }
     }
+    if (additive) r.renderer().setAdditive(false);
 }
 
 }  // namespace purlo

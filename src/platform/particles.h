@@ -10,16 +10,17 @@
 namespace purlo {
 
 struct ParticleType {
-    std::string sprite;             // picture; empty = a round dot
-    double sizeMin = 4, sizeMax = 8;  // dot diameter, or picture scale when sprite is set
-    double sizeGrow = 0;            // per frame
+    std::string sprite;                      // picture; empty = a round dot
+    double sizeMin = 4, sizeMax = 8;         // dot diameter, or picture scale when sprite is set
+    double sizeGrow = 0;                     // per frame
     Color color1 = kWhite, color2 = kWhite;  // start and end colour
-    double alpha1 = 1, alpha2 = 0;  // start and end alpha
-    double speedMin = 1, speedMax = 3;   // units per frame
-    double dirMin = 0, dirMax = 360;     // degrees, 90 = up
-    double gravity = 0;                  // units per frame per frame, downward
-    int lifeMin = 30, lifeMax = 60;      // frames
-    double spinMin = 0, spinMax = 0;     // degrees per frame
+    double alpha1 = 1, alpha2 = 0;           // start and end alpha
+    double speedMin = 1, speedMax = 3;       // units per frame
+    double dirMin = 0, dirMax = 360;         // degrees, 90 = up
+    double gravity = 0;                      // units per frame per frame, downward
+    int lifeMin = 30, lifeMax = 60;          // frames
+    double spinMin = 0, spinMax = 0;         // degrees per frame
+    bool additive = false;                   // adds its light to what is below
 };
 
 struct Particle {
@@ -29,7 +30,7 @@ struct Particle {
 };
 
 class ParticleSystem {
-public:
+  public:
     double depth = -10000;
     void burst(const ParticleType& type, double x, double y, int count);
     void update();
@@ -37,9 +38,8 @@ public:
     void clear() { particles_.clear(); }
     std::size_t count() const { return particles_.size(); }
 
-private:
+  private:
     std::vector<Particle> particles_;
-
 };
 
 }  // namespace purlo

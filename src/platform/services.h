@@ -26,7 +26,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 // A font the game refers to by name (`ft_menu`), resolved through fontconfig.
 struct FontSpec {
-    std::string family;   // fontconfig family, e.g. "Noto Sans CJK KR"
+    std::string family;  // fontconfig family, e.g. "Noto Sans CJK KR"
     int pixelSize = 24;
     bool bold = false;
     std::string package;  // Debian package that provides it (for error messages)
@@ -57,11 +57,14 @@ struct SpriteDraw {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void beginFrame(Color clear) = 0;
     virtual void endFrame() = 0;
     virtual void sprite(const SpriteDraw& d) = 0;
+    // While on, pictures and rectangles add their light to what is below
+    // (sparks, glows) instead of covering it.
+    virtual void setAdditive(bool on) { (void)on; }
     virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
                       bool outline) = 0;
     virtual void text(const TextDraw& d) = 0;
@@ -73,7 +76,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void playMusic(const std::string& sound, bool loop) = 0;
     virtual void stopMusic() = 0;
@@ -88,7 +91,7 @@ public:
 
 // The application's private storage: one folder, plain file names.
 class Storage {
-public:
+  public:
     explicit Storage(std::string dir = "");
     const std::string& dir() const { return dir_; }
     std::string path(const std::string& name) const;
@@ -100,7 +103,7 @@ public:
     bool writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
     std::optional<std::vector<std::string>> readLines(const std::string& name) const;
 
-private:
+  private:
     std::string dir_;
 };
 
@@ -109,7 +112,7 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 
 // An INI-style key file: [section] key=value.
 class KeyFile {
-public:
+  public:
     bool load(const std::string& path);  // false when missing or unreadable
     bool has(const std::string& section, const std::string& key) const;
     std::string readText(const std::string& section, const std::string& key,
@@ -118,11 +121,20 @@ public:
     double readReal(const std::string& section, const std::string& key, double def) const;
     static bool parseText(const std::string& text, KeyFile& out);
 
-private:
+  private:
     std::map<std::string, std::map<std::string, std::string>> values_;
 };
 
-enum class AdEventType { Opened, Started, Rewarded, Closed, Loaded, Failed, Consent, VideoCompleted };
+enum class AdEventType {
+    Opened,
+    Started,
+    Rewarded,
+    Closed,
+    Loaded,
+    Failed,
+    Consent,
+    VideoCompleted
+};
 struct AdEvent {
     AdEventType type = AdEventType::Loaded;
     std::string network = "main";  // "main" or "fallback" (iOS second network)
@@ -132,7 +144,7 @@ const char* adEventName(AdEventType t);
 bool parseAdEvent(const std::string& name, AdEventType& out);
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     virtual void init(const std::string& unitId, const std::string& appId) = 0;
     virtual void requestConsent(const std::string& publisherId, const std::string& privacyUrl,
@@ -156,7 +168,7 @@ public:
 };
 
 class GameService {
-public:
+  public:
     bool signedIn = false;
     int signInStarts = 0;
     bool isSignedIn() const { return signedIn; }
@@ -169,7 +181,7 @@ public:
 // Date-time source. Headless runs use a virtual clock that moves one frame per
 // frame and can jump.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;
     virtual void advanceFrame() {}
@@ -177,19 +189,19 @@ public:
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     DateTime now() const override;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     explicit VirtualClock(DateTime start) : start_(start) {}
     // Computed from whole frames and jumped seconds, so no rounding piles up.
     DateTime now() const override { return start_ + (frames_ / 60.0 + jumped_) / kSecondsPerDay; }
     void advanceFrame() override { ++frames_; }
     void jump(double seconds) override { jumped_ += seconds; }
 
-private:
+  private:
     DateTime start_;
     long long frames_ = 0;
     double jumped_ = 0;
@@ -201,7 +213,7 @@ bool parsePlatform(const std::string& name, PlatformId& out);
 
 // Opening addresses, quitting and minimising.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;

@@ -249,6 +249,16 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rec
     return &it->second;
 }
 
+SDL_BlendMode SdlRenderer::blendFor(SDL_Texture* t, Uint8 alpha) {
+    if (additive_) return SDL_BLENDMODE_ADD;
+    return opaque_[t] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::setAdditive(bool on) {
+    additive_ = on;
+    SDL_SetRenderDrawBlendMode(renderer_, on ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::sprite(const SpriteDraw& d) {
     if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha})) return;
     if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
@@ -303,16 +313,14 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
             if (part.w <= 0 || part.h <= 0) return;
             SDL_SetTextureColorMod(from, d.blend.r, d.blend.g, d.blend.b);
             SDL_SetTextureAlphaMod(from, alpha);
-            SDL_SetTextureBlendMode(
-                from, opaque_[from] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(from, blendFor(from, alpha));
             SDL_RenderCopy(renderer_, from, &part, &at);
             return;
         }
     }
     SDL_SetTextureColorMod(t, d.blend.r, d.blend.g, d.blend.b);
     SDL_SetTextureAlphaMod(t, alpha);
-    SDL_SetTextureBlendMode(t,
-                            opaque_[t] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, blendFor(t, alpha));
     if (straight) {
         SDL_RenderCopyF(renderer_, t, &src, &dst);
     } else {
@@ -326,6 +334,7 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
                 if (SDL_Texture* c = turnedCopy(t, src, w1, h1, ox, oy, d.angle, flip, side)) {
                     SDL_SetTextureColorMod(c, d.blend.r, d.blend.g, d.blend.b);
                     SDL_SetTextureAlphaMod(c, alpha);
+                    SDL_SetTextureBlendMode(c, blendFor(c, alpha));
                     const SDL_Rect at{static_cast<int>(std::lround(d.x)) - side / 2,
                                       static_cast<int>(std::lround(d.y)) - side / 2, side, side};
                     SDL_RenderCopy(renderer_, c, nullptr, &at);

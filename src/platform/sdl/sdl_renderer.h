@@ -30,6 +30,7 @@ class SdlRenderer : public Renderer {
     void beginFrame(Color clear) override;
     void endFrame() override;
     void sprite(const SpriteDraw& d) override;
+    void setAdditive(bool on) override;
     void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
               bool outline) override;
     void text(const TextDraw& d) override;
@@ -76,6 +77,9 @@ class SdlRenderer : public Renderer {
     SDL_Rect usedPart(SDL_Texture* t, const SDL_Rect& area);
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Rect> used_;
     bool software_ = false;
+    bool additive_ = false;
+    // The blend mode of a picture drawn now at `alpha`.
+    SDL_BlendMode blendFor(SDL_Texture* t, Uint8 alpha);
     long long frameNo_ = 0;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, Scaled> scaled_;
