@@ -119,7 +119,12 @@ class Monkey {
         prefix_ = prefix;
         dumps_ = 0;
         dump();
-        if (!last.is_null()) boost(last);
+        if (!last.is_null()) {
+            boost(last);
+            // Sets do not save; the 30-second backup does, before anything
+            // (the title's reset reloads the save) can take them back.
+            wait(31 * 60);
+        }
         // The road a player takes: caution, title, the help pages.
         line("frames 2");
         tap({288, 513});
@@ -211,8 +216,7 @@ class Monkey {
     // Later legs start from a richer game, the way a long-played save looks:
     // more animals discovered, some regulars and some a visit short of their
     // next VIP step, a fuller tray, another bath, sometimes the worker cat on
-    // duty or a higher level. Progress only grows, so its checks still hold,
-    // and the backup timer saves it within the leg.
+    // duty or a higher level. Progress only grows, so its checks still hold.
     void boost(const json& last) {
         auto set = [&](const std::string& what, double v) { line("set " + what + " " + num(v)); };
         for (int n = dice_.range(2, 24); n > 0; --n)
@@ -665,7 +669,8 @@ class MonkeyPlay : public ::testing::Test {
         std::vector<Point> learned;
         json lastProgress, lastDump;
         std::string lastName;
-        const long long dumpEvery = std::max(120LL, frames / 40);
+        // Dumps are slow to write and read in a sanitised build: fewer there.
+        const long long dumpEvery = std::max(120LL, frames / (kSanitized ? 12 : 40));
         for (int leg = 0; leg < legs; ++leg) {
             const std::string name = "leg" + std::to_string(leg);
             Monkey monkey(seed * 1000 + static_cast<std::uint64_t>(leg), screens, learned);
@@ -723,7 +728,7 @@ class MonkeyPlay : public ::testing::Test {
 };
 
 long long mainFrames() {
-    return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 40000 : 480000);
+    return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 40000 : 1200000);
 }
 
 TEST_F(MonkeyPlay, RestlessPlayKeepsEveryStateSaneAndEveryRestartKeepsProgress) {
