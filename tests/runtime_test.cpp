@@ -1,12 +1,14 @@
 // The runtime's frame: event order, parents, timers, screens, safe creation and
 // destruction, pointer semantics, paths and depth order.
+#include "platform/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/null_services.h"
-#include "platform/runtime.h"
+#include "platform/particles.h"
 
 namespace purlo {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 std::vector<std::string> gLog;
 
 class Logger : public Entity {
-public:
+  public:
     std::string tag = "e";
     void log(const std::string& what) { gLog.push_back(tag + ":" + what); }
     void onCreate() override { log("create"); }
@@ -35,7 +37,7 @@ public:
 };
 
 class ChildLogger : public Logger {
-public:
+  public:
     void onStep() override {
         Logger::onStep();
         log("childstep");
@@ -43,7 +45,7 @@ public:
 };
 
 class RuntimeFrame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gLog.clear();
         setCurrentRuntime(&rt);
@@ -146,7 +148,7 @@ TEST_F(RuntimeFrame, OtherScreensAreRebuiltOnEntry) {
 TEST_F(RuntimeFrame, ScreenChangeWaitsForTheEndOfTheFrame) {
     static std::string seen;
     class Mover : public Entity {
-    public:
+      public:
         void onStep() override {
             rt().gotoScreen("rm_keep");
             seen = rt().currentScreen();
@@ -162,7 +164,7 @@ TEST_F(RuntimeFrame, ScreenChangeWaitsForTheEndOfTheFrame) {
 
 TEST_F(RuntimeFrame, CreateAndDestroyInsideHandlersIsSafe) {
     class Spawner : public Entity {
-    public:
+      public:
         void onStep() override {
             ++steps;
             rt().create("obj_logger");
@@ -191,14 +193,15 @@ TEST_F(RuntimeFrame, ReleaseCountsOnlyOnTheEntityUnderThePointer) {
     make("b", 200, 0);
     take();
     rt.post({InputType::Press, 50, 50});
-    rt.post({InputType::Move, 150, 50});   // off a, onto nothing
-    rt.post({InputType::Move, 250, 50});   // onto b
+    rt.post({InputType::Move, 150, 50});  // off a, onto nothing
+    rt.post({InputType::Move, 250, 50});  // onto b
     rt.post({InputType::Release, 250, 50});
     rt.step();
     V got = take();
-    got.erase(std::remove_if(got.begin(), got.end(),
-                             [](const std::string& s) { return s.find("step") != std::string::npos; }),
-              got.end());
+    got.erase(
+        std::remove_if(got.begin(), got.end(),
+                       [](const std::string& s) { return s.find("step") != std::string::npos; }),
+        got.end());
     EXPECT_EQ(got, (V{"a:enter", "a:press", "a:gpress", "b:gpress", "a:leave", "b:enter",
                       "b:release", "a:grelease", "b:grelease", "b:leave"}));
 }
@@ -250,6 +253,23 @@ TEST_F(RuntimeFrame, DrawsLargerDepthFirst) {
     gLog.clear();
     rt.draw(rec);
     EXPECT_EQ(gLog, (V{"back:draw", "middle:draw", "front:draw"}));
+}
+
+TEST_F(RuntimeFrame, AdditiveParticlesAddLightOnlyWhileTheyDraw) {
+    NullRenderer rec;
+    rec.record = true;
+    rt.gotoScreen("rm_a");
+    ParticleType glow;
+    glow.additive = true;
+    ParticleType plain;
+    rt.screen()->particles.burst(plain, 10, 10, 2);
+    rt.screen()->particles.burst(glow, 10, 10, 3);
+    rt.draw(rec);
+    int added = 0, covered = 0;
+    for (const DrawRecord& r : rec.records) (r.additive ? added : covered) += 1;
+    EXPECT_EQ(added, 3);
+    EXPECT_EQ(covered, 2);
+    EXPECT_FALSE(rec.additive);  // turned off again for what draws next
 }
 
 TEST_F(RuntimeFrame, AnimationEndFiresOnWrap) {
