@@ -108,6 +108,10 @@ class Monkey {
     Monkey(std::uint64_t seed, std::vector<std::string> screens, std::vector<Point> learned)
         : dice_(seed), screens_(std::move(screens)), learned_(std::move(learned)) {}
 
+    // On a system where the main menu's end button ends the game, the player
+    // keeps off it so that the play goes on.
+    bool keepOffEndButton = false;
+
     // A leg of about `frames` frames with a dump about every `dumpEvery`
     // frames, into DIR/<prefix>NNN.json; the first dump comes before any
     // frame runs and the last after the play has settled in the bath hall.
@@ -177,11 +181,18 @@ class Monkey {
         line("frames " + std::to_string(frames));
         frames_ += frames;
     }
+    // A press on the end button moves below it.
+    Point offEnd(Point p) const {
+        if (keepOffEndButton && p.x >= 40 && p.x <= 280 && p.y >= 700 && p.y <= 795) p.y += 100;
+        return p;
+    }
     void tap(Point p) {
+        p = offEnd(p);
         line("tap " + num(p.x) + " " + num(p.y));
         frames_ += 2;
     }
     void drag(Point a, Point b, int steps) {
+        a = offEnd(a);
         line("drag " + num(a.x) + " " + num(a.y) + " " + num(b.x) + " " + num(b.y) + " " +
              std::to_string(steps));
         frames_ += steps + 2;
@@ -303,8 +314,10 @@ class Monkey {
             // with nothing pressed, releases far from their press.
             for (int n = dice_.range(1, 5); n > 0; --n) {
                 const char* kinds[] = {"press", "move", "release"};
+                const char* kind = kinds[dice_.below(3)];
                 Point p = dice_.chance(0.5) ? anywhere() : seat();
-                line(std::string(kinds[dice_.below(3)]) + " " + num(p.x) + " " + num(p.y));
+                if (kind[0] == 'p') p = offEnd(p);
+                line(std::string(kind) + " " + num(p.x) + " " + num(p.y));
                 if (dice_.chance(0.5)) wait(dice_.range(1, 20));
             }
         } else if (roll < 96) {
@@ -674,6 +687,7 @@ class MonkeyPlay : public ::testing::Test {
         for (int leg = 0; leg < legs; ++leg) {
             const std::string name = "leg" + std::to_string(leg);
             Monkey monkey(seed * 1000 + static_cast<std::uint64_t>(leg), screens, learned);
+            monkey.keepOffEndButton = flags.find("other") != std::string::npos;
             const std::string script = monkey.leg(frames, dumpEvery, dir.string(), name + "_",
                                                   kSanitized ? 1 : 4, lastDump);
             Outcome o = run(script, name, flags);
