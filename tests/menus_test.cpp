@@ -439,6 +439,13 @@ TEST_F(Menus, OptionsReplaceTheButtonsAndBackRestoresThem) {
     for (const char* k : {"obj_mainMenu", "obj_bgm", "obj_sfx", "obj_optionVolumebtn",
                           "obj_optionSFXbtn", "obj_optionBack", "obj_gameTermsBtnAndroid"})
         EXPECT_FALSE(has(k)) << k;
+
+    // A menu opened afterwards starts with its buttons, not the options.
+    toggleMainMenu();
+    frames(1);
+    EXPECT_EQ(gs().isSetting, 0);
+    for (const char* k : kMainMenuButtonKinds) EXPECT_TRUE(has(k)) << k;
+    EXPECT_FALSE(has("obj_optionBack"));
 }
 
 TEST_F(Menus, MusicSwitchStopsAndStartsTheTrack) {
