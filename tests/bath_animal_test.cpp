@@ -150,6 +150,19 @@ TEST_F(Animal, AServedItemRaisesReputationTwiceAndCountsAVisit) {
     EXPECT_EQ(gs().reputation, 2 + 15) << "and the item's reward on the heart's arrival";
 }
 
+// The wish timer must stop when the wish is served: running on, it would
+// restart a later cycle and take back acorns the player has not collected.
+TEST_F(Animal, ServingStopsTheWishTimer) {
+    ObjAnimals* a = seatOne(0);
+    wish(a, 1);
+    a->hasItem = 1;
+    runtime.step();
+    EXPECT_EQ(a->alarm[kWishTimer], -1);
+    a->state = kOffering;
+    seconds(11);
+    EXPECT_EQ(a->state, kOffering) << "an offer the player has not collected was taken back";
+}
+
 // An item handed over in the very frame the wish runs out has left the tray
 // already: it is served, not lost.
 TEST_F(Animal, AnItemHandedOverAsTheWishRunsOutIsServed) {

@@ -154,11 +154,11 @@ TEST_F(BathScenario, AnItemDraggedFromTheTrayServesTheWishingAnimal) {
     EXPECT_EQ(d[1]["reputation"], atOnce) << "the payment worth comes at once";
     double reward = d[0]["itemState"][item]["reward"].get<double>();
     EXPECT_EQ(d[2]["reputation"], atOnce + reward) << "the item's reward on the heart's arrival";
-    for (const json& a : animals(d[1])) {
+    for (const json& a : animals(d[1]))
         if (a["fields"]["animalID"] == row) {
             EXPECT_EQ(a["fields"]["state"], 0);
+            EXPECT_EQ(a["fields"]["wishTimer"], -1) << "the wish timer runs on after serving";
         }
-    }
 }
 
 TEST_F(BathScenario, AnAcornInFlightWhenThePlayerLeavesArrivesAfterTheReturn) {

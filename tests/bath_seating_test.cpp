@@ -126,16 +126,16 @@ TEST_F(BathHall, AFullBathSeatsNoFoundAnimalAndEmptiesTheStack) {
     EXPECT_TRUE(gs().foundNewAnimalStack.empty());
 }
 
-// Found during the same absence as a bath change, an animal is in the full
-// filling already and is seated once more in a free seat; entries that are no
-// row take no seat.
-TEST_F(BathHall, AFoundAnimalSeatedByTheRefillingSitsAgain) {
+// One animal is one guest: found during the same absence as a bath change, it
+// is already in the full filling and must not sit a second time; entries that
+// are no row take no seat.
+TEST_F(BathHall, AFoundAnimalSeatedByTheRefillingSitsOnce) {
     enter();
     frames(1);
     leave();
     gs().selectedBath = 27;
     gs().animalState[4].unlocked = 1;
-    gs().foundNewAnimalStack = {4, 2.5, 99, -1, 1e300, std::nan("")};
+    gs().foundNewAnimalStack = {4, 4, 2.5, 99, -1, 1e300, std::nan("")};
     enter();
     int fours = 0;
     std::set<double> seats;
@@ -143,9 +143,9 @@ TEST_F(BathHall, AFoundAnimalSeatedByTheRefillingSitsAgain) {
         if (a->animalID == 4) ++fours;
         seats.insert(a->bathPosID);
     }
-    EXPECT_EQ(fours, 2);
-    EXPECT_EQ(animals().size(), 6u);
-    EXPECT_EQ(seats.size(), 6u) << "two animals share a seat";
+    EXPECT_EQ(fours, 1);
+    EXPECT_EQ(animals().size(), 5u);
+    EXPECT_EQ(seats.size(), 5u) << "two animals share a seat";
     EXPECT_TRUE(gs().foundNewAnimalStack.empty());
 }
 

@@ -122,6 +122,12 @@ std::vector<ObjAnimals*> bathAnimals() {
     return out;
 }
 
+bool animalIsSeated(int animal) {
+    for (ObjAnimals* a : bathAnimals())
+        if (a->animalID == animal) return true;
+    return false;
+}
+
 std::vector<int> freeSeats() {
     int n = scr_getBathSize(gs().selectedBath);
     std::vector<bool> taken(static_cast<std::size_t>(n), false);
@@ -157,10 +163,10 @@ void seatFoundAnimals() {
     while (next < seats.size() && !stack.empty()) {
         double row = stack.back();
         stack.pop_back();
-        // An entry that is no row (a damaged save) takes no seat. An animal the
-        // full filling already seated (found during the same absence as a bath
-        // change) is seated once more.
-        if (!isRowIndex(gs().animalState.size(), row)) continue;
+        // One animal is one guest: an animal the full filling already seated
+        // (found during the same absence as a bath change) keeps its one seat.
+        if (!isRowIndex(gs().animalState.size(), row) || animalIsSeated(static_cast<int>(row)))
+            continue;
         if (seatInBathInUse(static_cast<int>(row), seats[next])) ++next;
     }
     stack.clear();

@@ -55,6 +55,8 @@ Entity* seatInBathInUse(int animal, int seat);
 
 // Every bath animal on the screen.
 std::vector<ObjAnimals*> bathAnimals();
+// Whether some bath animal of row `animal` sits on the screen.
+bool animalIsSeated(int animal);
 // Free seat numbers of the bath in use, ascending.
 std::vector<int> freeSeats();
 
@@ -62,7 +64,7 @@ std::vector<int> freeSeats();
 // either runs out.
 void fillAllSeats();
 // Seats the animals of foundNewAnimalStack (last found first) in random free
-// seats, also those that already sit, then empties the stack.
+// seats, skipping any that already sit, then empties the stack.
 void seatFoundAnimals();
 
 }  // namespace purlo
