@@ -1,7 +1,6 @@
 // Platform services without a backend: container text, numbers, MD5, dates,
 // key files, storage and script parsing.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -20,16 +19,26 @@ namespace purlo {
 namespace {
 
 TEST(ContainerText, ListsAndMapsReadBackExactly) {
-    List list = {0.0, 1.0, -7.0, 0.1, 1e300, 123456789012345.0, 3.141592653589793,
-                 std::string(""), std::string("a\"b\\c"), std::string("line\nbreak"),
-                 std::string("\xED\x95\x9C\xEA\xB8\x80"), std::string("zero\0byte", 9)};
+    List list = {0.0,
+                 1.0,
+                 -7.0,
+                 0.1,
+                 1e300,
+                 123456789012345.0,
+                 3.141592653589793,
+                 std::string(""),
+                 std::string("a\"b\\c"),
+                 std::string("line\nbreak"),
+                 std::string("\xED\x95\x9C\xEA\xB8\x80"),
+                 std::string("zero\0byte", 9)};
     std::string text = listWrite(list);
     EXPECT_EQ(text.find('\0'), std::string::npos);
     auto back = listRead(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, list);
 
-    Map map = {{"selectedBgRoom", 3.0}, {"restRoom2State", listWrite({1.0, 0.0})},
+    Map map = {{"selectedBgRoom", 3.0},
+               {"restRoom2State", listWrite({1.0, 0.0})},
                {"", std::string("empty key")}};
     auto mapBack = mapRead(mapWrite(map));
     ASSERT_TRUE(mapBack);
@@ -46,8 +55,7 @@ TEST(ContainerText, EmptyTextIsAnEmptyContainerAndJunkIsRejected) {
 }
 
 TEST(ContainerText, NonFiniteNumbersAreWrittenAsZero) {
-    List list = {std::numeric_limits<double>::quiet_NaN(),
-                 std::numeric_limits<double>::infinity()};
+    List list = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     auto back = listRead(listWrite(list));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, (List{0.0, 0.0}));
@@ -112,8 +120,17 @@ TEST(Locales, ParsedFromFlagsAndEnvironmentForms) {
         const char* in;
         const char* lang;
         const char* region;
-    } cases[] = {{"ko-KR", "ko", "KR"}, {"zh_TW.UTF-8", "zh", "TW"}, {"pt_br", "pt", "BR"},
-                 {"en", "en", ""},      {"C", "en", ""},              {"C.UTF-8", "en", ""}};
+    } cases[] = {{"ko-KR", "ko", "KR"},
+                 {"zh_TW.UTF-8", "zh", "TW"},
+                 {"pt_br", "pt", "BR"},
+                 {"en", "en", ""},
+                 {"C", "en", ""},
+                 {"C.UTF-8", "en", ""},
+                 {"zh-Hant-TW", "zh", "TW"},
+                 {"zh-Hans-CN", "zh", "CN"},
+                 {"zh-Hant", "zh", "TW"},
+                 {"sr_Latn_RS", "sr", "RS"},
+                 {"es-419", "es", "419"}};
     for (const auto& c : cases) {
         LocaleInfo l = parseLocale(c.in);
         EXPECT_EQ(l.language, c.lang) << c.in;
@@ -133,7 +150,7 @@ TEST(KeyFiles, DefaultsForMissingAndNonNumericValues) {
 }
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // One folder a test: ctest runs the tests of this suite in parallel.
         dir = std::filesystem::path(PURLO_TEST_TMP) / "storage" /
@@ -174,10 +191,11 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndReportsFailure) {
 TEST(Scripts, GoodLinesParseAndBadLinesNameTheirLine) {
     std::vector<ScriptLine> lines;
     std::string error;
-    ASSERT_TRUE(parseScript("# set-up\nframes 10\n\nclock +3600\ntap 10 20  # a tap\n"
-                            "drag 1 2 3 4 5\nset money 100\nset animalState 3 unlocked 1\n"
-                            "ad rewarded\ndump\nquit\n",
-                            lines, error))
+    ASSERT_TRUE(
+        parseScript("# set-up\nframes 10\n\nclock +3600\ntap 10 20  # a tap\n"
+                    "drag 1 2 3 4 5\nset money 100\nset animalState 3 unlocked 1\n"
+                    "ad rewarded\ndump\nquit\n",
+                    lines, error))
         << error;
     EXPECT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[2].line, 5);
@@ -185,11 +203,16 @@ TEST(Scripts, GoodLinesParseAndBadLinesNameTheirLine) {
         const char* text;
         const char* fragment;
     } bad[] = {
-        {"frames\n", "line 1"},           {"frames 1\nframes x\n", "line 2"},
-        {"jump 1\n", "unknown command"},  {"tap 1\n", "wrong number"},
-        {"frames -1\n", "whole count"},   {"frames 1.5\n", "whole count"},
-        {"ad exploded\n", "unknown ad event"}, {"set a b c\n", "set takes"},
-        {"drag 1 2 3 4 2.5\n", "whole count"}, {"\n\n\nquit now\n", "line 4"},
+        {"frames\n", "line 1"},
+        {"frames 1\nframes x\n", "line 2"},
+        {"jump 1\n", "unknown command"},
+        {"tap 1\n", "wrong number"},
+        {"frames -1\n", "whole count"},
+        {"frames 1.5\n", "whole count"},
+        {"ad exploded\n", "unknown ad event"},
+        {"set a b c\n", "set takes"},
+        {"drag 1 2 3 4 2.5\n", "whole count"},
+        {"\n\n\nquit now\n", "line 4"},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(parseScript(b.text, lines, error)) << b.text;

@@ -15,8 +15,7 @@ std::string md5Hex(const void* data, std::size_t size) {
     unsigned int len = 0;
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) == 1 &&
-              EVP_DigestUpdate(ctx, data, size) == 1 &&
-              EVP_DigestFinal_ex(ctx, digest, &len) == 1;
+              EVP_DigestUpdate(ctx, data, size) == 1 && EVP_DigestFinal_ex(ctx, digest, &len) == 1;
     EVP_MD_CTX_free(ctx);
     if (!ok) return std::string(32, '0');
     static const char* hex = "0123456789abcdef";
@@ -37,7 +36,9 @@ long long secondSpan(DateTime from, DateTime to) {
     return static_cast<long long>(std::floor(s + 1e-4));
 }
 
-DateTime dateTimeFromUnixSeconds(double seconds) { return seconds / kSecondsPerDay; }
+DateTime dateTimeFromUnixSeconds(double seconds) {
+    return seconds / kSecondsPerDay;
+}
 
 namespace {
 long long daysFromCivil(long long y, unsigned m, unsigned d) {
@@ -95,16 +96,27 @@ LocaleInfo parseLocale(const std::string& text) {
     LocaleInfo info;
     std::size_t i = 0;
     while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) {
-        info.language.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))));
+        info.language.push_back(
+            static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))));
         ++i;
     }
-    if (i < text.size() && (text[i] == '-' || text[i] == '_')) {
+    // Subtags after the language: a four-letter script (zh-Hant-TW) is
+    // skipped, the first other one is the region.
+    std::string script;
+    while (i < text.size() && (text[i] == '-' || text[i] == '_') && info.region.empty()) {
         ++i;
+        std::string tag;
         while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]))) {
-            info.region.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(text[i]))));
+            tag.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(text[i]))));
             ++i;
         }
+        if (tag.size() == 4 && std::isalpha(static_cast<unsigned char>(tag[0])))
+            script = tag;
+        else
+            info.region = tag;
     }
+    // Traditional Chinese script without a region reads as Taiwan's.
+    if (info.region.empty() && info.language == "zh" && script == "HANT") info.region = "TW";
     if (info.language == "c" || info.language == "posix") info.language = "en";
     return info;
 }
