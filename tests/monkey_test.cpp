@@ -138,6 +138,9 @@ class Monkey {
             wait(10);
             tap({291, 759});
         }
+        // The hall just entered: the levels a richer save reached are rising.
+        wait(20);
+        dump();
         long long nextDump = frames_ + dumpEvery;
         long long shotEvery = screenshots > 0 ? frames / screenshots : 0;
         long long nextShot = shotEvery > 0 ? shotEvery / 2 : -1;
@@ -390,7 +393,21 @@ class Checker {
             if (u != 0 && u != 1) fail("animalState " + num(r) + " unlocked is " + u.dump());
         }
         std::map<std::string, int> count;
-        for (const json& e : d["entities"]) ++count[e.value("kind", "")];
+        for (const json& e : d["entities"]) {
+            const std::string kind = e.value("kind", "");
+            ++count[kind];
+            for (const char* k : {"x", "y", "depth"})
+                if (!e[k].is_number()) fail(kind + " has " + k + " " + e[k].dump());
+            if (e.contains("bbox"))
+                for (const json& v : e["bbox"])
+                    if (!v.is_number()) fail(kind + " has the box " + e["bbox"].dump());
+            if (kind == "obj_archivementToast") toast(d, e["fields"]);
+            if (kind == "obj_levelUpPopup") {
+                const json& row = e["fields"]["resultAnimalID"];
+                if (!isWhole(row) || row.get<double>() < 0 || row.get<double>() > 49)
+                    fail("the level-up popup shows animal row " + row.dump());
+            }
+        }
         if (count["obj_gameBackupController"] != 1)
             fail(num(count["obj_gameBackupController"]) + " backup timers");
         if (count["obj_mainMenu"] > 1) fail(num(count["obj_mainMenu"]) + " main menus are open");
@@ -463,6 +480,19 @@ class Checker {
                 else if (progress)
                     grows(cell, v);
             }
+    }
+
+    // A level toast pays 300 acorns a level up to level 20, then a gold
+    // acorn a level above 20.
+    void toast(const json& d, const json& f) {
+        const json& level = f["level"];
+        if (!isWhole(level) || level.get<double>() < 2 || level.get<double>() > 40 ||
+            level.get<double>() > d["achievementLevel"].get<double>())
+            return fail("a level toast for level " + level.dump());
+        const double l = level.get<double>();
+        if (f["reward"] != (l <= 20 ? 300 * l : l - 20))
+            fail("the toast of level " + num(l) + " pays " + f["reward"].dump());
+        if (f["state"] != 0 && f["state"] != 1) fail("a level toast in state " + f["state"].dump());
     }
 
     void bathHall(const json& d, bool settled) {
