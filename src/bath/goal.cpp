@@ -53,9 +53,9 @@ void scr_drawSaunaGoal(double u, double r) {
 
 void ObjGoalDesc::onDraw() {
     // The panel's position is the anchor of its text: the goal lines stand 100
-    // and 20 units above it and the OK button 70 below, so the panel's top
-    // hangs 250 units above the position.
-    if (!sprite.empty()) rt().drawSprite(sprite, 0, x, y - kPanelAbove);
+    // and 20 units above it and the OK button 70 below; the picture's origin
+    // is that anchor, so the panel's top hangs 250 units above the position.
+    if (!sprite.empty()) rt().drawSprite(sprite, 0, x, y);
     gGoalX = x;
     gGoalY = y;
     scr_descNormalStyle();

@@ -273,6 +273,7 @@ void build(Area& a) {
     goal.width = 520;
     goal.height = 345;
     goal.xorigin = 260;
+    goal.yorigin = 250;  // the panel's anchor: its goal text stands 100 and 20 above it
     goal.draw = [](cairo_t* cr, int) { drawGoal(cr); };
     a.pictures.push_back(goal);
 
