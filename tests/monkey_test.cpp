@@ -1,17 +1,21 @@
 // Soak play by a restless player. From a fixed seed the test writes a long
 // script of taps and drags anywhere (off the screen too), slides across the
-// bath, items pulled from the tray, back keys, menu openings, clock jumps,
-// visits to every screen, ad events and waits, with a dump every few hundred
-// frames. The headless game plays it and every dump is checked for broken
-// states: counters that are negative or not numbers, a level outside 1..40,
-// animals on seats the bath does not have or seated twice, fields of an
-// animal out of their range, a tray that does not match the held items, and
-// progress that shrinks. The play is cut into legs, each one a fresh start
-// on the same save folder, so each leg's first dump must hold what the
-// previous leg saved last.
+// bath, items pulled from the tray and offered seat by seat, back keys, menu
+// openings, clock jumps, visits to every registered screen, ad events and
+// waits, with a dump every few hundred frames. The headless game plays it and
+// every dump is checked for broken states: counters that are negative or not
+// numbers, a level outside 1..40, progress that shrinks, animals on seats the
+// bath does not have, seated twice or with fields out of range, a tray that
+// does not match the held items or its page, effects that never arrive.
+//
+// The play is cut into legs, each a fresh start on the same save folder, so
+// each leg's first dump must hold what the previous leg ended with. Later
+// legs start from a richer save (more animals, regulars, other baths) and tap
+// the buttons that the earlier legs' dumps showed. A couple of languages and
+// systems play a shorter round.
 //
 // PURLO_MONKEY_FRAMES sets the frames of the main play (longer soaks) and
-// PURLO_MONKEY_SEED another seed for the generated play.
+// PURLO_MONKEY_SEED another seed; each seed plays in its own folder.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -669,8 +673,7 @@ class MonkeyPlay : public ::testing::Test {
         registerGame(runtime);
         for (const std::string& s : runtime.screenNames()) {
             allScreens.insert(s);
-            // The start-up screen runs once per start; the legs restart instead.
-            if (s != "rm_start") screens.push_back(s);
+            screens.push_back(s);
         }
     }
 
