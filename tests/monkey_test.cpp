@@ -677,6 +677,16 @@ class MonkeyPlay : public ::testing::Test {
         }
     }
 
+    // A passing play keeps only its scripts and logs; a failing one keeps
+    // its dumps to look at.
+    void TearDown() override {
+        if (HasFailure()) return;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.path().extension() == ".json" || e.path().extension() == ".png")
+                fs::remove(e.path(), ec);
+    }
+
     struct Outcome {
         bool ok = false;
         std::string why;
