@@ -149,7 +149,8 @@ class Monkey {
         long long shotEvery = screenshots > 0 ? frames / screenshots : 0;
         long long nextShot = shotEvery > 0 ? shotEvery / 2 : -1;
         while (frames_ < frames) {
-            // A change of bath while away; the backup timer saves it in time.
+            // A change of bath while away (a set does not save; the backup
+            // timer does before the leg ends).
             if (!last.is_null() && frames_ < frames * 2 / 3 && dice_.chance(0.004)) {
                 line("goto rm_help");
                 wait(dice_.range(1, 30));
@@ -785,6 +786,28 @@ class MonkeyPlay : public ::testing::Test {
     std::set<std::string> allScreens;
     std::vector<std::string> screens;
 };
+
+// Found by the restless play: a reload by the title's reset that brings back
+// item counts leaves the persistent bath hall's tray as it was, so a held item
+// has no block (or an item no longer held keeps one). Disabled until the
+// reset asks the tray to rebuild.
+TEST_F(MonkeyPlay, DISABLED_TheTitleResetThatReloadsOtherCountsRebuildsTheTray) {
+    std::ifstream in(fs::path(PURLO_SCENARIO_DIR) / "monkey_reset_reload.script");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string script = ss.str();
+    for (std::size_t p; (p = script.find("$DIR")) != std::string::npos;)
+        script.replace(p, 4, dir.string());
+    Outcome o = run(script, "reset", "");
+    ASSERT_TRUE(o.ok) << o.why;
+    std::ifstream dumpFile(dir / "reset.json");
+    const json d = json::parse(dumpFile, nullptr, false);
+    ASSERT_EQ(d.value("screen", ""), "rm_bath00");
+    ASSERT_EQ(d["itemState"][9]["count"], 1) << "the reset did not reload the saved count";
+    Checker checker(allScreens);
+    checker.check(d, "after the reset");
+    for (const Checker::Failure& f : checker.failures) ADD_FAILURE() << f.what;
+}
 
 long long mainFrames() {
     return envNumber("PURLO_MONKEY_FRAMES", kSanitized ? 40000 : 1200000);
