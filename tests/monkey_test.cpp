@@ -788,10 +788,9 @@ class MonkeyPlay : public ::testing::Test {
 };
 
 // Found by the restless play: a reload by the title's reset that brings back
-// item counts leaves the persistent bath hall's tray as it was, so a held item
-// has no block (or an item no longer held keeps one). Disabled until the
-// reset asks the tray to rebuild.
-TEST_F(MonkeyPlay, DISABLED_TheTitleResetThatReloadsOtherCountsRebuildsTheTray) {
+// item counts must rebuild the persistent bath hall's tray, or a held item has
+// no block (or an item no longer held keeps one).
+TEST_F(MonkeyPlay, TheTitleResetThatReloadsOtherCountsRebuildsTheTray) {
     std::ifstream in(fs::path(PURLO_SCENARIO_DIR) / "monkey_reset_reload.script");
     std::stringstream ss;
     ss << in.rdbuf();

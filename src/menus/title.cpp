@@ -87,6 +87,8 @@ void obj_mainReset::onClick() {
     gs().isMainMenu = 0;
     gameReset();
     gameLoad();
+    // The reloaded counts may differ from what the kept bath hall shows.
+    gs().isItemBlockChanged = 1;
     toRoom = startTarget();
     rt().gotoScreen(toRoom);
 }
