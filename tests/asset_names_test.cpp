@@ -3,11 +3,8 @@
 // (and the popups reachable without play) reports no stand-in picture and no
 // missing sound.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +13,7 @@
 #include "platform/assets.h"
 #include "platform/kind.h"
 #include "platform/runtime.h"
+#include "support/scenario.h"
 
 namespace purlo {
 namespace {
@@ -48,19 +46,12 @@ TEST(AssetNames, KindsHaveKnownParentsUniqueNamesAndDrawnPicturesAndSounds) {
 
 // Collects the missing-asset lines of a headless run over `script`.
 std::string missingAssetsOf(const std::string& script, const std::string& flags) {
-    const fs::path dir = fs::path(PURLO_TEST_TMP) / "asset_names";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "save");
-    std::ofstream(dir / "walk.script") << script;
-    const std::string cmd = std::string(PURLO_BIN) + " --headless --seed 1 --save-dir " +
-                            (dir / "save").string() + " " + flags + " --script " +
-                            (dir / "walk.script").string() + " >/dev/null 2>" +
-                            (dir / "err.txt").string();
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream in(dir / "err.txt");
+    const fs::path dir = scenario::freshTestDir("save");
+    const fs::path walk = scenario::writeScript(dir, "walk.script", script);
+    EXPECT_EQ(scenario::runHeadless(dir, walk, flags), 0) << "see " << (dir / "out.txt");
+    std::istringstream log(scenario::readText(dir / "out.txt"));
     std::string line, missing;
-    while (std::getline(in, line))
+    while (std::getline(log, line))
         if (line.find("missing") != std::string::npos) missing += line + "\n";
     return missing;
 }

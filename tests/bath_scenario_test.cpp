@@ -6,54 +6,40 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/scenario.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+namespace sc = purlo::scenario;
 using nlohmann::json;
 
 class BathScenario : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::path(PURLO_TEST_TMP) / "bath_scenario" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir / "save");
-    }
+    void SetUp() override { dir = sc::freshTestDir("save"); }
 
-    static std::string scenario(const std::string& name) {
-        std::ifstream in(fs::path(PURLO_SCENARIO_DIR) / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string scenario(const std::string& name) { return sc::scenarioText(name); }
 
     // Runs a script (with $DIR standing for the test's folder) and returns its
     // dumps d0.json, d1.json, ... in order.
-    std::vector<json> run(std::string script) {
+    std::vector<json> run(const std::string& script) {
         for (auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".json") fs::remove(e.path());
-        for (std::size_t p; (p = script.find("$DIR")) != std::string::npos;)
-            script.replace(p, 4, dir.string());
-        std::ofstream(dir / "run.script") << script;
-        std::string cmd = std::string(PURLO_BIN) + " --headless --seed 1 --save-dir " +
-                          (dir / "save").string() + " --script " + (dir / "run.script").string() +
-                          " >" + (dir / "out.txt").string() + " 2>&1";
-        int status = std::system(cmd.c_str());
-        EXPECT_EQ(status, 0) << "see " << (dir / "out.txt");
+        const fs::path file =
+            sc::writeScript(dir, "run.script", sc::substitute(script, "$DIR", dir.string()));
+        EXPECT_EQ(sc::runHeadless(dir, file), 0) << "see " << (dir / "out.txt");
         std::vector<json> dumps;
         for (int i = 0;; ++i) {
-            std::ifstream in(dir / ("d" + std::to_string(i) + ".json"));
-            if (!in) break;
-            dumps.push_back(json::parse(in));
+            const fs::path dump = dir / ("d" + std::to_string(i) + ".json");
+            if (!fs::exists(dump)) break;
+            dumps.push_back(sc::readJson(dump));
         }
         return dumps;
     }

@@ -7,38 +7,27 @@
 // tells which animal wishes or offers what, and a second run with the same
 // start plays on from exactly that state.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "support/scenario.h"
+
 namespace purlo {
 namespace {
 
 namespace fs = std::filesystem;
+namespace sc = scenario;
 using nlohmann::json;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class HallPlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::path(PURLO_TEST_TMP) /
-               ("bathui_play_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        start = readFile(fs::path(PURLO_SCENARIO_DIR) / "bathui_hall_ready.script");
+        root = sc::freshTestDir();
+        start = sc::scenarioText("bathui_hall_ready.script");
         ASSERT_FALSE(start.empty());
     }
 
@@ -50,16 +39,11 @@ class HallPlay : public ::testing::Test {
         fs::path save = root / name;
         if (!keepSave) fs::remove_all(save);
         fs::create_directories(save);
-        fs::path script = root / (name + ".script");
-        std::ofstream(script) << (withStart ? start : std::string()) << more;
-        std::string cmd = "cd '" + root.string() + "' && '" + std::string(PURLO_BIN) +
-                          "' --headless --seed 1 --now 2026-01-01T09:00:00 --save-dir '" +
-                          save.string() + "' --script '" + script.string() + "' >'" +
-                          (root / (name + ".log")).string() + "' 2>&1";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const fs::path script =
+            sc::writeScript(root, name + ".script", (withStart ? start : std::string()) + more);
+        return sc::runHeadless(root, script, "--now 2026-01-01T09:00:00", save, name + ".log");
     }
-    json dump(const std::string& file) { return json::parse(readFile(root / file)); }
+    json dump(const std::string& file) { return sc::readJson(root / file); }
 
     static std::optional<json> firstAnimal(const json& d, double state) {
         for (const auto& e : d["entities"])
@@ -164,7 +148,7 @@ TEST_F(HallPlay, TheMenuButtonOpensAndClosesTheMainMenu) {
 }
 
 TEST_F(HallPlay, OddPointerInputBreaksNothing) {
-    const std::string odd = readFile(fs::path(PURLO_SCENARIO_DIR) / "bathui_bad_input.script");
+    const std::string odd = sc::scenarioText("bathui_bad_input.script");
     ASSERT_FALSE(odd.empty());
     ASSERT_EQ(play("odd", odd), 0);
     json before = dump("before.json"), bad = dump("bad.json");

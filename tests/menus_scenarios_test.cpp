@@ -2,30 +2,24 @@
 // help pages, the main menu's opening and closing, options across restarts,
 // the terms and game-end buttons by language and system.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/assets.h"
+#include "support/scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace sc = purlo::scenario;
 using nlohmann::json;
 
 class MenuScenario : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::path(PURLO_TEST_TMP) /
-              ("menus_scenario_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "save");
+        dir = sc::freshTestDir("save");
         // Taps need the buttons' hit boxes, which come from the drawn pictures.
         purlo::AssetManifest art;
         std::string error;
@@ -37,25 +31,12 @@ class MenuScenario : public ::testing::Test {
 
     // Runs a scenario with $OUT set to the test folder; true on exit status 0.
     bool play(const std::string& scenario, const std::string& flags = "") {
-        std::ifstream in(fs::path(PURLO_SCENARIO_DIR) / scenario);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        for (std::size_t p; (p = s.find("$OUT")) != std::string::npos;)
-            s.replace(p, 4, dir.string());
-        const fs::path script = dir / scenario;
-        std::ofstream(script) << s;
-        const std::string cmd = std::string(PURLO_BIN) + " --headless --seed 1 --save-dir " +
-                                (dir / "save").string() + " " + flags + " --script " +
-                                script.string() + " >" + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const fs::path script = sc::writeScript(
+            dir, scenario, sc::substitute(sc::scenarioText(scenario), "$OUT", dir.string()));
+        return sc::runHeadless(dir, script, flags) == 0;
     }
 
-    json dump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return json::parse(in, nullptr, false);
-    }
+    json dump(const std::string& name) { return sc::readJson(dir / name); }
 
     static int count(const json& d, const std::string& kind) {
         int n = 0;

@@ -2,18 +2,17 @@
 // key files, storage and script parsing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "platform/script.h"
 #include "platform/services.h"
 #include "platform/util.h"
 #include "platform/value.h"
+#include "support/scenario.h"
 
 namespace purlo {
 namespace {
@@ -220,25 +219,19 @@ TEST(Scripts, GoodLinesParseAndBadLinesNameTheirLine) {
     }
 }
 
-int runPurlo(const std::string& args) {
-    std::string cmd = std::string(PURLO_BIN) + " " + args + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(CommandLine, BadFlagsAndScriptsExitWithAStatus) {
-    std::filesystem::path tmp = std::filesystem::path(PURLO_TEST_TMP) / "cli";
-    std::filesystem::create_directories(tmp);
-    std::ofstream(tmp / "bad.script") << "frames 1\nfly away\n";
-    std::ofstream(tmp / "ok.script") << "frames 2\nquit\n";
+    const std::filesystem::path tmp = scenario::freshTestDir();
+    const auto bad = scenario::writeScript(tmp, "bad.script", "frames 1\nfly away\n");
+    const auto ok = scenario::writeScript(tmp, "ok.script", "frames 2\nquit\n");
     std::string save = " --headless --save-dir " + (tmp / "save").string();
+    using scenario::runPurlo;
     EXPECT_EQ(runPurlo("--frobnicate"), 2);
     EXPECT_EQ(runPurlo("--platform windows"), 2);
     EXPECT_EQ(runPurlo("--seed"), 2);
     EXPECT_EQ(runPurlo("--help"), 0);
     EXPECT_EQ(runPurlo(save + " --script " + (tmp / "missing.script").string()), 2);
-    EXPECT_NE(runPurlo(save + " --script " + (tmp / "bad.script").string()), 0);
-    EXPECT_EQ(runPurlo(save + " --script " + (tmp / "ok.script").string()), 0);
+    EXPECT_NE(runPurlo(save + " --script " + bad.string()), 0);
+    EXPECT_EQ(runPurlo(save + " --script " + ok.string()), 0);
 }
 
 }  // namespace

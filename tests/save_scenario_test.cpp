@@ -2,42 +2,28 @@
 // by the backup timer and comes back in the next run on the same save folder,
 // also when the newest file has been damaged since.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "support/scenario.h"
 
 namespace purlo {
 namespace {
 
 namespace fs = std::filesystem;
+namespace sc = scenario;
 using nlohmann::json;
 
 class SaveRestart : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root = fs::path(PURLO_TEST_TMP) /
-               ("save_restart_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root / "save");
-    }
+    void SetUp() override { root = sc::freshTestDir("save"); }
     int run(const std::string& scenario) {
-        std::string cmd = "cd '" + root.string() + "' && '" + PURLO_BIN +
-                          "' --headless --seed 1 --save-dir '" + (root / "save").string() +
-                          "' --script '" + PURLO_SCENARIO_DIR + "/" + scenario + "' >>'" +
-                          (root / "log.txt").string() + "' 2>&1";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return sc::runHeadless(root, fs::path(PURLO_SCENARIO_DIR) / scenario, "", {},
+                               scenario + ".log");
     }
-    json dump(const std::string& name) {
-        std::ifstream in(root / name);
-        return json::parse(in, nullptr, false);
-    }
+    json dump(const std::string& name) { return sc::readJson(root / name); }
     void expectProgress(const json& d) {
         ASSERT_TRUE(d.is_object());
         EXPECT_EQ(d["money"], 12345);

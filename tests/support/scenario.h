@@ -1,0 +1,85 @@
+// Test support for scripted play through the headless game: a fresh folder
+// for the running test, scenario files with a test's folder put in, a run of
+// PURLO_BIN that returns its exit status, and the JSON dumps a run wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace purlo::scenario {
+
+namespace fs = std::filesystem;
+
+// PURLO_TEST_TMP/<suite>/<test>, emptied and made again, with the folder
+// `sub` in it when one is named.
+inline fs::path freshTestDir(const std::string& sub = "") {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::path(PURLO_TEST_TMP) / info->test_suite_name() / info->name();
+    fs::remove_all(dir);
+    fs::create_directories(sub.empty() ? dir : dir / sub);
+    return dir;
+}
+
+// The whole text of a file; empty when it cannot be read.
+inline std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `text` with every `var` (such as "$DIR") replaced by `value`.
+inline std::string substitute(std::string text, const std::string& var, const std::string& value) {
+    for (std::size_t p = 0; (p = text.find(var, p)) != std::string::npos; p += value.size())
+        text.replace(p, var.size(), value);
+    return text;
+}
+
+// The text of tests/scenarios/<name>.
+inline std::string scenarioText(const std::string& name) {
+    return readText(fs::path(PURLO_SCENARIO_DIR) / name);
+}
+
+// Writes `text` to dir/<name> and returns that path.
+inline fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
+    const fs::path file = dir / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+// Runs PURLO_BIN with `args` (from the folder `cwd` when one is given), both
+// output streams to `log`; returns the exit status, or -1 when it did not exit.
+inline int runPurlo(const std::string& args, const fs::path& log = "/dev/null",
+                    const fs::path& cwd = {}) {
+    std::string cmd;
+    if (!cwd.empty()) cmd = "cd '" + cwd.string() + "' && ";
+    cmd += "'" + std::string(PURLO_BIN) + "' " + args + " >'" + log.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A headless run with seed 1 of `script`, from the folder `dir` (so dumps
+// named without a folder land there), saving to `save` (dir/save when none is
+// given), with more `flags` and its output in dir/<logName>.
+inline int runHeadless(const fs::path& dir, const fs::path& script, const std::string& flags = "",
+                       const fs::path& save = {}, const std::string& logName = "out.txt") {
+    const fs::path saveDir = save.empty() ? dir / "save" : save;
+    return runPurlo("--headless --seed 1 --save-dir '" + saveDir.string() + "' " + flags +
+                        " --script '" + script.string() + "'",
+                    dir / logName, dir);
+}
+
+// A JSON dump; a discarded value when the file is missing or not JSON.
+inline nlohmann::json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+}  // namespace purlo::scenario
