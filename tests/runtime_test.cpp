@@ -215,6 +215,18 @@ TEST_F(RuntimeFrame, HoverWithoutPressIsNotAnEnter) {
     EXPECT_EQ(take(), (V{"a:step"}));
 }
 
+TEST_F(RuntimeFrame, FarPointerPositionsAreHeldOneScreenAroundIt) {
+    rt.gotoScreen("rm_a");
+    rt.post({InputType::Move, -1e9, 1e12});
+    rt.step();
+    EXPECT_EQ(rt.pointerX(), -576);
+    EXPECT_EQ(rt.pointerY(), 2048);
+    rt.post({InputType::Move, 700, -20});
+    rt.step();
+    EXPECT_EQ(rt.pointerX(), 700);
+    EXPECT_EQ(rt.pointerY(), -20);
+}
+
 TEST_F(RuntimeFrame, PathsRunForwardAndBackwardAndStopAtTheEnd) {
     rt.gotoScreen("rm_a");
     rt.paths["p"] = Path{"p", {{0, 0}, {100, 0}}, false};

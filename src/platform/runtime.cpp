@@ -20,7 +20,9 @@ Runtime& rt() {
     return *gCurrent;
 }
 
-void setCurrentRuntime(Runtime* r) { gCurrent = r; }
+void setCurrentRuntime(Runtime* r) {
+    gCurrent = r;
+}
 
 Runtime::Runtime(Services s)
     : renderer_(s.renderer), audio_(s.audio), ads_(s.ads), system_(s.system), clock_(s.clock) {
@@ -63,9 +65,15 @@ Runtime::~Runtime() {
     gCurrent = prev == this ? nullptr : prev;
 }
 
-void Runtime::setRenderer(Renderer* r) { renderer_ = r ? r : ownRenderer_.get(); }
-void Runtime::setAudio(Audio* a) { audio_ = a ? a : ownAudio_.get(); }
-void Runtime::setSystem(System* s) { system_ = s ? s : ownSystem_.get(); }
+void Runtime::setRenderer(Renderer* r) {
+    renderer_ = r ? r : ownRenderer_.get();
+}
+void Runtime::setAudio(Audio* a) {
+    audio_ = a ? a : ownAudio_.get();
+}
+void Runtime::setSystem(System* s) {
+    system_ = s ? s : ownSystem_.get();
+}
 void Runtime::setAds(AdService* a) {
     ads_ = a ? a : ownAds_.get();
     ads_->sink = [this](const AdEvent& e) { adEvents_.push_back(e); };
@@ -99,7 +107,9 @@ bool Runtime::gotoScreen(const std::string& name) {
     return true;
 }
 
-std::string Runtime::currentScreen() const { return current_ ? current_->def->name : ""; }
+std::string Runtime::currentScreen() const {
+    return current_ ? current_->def->name : "";
+}
 
 void Runtime::changeScreen() {
     if (pending_.empty()) return;
@@ -199,7 +209,9 @@ std::vector<Entity*> Runtime::all(const std::string& kindName) const {
     return out;
 }
 
-bool Runtime::instanceExists(const std::string& kind) const { return findFirst(kind) != nullptr; }
+bool Runtime::instanceExists(const std::string& kind) const {
+    return findFirst(kind) != nullptr;
+}
 
 int Runtime::instanceCount(const std::string& kind) const {
     return static_cast<int>(all(kind).size());
@@ -286,18 +298,20 @@ void Runtime::dispatchInput(const InputEvent& ev) {
         eachLive([](Entity& e) { e.onBackKey(); });
         return;
     }
-    pointerX_ = ev.x;
-    pointerY_ = ev.y;
+    // Positions far outside the screen (scripts can send any number) are held
+    // to a margin of one screen around it: still outside, but finite and near.
+    pointerX_ = std::clamp(ev.x, -kScreenW, 2 * kScreenW);
+    pointerY_ = std::clamp(ev.y, -kScreenH, 2 * kScreenH);
     if (ads_->covering()) {
-        if (ev.type == InputType::Press) ads_->pointerPress(ev.x, ev.y);
+        if (ev.type == InputType::Press) ads_->pointerPress(pointerX_, pointerY_);
         return;
     }
     if (ratePromptOpen()) {
         if (ev.type == InputType::Release) {
-            if (ev.y >= 540 && ev.y < 610 && ev.x >= 108 && ev.x < 278) {
+            if (pointerY_ >= 540 && pointerY_ < 610 && pointerX_ >= 108 && pointerX_ < 278) {
                 rateOpen_ = false;
                 if (!rate_.url.empty()) system_->openUrl(rate_.url);
-            } else if (ev.y >= 540 && ev.y < 610 && ev.x >= 298 && ev.x < 468) {
+            } else if (pointerY_ >= 540 && pointerY_ < 610 && pointerX_ >= 298 && pointerX_ < 468) {
                 rateOpen_ = false;
             }
         }
@@ -305,11 +319,13 @@ void Runtime::dispatchInput(const InputEvent& ev) {
     }
     auto updateHover = [&](bool down) {
         eachLive([&](Entity& e) {
-            bool inside = down && e.visible && e.solidHit && e.containsPoint(ev.x, ev.y);
+            bool inside = down && e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_);
             if (inside == e.pointerInside_) return;
             e.pointerInside_ = inside;
-            if (inside) e.onPointerEnter();
-            else e.onPointerLeave();
+            if (inside)
+                e.onPointerEnter();
+            else
+                e.onPointerLeave();
         });
     };
     switch (ev.type) {
@@ -317,7 +333,7 @@ void Runtime::dispatchInput(const InputEvent& ev) {
             pointerDown_ = true;
             updateHover(true);
             eachLive([&](Entity& e) {
-                if (e.visible && e.solidHit && e.containsPoint(ev.x, ev.y)) e.onPress();
+                if (e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_)) e.onPress();
             });
             eachLive([](Entity& e) { e.onGlobalPress(); });
             break;
@@ -327,13 +343,14 @@ void Runtime::dispatchInput(const InputEvent& ev) {
         case InputType::Release:
             if (pointerDown_) updateHover(true);
             eachLive([&](Entity& e) {
-                if (e.visible && e.solidHit && e.containsPoint(ev.x, ev.y)) e.onRelease();
+                if (e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_)) e.onRelease();
             });
             eachLive([](Entity& e) { e.onGlobalRelease(); });
             pointerDown_ = false;
             updateHover(false);  // a finger lifted is off every entity
             break;
-        case InputType::Back: break;
+        case InputType::Back:
+            break;
     }
 }
 
@@ -390,9 +407,13 @@ void Runtime::step() {
             bool ended = pos >= 1 || pos <= 0;
             if (ended) {
                 switch (e.pathEnd) {
-                    case PathEnd::Stop: pos = std::clamp(pos, 0.0, 1.0); break;
+                    case PathEnd::Stop:
+                        pos = std::clamp(pos, 0.0, 1.0);
+                        break;
                     case PathEnd::Restart:
-                    case PathEnd::Continue: pos = pos >= 1 ? pos - 1 : pos + 1; break;
+                    case PathEnd::Continue:
+                        pos = pos >= 1 ? pos - 1 : pos + 1;
+                        break;
                     case PathEnd::Reverse:
                         pos = std::clamp(pos, 0.0, 1.0);
                         e.pathSpeed = -e.pathSpeed;
@@ -431,7 +452,9 @@ void Runtime::step() {
     gCurrent = prev ? prev : this;
 }
 
-void Runtime::draw() { draw(*renderer_); }
+void Runtime::draw() {
+    draw(*renderer_);
+}
 
 void Runtime::draw(Renderer& target) {
     Runtime* prev = gCurrent;
@@ -490,7 +513,9 @@ void Runtime::draw(Renderer& target) {
 
 // --- Drawing -------------------------------------------------------------------------
 
-void Runtime::registerFont(const std::string& name, const FontSpec& spec) { fonts_[name] = spec; }
+void Runtime::registerFont(const std::string& name, const FontSpec& spec) {
+    fonts_[name] = spec;
+}
 
 const SpriteInfo* Runtime::spriteInfo(const std::string& name) const {
     const SpriteInfo* s = assets.sprite(name);
@@ -525,15 +550,25 @@ void Runtime::drawText(double x, double y, const std::string& text) {
 }
 
 void Runtime::drawTextScaled(double x, double y, const std::string& text, double xs, double ys) {
-    TextDraw d{drawState.font, text,         x,  y, drawState.halign, drawState.valign,
-               drawState.color, drawState.alpha, xs, ys};
+    TextDraw d{drawState.font,  text, x, y, drawState.halign, drawState.valign, drawState.color,
+               drawState.alpha, xs,   ys};
     renderer_->text(d);
 }
 
 void Runtime::drawTextWrapped(double x, double y, const std::string& text, double sep,
                               double width) {
-    TextDraw d{drawState.font, text, x, y, drawState.halign, drawState.valign, drawState.color,
-               drawState.alpha, 1, 1, sep, width};
+    TextDraw d{drawState.font,
+               text,
+               x,
+               y,
+               drawState.halign,
+               drawState.valign,
+               drawState.color,
+               drawState.alpha,
+               1,
+               1,
+               sep,
+               width};
     renderer_->text(d);
 }
 
@@ -551,7 +586,9 @@ double Runtime::textHeight(const std::string& text) {
 
 // --- Services ------------------------------------------------------------------------
 
-DateTime Runtime::now() const { return clock_->now(); }
+DateTime Runtime::now() const {
+    return clock_->now();
+}
 
 void Runtime::randomize() {
     if (fixedSeed) {
@@ -569,8 +606,8 @@ void Runtime::playSound(const std::string& name) {
 
 void Runtime::askToRate(const std::string& storeUrl, const std::string& question,
                         const std::string& yes, const std::string& no, const std::string& font) {
-    rate_ = {storeUrl, question.empty() ? std::string("Enjoying Purlo Bathhouse?") : question,
-             yes, no, font};
+    rate_ = {storeUrl, question.empty() ? std::string("Enjoying Purlo Bathhouse?") : question, yes,
+             no, font};
     rateOpen_ = true;
 }
 
