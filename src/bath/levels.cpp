@@ -157,9 +157,9 @@ void ObjLevelUpPopup::onDraw() {
     scr_descNormalStyle();
     if (a) draw_text_outline(cx, y + 30, a->name, 2, kTextOutline, 8);
     double step = a ? std::floor(a->visitCount / 10) : 0;
-    draw_text_outline(cx, y + 158, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
+    draw_text_outline(cx, y + 162, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
                       kTextOutline, 8);
-    draw_text_outline(cx, y + 185, langText(8) + " +" + numberText(resultReputation), 2,
+    draw_text_outline(cx, y + 189, langText(8) + " +" + numberText(resultReputation), 2,
                       kTextOutline, 8);
 }
 
