@@ -152,18 +152,29 @@ class obj_sfx : public obj_optionLabel {
     int label() const override { return 39; }
 };
 
-class obj_optionVolumebtn : public obj_superBtn {
+// An on/off switch of the options over one game-state flag: its picture
+// follows the flag, a click turns it over, applies it and saves.
+class OptionSwitch : public obj_superBtn {
   public:
     void onCreate() override;
     void onStep() override;
     void onClick() override;
+
+  protected:
+    virtual double& flag() const = 0;
+    virtual void turn(bool on) = 0;  // what turning on or off does besides the flag
 };
 
-class obj_optionSFXbtn : public obj_superBtn {
-  public:
-    void onCreate() override;
-    void onStep() override;
-    void onClick() override;
+class obj_optionVolumebtn : public OptionSwitch {
+  protected:
+    double& flag() const override;
+    void turn(bool on) override;
+};
+
+class obj_optionSFXbtn : public OptionSwitch {
+  protected:
+    double& flag() const override;
+    void turn(bool on) override;
 };
 
 class obj_optionBack : public obj_superBtn {

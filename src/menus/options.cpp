@@ -37,48 +37,43 @@ void obj_optionLabel::onDraw() {
     drawFittedLabel(x + art::kBadgeLabelShift, y, langText(label()), 180, 0.8);
 }
 
-void obj_optionVolumebtn::onCreate() {
+void OptionSwitch::onCreate() {
     obj_superBtn::onCreate();
     onStep();
 }
 
-void obj_optionVolumebtn::onStep() {
-    sprite = gs().BGM != 0 ? art::kSwitchOn : art::kSwitchOff;
+void OptionSwitch::onStep() {
+    sprite = flag() != 0 ? art::kSwitchOn : art::kSwitchOff;
 }
 
-void obj_optionVolumebtn::onClick() {
-    GameState& g = gs();
-    if (g.BGM != 0) {
-        stopMusic();
-        g.BGM = 0;
-    } else {
+void OptionSwitch::onClick() {
+    const bool on = flag() == 0;
+    turn(on);
+    flag() = on ? 1 : 0;
+    onStep();
+    menuSave();
+}
+
+double& obj_optionVolumebtn::flag() const {
+    return gs().BGM;
+}
+
+void obj_optionVolumebtn::turn(bool on) {
+    if (on)
         startMusic();
-        g.BGM = 1;
-    }
-    onStep();
-    menuSave();
+    else
+        stopMusic();
 }
 
-void obj_optionSFXbtn::onCreate() {
-    obj_superBtn::onCreate();
-    onStep();
+double& obj_optionSFXbtn::flag() const {
+    return gs().SFX;
 }
 
-void obj_optionSFXbtn::onStep() {
-    sprite = gs().SFX != 0 ? art::kSwitchOn : art::kSwitchOff;
-}
-
-void obj_optionSFXbtn::onClick() {
-    GameState& g = gs();
-    if (g.SFX != 0) {
-        rt().audio().setEffectsGain(0, kEffectsFadeMs);
-        g.SFX = 0;
-    } else {
+void obj_optionSFXbtn::turn(bool on) {
+    if (on)
         rt().audio().setEffectsGain(kEffectsOnGain, 0);
-        g.SFX = 1;
-    }
-    onStep();
-    menuSave();
+    else
+        rt().audio().setEffectsGain(0, kEffectsFadeMs);
 }
 
 void obj_optionBack::onCreate() {
