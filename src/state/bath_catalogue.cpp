@@ -63,14 +63,7 @@ constexpr int kAchievementCount = 40;
 
 void buildAnimalState() {
     auto& rows = gs().animalState;
-    rows.assign(kBathAnimalCount, AnimalRow{});
-    for (AnimalRow& r : rows) {
-        r.payMultiplier = 1;
-        r.discoverChance = 10;
-        r.unlocked = 0;
-        r.level = 1;
-        r.visitCount = 0;
-    }
+    startAnimalRows(rows, kBathAnimalCount);
     // Rarer animals further down the list: chance in tenths per block of five.
     for (int i = 25; i < kBathAnimalCount; ++i) rows[i].discoverChance = 7 - (i - 25) / 5;
     for (int i = 0; i < 4; ++i) rows[i].unlocked = 1;

@@ -3,7 +3,9 @@
 // `scr_start` calls them in its own order; the tables hold nothing before.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "text/text_table.h"
 
@@ -28,6 +30,20 @@ void scr_initRestRoom3();    // restRoom3State, restRoom3Order, restRoom3Unlock 
 void scr_initTubeAnimals();  // tubeAnimalState, tubeAnimalOrder
 void buildBgRoomState();     // with bgRoomOrder
 void buildClothRoomState();  // with clothRoomOrder
+
+// `count` animal rows (bath or sauna) as a new game has them: not found,
+// level 1, no visits, plain pay and the full discovery chance.
+template <typename Row>
+void startAnimalRows(std::vector<Row>& rows, std::size_t count) {
+    rows.assign(count, Row{});
+    for (Row& r : rows) {
+        r.payMultiplier = 1;
+        r.discoverChance = 10;
+        r.unlocked = 0;
+        r.level = 1;
+        r.visitCount = 0;
+    }
+}
 
 // Name of row `row` from a text table in the language of the run.
 const std::string& catalogueName(const TextTable& table, int row);

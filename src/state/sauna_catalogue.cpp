@@ -99,15 +99,8 @@ constexpr std::array<Seat, kSaunaSeatCount> kSeats = {{
 
 void buildAnimalSaunaState() {
     auto& rows = gs().animalSaunaState;
-    rows.assign(kSaunaAnimalCount, SaunaAnimalRow{});
-    for (SaunaAnimalRow& r : rows) {
-        r.payMultiplier = 1;
-        r.discoverChance = 10;
-        r.unlocked = 0;
-        r.level = 1;
-        r.visitCount = 0;
-        r.seat = -1;
-    }
+    startAnimalRows(rows, kSaunaAnimalCount);
+    for (SaunaAnimalRow& r : rows) r.seat = -1;
     for (const ChanceBlock& b : kSaunaChances)
         for (int i = b.first; i <= b.last; ++i) rows[i].discoverChance = b.chance;
     rows[0].unlocked = 1;
