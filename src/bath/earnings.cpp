@@ -86,18 +86,32 @@ int scr_pickAnimal(PickCaller* caller) {
     return scr_pickAnimalAlready(caller);
 }
 
-int discoveredAnimalCount() {
+namespace {
+
+// Animals of a table that have been found, and those that visited ten times.
+template <typename Row>
+int countDiscovered(const std::vector<Row>& rows) {
     int n = 0;
-    for (const AnimalRow& a : gs().animalState)
+    for (const Row& a : rows)
         if (a.unlocked == 1) ++n;
     return n;
 }
-
-int regularAnimalCount() {
+template <typename Row>
+int countRegulars(const std::vector<Row>& rows) {
     int n = 0;
-    for (const AnimalRow& a : gs().animalState)
+    for (const Row& a : rows)
         if (a.visitCount >= 10) ++n;
     return n;
+}
+
+}  // namespace
+
+int discoveredAnimalCount() {
+    return countDiscovered(gs().animalState);
+}
+
+int regularAnimalCount() {
+    return countRegulars(gs().animalState);
 }
 
 double scr_getUnlockAnimal_archive(double n) {
@@ -113,17 +127,11 @@ bool scr_isLevelUP(double u, double r) {
 }
 
 int discoveredSaunaAnimalCount() {
-    int n = 0;
-    for (const SaunaAnimalRow& a : gs().animalSaunaState)
-        if (a.unlocked == 1) ++n;
-    return n;
+    return countDiscovered(gs().animalSaunaState);
 }
 
 int regularSaunaAnimalCount() {
-    int n = 0;
-    for (const SaunaAnimalRow& a : gs().animalSaunaState)
-        if (a.visitCount >= 10) ++n;
-    return n;
+    return countRegulars(gs().animalSaunaState);
 }
 
 double scr_getUnlockSaunaAnimal_archive(double n) {
