@@ -231,23 +231,40 @@ bool readJson(const std::string& text, json& out, std::string& error) {
     return true;
 }
 
-bool readNumbers(const std::string& text, std::vector<double>& out, std::string& error) {
+// Reads a JSON array into `out` when `convert` takes every element (it gives
+// an empty optional for one it does not); `out` is left alone otherwise.
+template <typename Items, typename Convert>
+bool readArray(const std::string& text, Items& out, Convert convert, const char* what,
+               std::string& error) {
     json j;
     if (!readJson(text, j, error)) return false;
-    if (!j.is_array()) {
-        error = "expected a JSON array of numbers, got '" + text + "'";
+    Items items;
+    if (j.is_array())
+        for (const json& e : j) {
+            auto v = convert(e);
+            if (!v) break;
+            items.push_back(*v);
+        }
+    if (!j.is_array() || items.size() != j.size()) {
+        error = std::string("expected a JSON array of ") + what + ", got '" + text + "'";
         return false;
     }
-    std::vector<double> v;
-    for (const json& e : j) {
-        if (!e.is_number() || !std::isfinite(e.get<double>())) {
-            error = "expected a JSON array of numbers, got '" + text + "'";
-            return false;
-        }
-        v.push_back(e.get<double>());
-    }
-    out = std::move(v);
+    out = std::move(items);
     return true;
+}
+
+std::optional<double> jsonNumber(const json& e) {
+    if (!e.is_number() || !std::isfinite(e.get<double>())) return std::nullopt;
+    return e.get<double>();
+}
+
+std::optional<std::string> jsonText(const json& e) {
+    if (!e.is_string()) return std::nullopt;
+    return e.get<std::string>();
+}
+
+bool readNumbers(const std::string& text, std::vector<double>& out, std::string& error) {
+    return readArray(text, out, jsonNumber, "numbers", error);
 }
 
 bool setField(const FieldRef& ref, const std::string& text, std::string& error) {
@@ -298,39 +315,10 @@ bool setField(const FieldRef& ref, const std::string& text, std::string& error) 
         g.*(*m) = std::move(rows);
         return true;
     }
-    if (auto* m = std::get_if<std::deque<std::string> G::*>(&ref)) {
-        json j;
-        if (!readJson(text, j, error)) return false;
-        std::deque<std::string> q;
-        if (j.is_array())
-            for (const json& e : j) {
-                if (!e.is_string()) break;
-                q.push_back(e.get<std::string>());
-            }
-        if (!j.is_array() || q.size() != j.size()) {
-            error = "expected a JSON array of texts, got '" + text + "'";
-            return false;
-        }
-        g.*(*m) = std::move(q);
-        return true;
-    }
-    if (auto* m = std::get_if<List G::*>(&ref)) {
-        json j;
-        if (!readJson(text, j, error)) return false;
-        List list;
-        if (j.is_array())
-            for (const json& e : j) {
-                auto v = jsonValue(e);
-                if (!v) break;
-                list.push_back(*v);
-            }
-        if (!j.is_array() || list.size() != j.size()) {
-            error = "expected a JSON array of numbers and texts, got '" + text + "'";
-            return false;
-        }
-        g.*(*m) = std::move(list);
-        return true;
-    }
+    if (auto* m = std::get_if<std::deque<std::string> G::*>(&ref))
+        return readArray(text, g.*(*m), jsonText, "texts", error);
+    if (auto* m = std::get_if<List G::*>(&ref))
+        return readArray(text, g.*(*m), jsonValue, "numbers and texts", error);
     if (auto* m = std::get_if<Map G::*>(&ref)) {
         json j;
         if (!readJson(text, j, error)) return false;
