@@ -17,6 +17,7 @@
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "state/startup.h"
+#include "support/scenario.h"
 #include "text/lang.h"
 
 namespace purlo {
@@ -51,11 +52,7 @@ class BathUi : public ::testing::Test {
         ASSERT_TRUE(loadLanguageFile(kFixtures + "lang_small.json", error)) << error;
         gs().langCode = 2;
         buildStartState(kNow);
-        dir = std::filesystem::path(PURLO_TEST_TMP) /
-              ("bathui_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = scenario::freshTestDir();
         rt.storage = Storage(dir.string());
         rt.assets.addSprite({"spr_item09", "", 1, 80, 80, 40, 40, {0, 0, 80, 80}});
         for (const char* arrow : {"spr_itemRightArrow", "spr_itemLeftArrow"})

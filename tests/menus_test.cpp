@@ -19,6 +19,7 @@
 #include "platform/runtime.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "support/scenario.h"
 
 namespace purlo {
 namespace {
@@ -66,11 +67,7 @@ class Menus : public ::testing::Test {
         setCurrentRuntime(nullptr);
         r.reset();
         gs() = GameState{};
-        dir = fs::path(PURLO_TEST_TMP) /
-              ("menus_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scenario::freshTestDir();
         startAgain(platform, locale);
     }
 

@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
+#include "support/scenario.h"
 
 namespace purlo {
 namespace {
@@ -28,13 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 constexpr Color kBg{0, 0, 0};
-
-fs::path tempDir() {
-    const fs::path dir = fs::path(PURLO_TEST_TMP) / "sdl_backend" /
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir);
-    return dir;
-}
 
 // A decoded PNG with pixel access.
 class Image {
@@ -90,7 +84,7 @@ class SdlBackend : public ::testing::Test {
         ASSERT_TRUE(sdl::init(false, error)) << error;
     }
     void SetUp() override {
-        dir = tempDir();
+        dir = scenario::freshTestDir();
         fonts["ft_latin"] = FontSpec{"Noto Sans", 24, false, "fonts-noto-core"};
         fonts["ft_jp"] = FontSpec{"Noto Sans CJK JP", 24, false, "fonts-noto-cjk"};
         fonts["ft_kr"] = FontSpec{"Noto Sans CJK KR", 24, false, "fonts-noto-cjk"};

@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "state/register_state.h"
+#include "support/scenario.h"
 
 namespace purlo {
 namespace {
@@ -28,11 +29,7 @@ class Startup : public ::testing::Test {
         gs() = GameState{};
         gameLoadHook = nullptr;
         setScreenAfterStart("rm_bath00");
-        dir = fs::path(PURLO_TEST_TMP) /
-              ("startup_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
+        dir = scenario::freshTestDir("data");
         fs::create_directories(dir / "saves");
         useLanguageFile("lang_small.json");
         const char* old = std::getenv("PURLO_DATA_DIR");
