@@ -21,10 +21,6 @@ constexpr std::array<double, kBathAnimalCount> kAnimalReputation = {
     13100, 14200, 15400, 16700, 18100, 19600, 21200, 22900,  24700,  26600,  // 30-39
     30000, 40000, 50000, 60000, 70000, 80000, 90000, 110000, 130000, 160000};
 
-struct PriceGain {
-    double price, reputationGain;
-};
-
 // restRoomState rows 0-45: price in acorns and reputation gained on purchase.
 constexpr std::array<PriceGain, 46> kRestRoom = {{
     {50, 10},      {10, 5},         {50, 10},        {100, 20},       {150, 30},        // 0-4
@@ -75,17 +71,11 @@ void buildAnimalState() {
 
 void buildRestRoomState() {
     GameState& g = gs();
-    g.restRoomState.assign(kRestRoom.size(), FacilityRow{});
-    for (std::size_t i = 0; i < kRestRoom.size(); ++i) {
-        g.restRoomState[i].price = kRestRoom[i].price;
-        g.restRoomState[i].reputationGain = kRestRoom[i].reputationGain;
-    }
+    buildPricedRows(g.restRoomState, kRestRoom, &FacilityRow::price, g.facil_langData);
     g.restRoomState[26].owned = 1;  // the 10-seat wooden bath
     g.restRoomState[44].owned = 1;  // the plain rest-room door
     g.squidSelect = 0;
     g.restDoorSelectIdx = 44;
-    for (std::size_t i = 0; i < kRestRoom.size(); ++i)
-        g.restRoomState[i].name = catalogueName(g.facil_langData, static_cast<int>(i));
     g.bathRoomOrder = {0, 1, 2, 3, 4, 5, 26, 27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42};
     g.restRoomOrder = {34, 6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                        18, 19, 20, 21, 22, 35, 36, 23, 24, 25, 43, 44, 45};

@@ -3,6 +3,7 @@
 // `scr_start` calls them in its own order; the tables hold nothing before.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -47,5 +48,23 @@ void startAnimalRows(std::vector<Row>& rows, std::size_t count) {
 
 // Name of row `row` from a text table in the language of the run.
 const std::string& catalogueName(const TextTable& table, int row);
+
+// What a facility costs (acorns or gold acorns) and the reputation buying it adds.
+struct PriceGain {
+    double price, reputationGain;
+};
+
+// One facility row for each of `prices`, named from `names`, its price in the
+// member `price` (acorns or gold acorns); none owned.
+template <typename Row, std::size_t N>
+void buildPricedRows(std::vector<Row>& rows, const std::array<PriceGain, N>& prices,
+                     double Row::*price, const TextTable& names) {
+    rows.assign(N, Row{});
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i].name = catalogueName(names, static_cast<int>(i));
+        rows[i].*price = prices[i].price;
+        rows[i].reputationGain = prices[i].reputationGain;
+    }
+}
 
 }  // namespace purlo

@@ -11,10 +11,6 @@ namespace purlo {
 
 namespace {
 
-struct PriceGain {
-    double price, reputationGain;
-};
-
 constexpr std::array<PriceGain, 19> kRestRoom2 = {{
     {7000, 700},   {5000, 500},     {15000, 1500}, {3000, 300},   {3000, 300},
     {3000, 300},   {3000, 300},     {7000, 700},   {20000, 2000}, {30000, 3000},
@@ -27,11 +23,7 @@ constexpr std::array<double, 12> kRestRoom3Price = {10,  30,  50,  30,  150, 100
                                                     100, 100, 100, 200, 250, 250};
 constexpr double kRestRoom3GainPerGold = 1500;
 
-struct GoldGain {
-    double goldPrice, reputationGain;
-};
-
-constexpr std::array<GoldGain, 14> kBackgrounds = {{
+constexpr std::array<PriceGain, 14> kBackgrounds = {{
     {0, 0},
     {100, 10000},
     {150, 15000},
@@ -60,13 +52,7 @@ std::vector<int> rowsInOrder(std::size_t n) {
 
 void buildRestRoom2State() {
     GameState& g = gs();
-    g.restRoom2State.assign(kRestRoom2.size(), FacilityRow{});
-    for (std::size_t i = 0; i < kRestRoom2.size(); ++i) {
-        FacilityRow& r = g.restRoom2State[i];
-        r.name = catalogueName(g.facil2_langData, static_cast<int>(i));
-        r.price = kRestRoom2[i].price;
-        r.reputationGain = kRestRoom2[i].reputationGain;
-    }
+    buildPricedRows(g.restRoom2State, kRestRoom2, &FacilityRow::price, g.facil2_langData);
     g.restRoom2Order = rowsInOrder(kRestRoom2.size());
 }
 
@@ -95,13 +81,8 @@ void scr_initTubeAnimals() {
 
 void buildBgRoomState() {
     GameState& g = gs();
-    g.bgRoomState.assign(kBackgrounds.size(), GoldFacilityRow{});
-    for (std::size_t i = 0; i < kBackgrounds.size(); ++i) {
-        GoldFacilityRow& r = g.bgRoomState[i];
-        r.name = catalogueName(g.background_langData, static_cast<int>(i));
-        r.goldPrice = kBackgrounds[i].goldPrice;
-        r.reputationGain = kBackgrounds[i].reputationGain;
-    }
+    buildPricedRows(g.bgRoomState, kBackgrounds, &GoldFacilityRow::goldPrice,
+                    g.background_langData);
     g.bgRoomState[0].owned = 1;
     g.bgRoomOrder = rowsInOrder(kBackgrounds.size());
 }

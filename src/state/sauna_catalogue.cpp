@@ -31,12 +31,8 @@ constexpr std::array<ChanceBlock, 7> kSaunaChances = {{
     {29, 31, 1},
 }};
 
-struct GoldGain {
-    double goldPrice, reputationGain;
-};
-
 // saunaRoomState rows 0-14; rows 6-10 and 12-14 are the firewood, 11 the fire worker.
-constexpr std::array<GoldGain, 15> kSaunaRoom = {{
+constexpr std::array<PriceGain, 15> kSaunaRoom = {{
     {5, 10000},
     {10, 20000},
     {25, 50000},
@@ -117,13 +113,8 @@ void buildAnimalSaunaState() {
 
 void buildSaunaRoomState() {
     GameState& g = gs();
-    g.saunaRoomState.assign(kSaunaRoom.size(), GoldFacilityRow{});
-    for (std::size_t i = 0; i < kSaunaRoom.size(); ++i) {
-        GoldFacilityRow& r = g.saunaRoomState[i];
-        r.name = catalogueName(g.sauna_facil_langData, static_cast<int>(i));
-        r.goldPrice = kSaunaRoom[i].goldPrice;
-        r.reputationGain = kSaunaRoom[i].reputationGain;
-    }
+    buildPricedRows(g.saunaRoomState, kSaunaRoom, &GoldFacilityRow::goldPrice,
+                    g.sauna_facil_langData);
     g.saunaRoomState[6].owned = 1;  // the firewood in use at start
     g.saunaRoomOrder = {6, 7, 8, 9, 10, 12, 13, 14, 11, 0, 1, 2, 3, 4, 5};
 }
