@@ -106,6 +106,21 @@ void applyAnimals(std::vector<Row>& table, const List& unlocked, const List& lev
     applyColumn(table, &Row::visitCount, visits, unlocked.size());
 }
 
+// Puts the saved lists just read (the savelist* fields) into their tables.
+void applySavedLists(G& g) {
+    applyAnimals(g.animalState, g.savelistAnimalLock, g.savelistAnimalLevel,
+                 g.savelistAnimalVisitNum);
+    applyColumn(g.restRoomState, &FacilityRow::owned, g.savelistRestRoomLock);
+    applyColumn(g.itemState, &ItemRow::count, g.savelistItemNum);
+    applyAnimals(g.animalSaunaState, g.savelistSaunaAnimalLock, g.savelistSaunaAnimalLevel,
+                 g.savelistSaunaAnimalVisitNum);
+    applyColumn(g.saunaRoomState, &GoldFacilityRow::owned, g.savelistSaunaRoomLock);
+    applyColumn(g.itemSaunaState, &ItemRow::count, g.savelistSaunaItemNum);
+    applyColumn(g.bgRoomState, &GoldFacilityRow::owned, g.savelistBgRoomLock);
+    applyColumn(g.bakeState, &BakeRow::bakeItem, g.savelistBakeIndex);
+    applyColumn(g.bakeState, &BakeRow::bakeStart, g.savelistBakeTime, g.savelistBakeIndex.size());
+}
+
 void applyEffectsGain() {
     if (gs().SFX == 1)
         rt().audio().setEffectsGain(kEffectsGain, 0);
@@ -286,12 +301,8 @@ bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size) {
     g.savelistAnimalLock = readListText(field(10));
     g.savelistAnimalLevel = readListText(field(11));
     g.savelistAnimalVisitNum = readListText(field(12));
-    applyAnimals(g.animalState, g.savelistAnimalLock, g.savelistAnimalLevel,
-                 g.savelistAnimalVisitNum);
     g.savelistRestRoomLock = readListText(field(13));
-    applyColumn(g.restRoomState, &FacilityRow::owned, g.savelistRestRoomLock);
     g.savelistItemNum = readListText(field(14));
-    applyColumn(g.itemState, &ItemRow::count, g.savelistItemNum);
 
     setNumber(g.isItemAlba, field(15));
     setNumber(g.firstGame, field(16));
@@ -305,18 +316,12 @@ bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size) {
     g.savelistSaunaAnimalLock = readListText(field(22));
     g.savelistSaunaAnimalLevel = readListText(field(23));
     g.savelistSaunaAnimalVisitNum = readListText(field(24));
-    applyAnimals(g.animalSaunaState, g.savelistSaunaAnimalLock, g.savelistSaunaAnimalLevel,
-                 g.savelistSaunaAnimalVisitNum);
     g.savelistSaunaRoomLock = readListText(field(25));
     g.savelistSaunaItemNum = readListText(field(26));
     g.savelistBgRoomLock = readListText(field(27));
     g.savelistBakeIndex = readListText(field(28));
     g.savelistBakeTime = readListText(field(29));
-    applyColumn(g.saunaRoomState, &GoldFacilityRow::owned, g.savelistSaunaRoomLock);
-    applyColumn(g.itemSaunaState, &ItemRow::count, g.savelistSaunaItemNum);
-    applyColumn(g.bgRoomState, &GoldFacilityRow::owned, g.savelistBgRoomLock);
-    applyColumn(g.bakeState, &BakeRow::bakeItem, g.savelistBakeIndex);
-    applyColumn(g.bakeState, &BakeRow::bakeStart, g.savelistBakeTime, g.savelistBakeIndex.size());
+    applySavedLists(g);
 
     setNumber(g.fireKeep, field(30));
     setNumber(g.saunaUnlock, field(31));
@@ -386,27 +391,17 @@ void loadSaveKeyFile(const KeyFile& file) {
     g.savelistAnimalLock = list("animalLock");
     g.savelistAnimalLevel = list("animalLevel");
     g.savelistAnimalVisitNum = list("animalVisitNum");
-    applyAnimals(g.animalState, g.savelistAnimalLock, g.savelistAnimalLevel,
-                 g.savelistAnimalVisitNum);
     g.savelistRestRoomLock = list("restRoomLock");
-    applyColumn(g.restRoomState, &FacilityRow::owned, g.savelistRestRoomLock);
     g.savelistItemNum = list("itemNum");
-    applyColumn(g.itemState, &ItemRow::count, g.savelistItemNum);
     g.savelistSaunaAnimalLock = list("animalSaunaLock");
     g.savelistSaunaAnimalLevel = list("animalSaunaLevel");
     g.savelistSaunaAnimalVisitNum = list("animalSaunaVisitNum");
-    applyAnimals(g.animalSaunaState, g.savelistSaunaAnimalLock, g.savelistSaunaAnimalLevel,
-                 g.savelistSaunaAnimalVisitNum);
     g.savelistSaunaRoomLock = list("saunaRoomLock");
-    applyColumn(g.saunaRoomState, &GoldFacilityRow::owned, g.savelistSaunaRoomLock);
     g.savelistSaunaItemNum = list("itemSaunaNum");
-    applyColumn(g.itemSaunaState, &ItemRow::count, g.savelistSaunaItemNum);
     g.savelistBgRoomLock = list("bgRoomLock");
-    applyColumn(g.bgRoomState, &GoldFacilityRow::owned, g.savelistBgRoomLock);
     g.savelistBakeIndex = list("bakeIndex");
     g.savelistBakeTime = list("bakeTime");
-    applyColumn(g.bakeState, &BakeRow::bakeItem, g.savelistBakeIndex);
-    applyColumn(g.bakeState, &BakeRow::bakeStart, g.savelistBakeTime, g.savelistBakeIndex.size());
+    applySavedLists(g);
 
     number("fireKeep", g.fireKeep, 0);
     number("fireStartTime", g.fireStartTime, 0);
