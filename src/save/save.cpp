@@ -1,6 +1,7 @@
 #include "save/save.h"
 
 #include <cmath>
+#include <deque>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -143,22 +144,25 @@ void resetSaveSession() {
 
 // --- Writers -------------------------------------------------------------------------
 
-void scr_gameSave() {
-    G& g = gs();
-    if (g.saveQ.empty()) return;
-    std::string file = g.saveQ.front();
-    g.saveQ.pop_front();
+namespace {
+
+// Saves to the file at the front of a rotation and moves it to the back.
+void saveToNextOf(std::deque<std::string>& queue) {
+    if (queue.empty()) return;
+    std::string file = queue.front();
+    queue.pop_front();
     scr_gamePureSave(file);
-    g.saveQ.push_back(file);
+    queue.push_back(file);
+}
+
+}  // namespace
+
+void scr_gameSave() {
+    saveToNextOf(gs().saveQ);
 }
 
 void scr_gameBackup() {
-    G& g = gs();
-    if (g.saveBackupQ.empty()) return;
-    std::string file = g.saveBackupQ.front();
-    g.saveBackupQ.pop_front();
-    scr_gamePureSave(file);
-    g.saveBackupQ.push_back(file);
+    saveToNextOf(gs().saveBackupQ);
 }
 
 void scr_gamePureSave(const std::string& file) {
