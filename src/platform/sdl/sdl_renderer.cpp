@@ -123,24 +123,8 @@ void SdlRenderer::beginFrame(Color clear) {
 
 void SdlRenderer::endFrame() {
     ++frameNo_;
-    // Stretched copies not drawn for a second are dropped.
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (frameNo_ - it->second.lastUse > 60) {
-            opaque_.erase(it->second.texture);
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = turned_.begin(); it != turned_.end();) {
-        if (frameNo_ - it->second.lastUse > 60) {
-            SDL_DestroyTexture(it->second.texture);
-            it = turned_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropUnused(scaled_);
+    dropUnused(turned_);
     if (window_ && frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -219,7 +203,7 @@ SDL_Rect SdlRenderer::usedPart(SDL_Texture* t, const SDL_Rect& area) {
     if (it != used_.end()) return it->second;
     auto px = pixels_.find(t);
     SDL_Rect r = area;
-    if (px != pixels_.end() && !opaque_[t] && inside(px->second, area))
+    if (px != pixels_.end() && !isOpaque(t) && inside(px->second, area))
         r = opaqueBounds(px->second, area);
     used_.emplace(key, r);
     return r;
@@ -239,19 +223,24 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rec
         SDL_Rect s = src, d{0, 0, w, h};
         const bool ok = SDL_SoftStretchLinear(from, &s, out, &d) == 0;
         SDL_Texture* c = ok ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
-        const SDL_Rect used = opaque_[t] ? d : opaqueBounds(out, d);
+        const SDL_Rect used = isOpaque(t) ? d : opaqueBounds(out, d);
         SDL_FreeSurface(out);
         if (!c) return nullptr;
-        opaque_[c] = opaque_[t];
+        opaque_[c] = isOpaque(t);
         it = scaled_.emplace(key, Scaled{c, frameNo_, used}).first;
     }
     it->second.lastUse = frameNo_;
     return &it->second;
 }
 
+bool SdlRenderer::isOpaque(SDL_Texture* t) const {
+    auto it = opaque_.find(t);
+    return it != opaque_.end() && it->second;
+}
+
 SDL_BlendMode SdlRenderer::blendFor(SDL_Texture* t, Uint8 alpha) {
     if (additive_) return SDL_BLENDMODE_ADD;
-    return opaque_[t] && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    return isOpaque(t) && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 void SdlRenderer::setAdditive(bool on) {

@@ -78,6 +78,20 @@ class SdlRenderer : public Renderer {
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Rect> used_;
     bool software_ = false;
     bool additive_ = false;
+    bool isOpaque(SDL_Texture* t) const;
+    // Drops prepared copies not drawn for a second.
+    template <typename Cache>
+    void dropUnused(Cache& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frameNo_ - it->second.lastUse > 60) {
+                opaque_.erase(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     // The blend mode of a picture drawn now at `alpha`.
     SDL_BlendMode blendFor(SDL_Texture* t, Uint8 alpha);
     long long frameNo_ = 0;
