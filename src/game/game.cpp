@@ -6,6 +6,7 @@
 #include "save/save.h"
 #include "state/register_state.h"
 #include "state/startup.h"
+#include "ui/rewarded_video.h"
 
 namespace purlo {
 
@@ -13,6 +14,7 @@ namespace purlo {
 // comes last: it adds stand-ins only for screens nobody else registered.
 void registerGame(Runtime& rt) {
     registerMenus(rt);
+    registerRewardedVideo(rt);
     registerSave(rt);
     registerBath(rt);
     registerState(rt);

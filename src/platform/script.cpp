@@ -20,11 +20,11 @@ struct CommandSpec {
 
 const std::map<std::string, CommandSpec>& commands() {
     static const std::map<std::string, CommandSpec> table = {
-        {"frames", {1, 1, 1}},  {"seconds", {1, 1, 1}}, {"clock", {1, 1, 1}},
-        {"press", {2, 2, 2}},   {"move", {2, 2, 2}},    {"release", {2, 2, 2}},
-        {"tap", {2, 2, 2}},     {"drag", {4, 5, 5}},    {"back", {0, 0, 0}},
-        {"goto", {1, 1, 0}},    {"set", {2, 4, 0}},     {"ad", {1, 1, 0}},
-        {"dump", {0, 1, 0}},    {"screenshot", {1, 1, 0}}, {"quit", {0, 0, 0}},
+        {"frames", {1, 1, 1}}, {"seconds", {1, 1, 1}},    {"clock", {1, 1, 1}},
+        {"press", {2, 2, 2}},  {"move", {2, 2, 2}},       {"release", {2, 2, 2}},
+        {"tap", {2, 2, 2}},    {"drag", {4, 5, 5}},       {"back", {0, 0, 0}},
+        {"goto", {1, 1, 0}},   {"set", {2, 4, 0}},        {"ad", {1, 2, 0}},
+        {"dump", {0, 1, 0}},   {"screenshot", {1, 1, 0}}, {"quit", {0, 0, 0}},
     };
     return table;
 }
@@ -104,8 +104,7 @@ void ScriptRunner::frames(long long n) {
     for (long long i = 0; i < n && !rt_.system().quitRequested; ++i) rt_.step();
 }
 
-bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& error,
-                           bool& quit) {
+bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& error, bool& quit) {
     const auto& w = l.words;
     const std::string& cmd = w[0];
     if (cmd == "frames") {
@@ -115,7 +114,7 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
     } else if (cmd == "clock") {
         rt_.clock().jump(num(w[1]));
     } else if (cmd == "press" || cmd == "move" || cmd == "release") {
-        InputType t = cmd == "press" ? InputType::Press
+        InputType t = cmd == "press"  ? InputType::Press
                       : cmd == "move" ? InputType::Move
                                       : InputType::Release;
         rt_.post({t, num(w[1]), num(w[2])});
@@ -155,6 +154,7 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
         AdEvent e;
         parseAdEvent(w[1], e.type);
         if (e.type == AdEventType::VideoCompleted) e.network = "fallback";
+        if (w.size() > 2) e.detail = w[2];  // e.g. `ad consent personalized`
         rt_.postAdEvent(e);
     } else if (cmd == "dump") {
         nlohmann::json j = rt_.dump();
@@ -180,8 +180,7 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
     return true;
 }
 
-int ScriptRunner::run(const std::vector<ScriptLine>& lines, std::ostream& out,
-                      std::ostream& err) {
+int ScriptRunner::run(const std::vector<ScriptLine>& lines, std::ostream& out, std::ostream& err) {
     for (const ScriptLine& l : lines) {
         std::string error;
         bool quit = false;
