@@ -1,11 +1,13 @@
 // The bathhouse's cats standing on two legs: the attendant who sweeps the
-// title screen, the master with his travel hat, the part-time worker. One
+// title screen and the bath hall, the master with his travel hat or one of his
+// eleven outfits, the part-time worker. One
 // routine draws them all, facing right, so they read as one family.
 #pragma once
 
 #include <cairo.h>
 
 #include "canvas.h"
+#include "outfits.h"
 
 namespace artgen {
 
@@ -19,7 +21,13 @@ struct CatLook {
     CatOutfit outfit = CatOutfit::Happi;
     bool towel = true;   // folded towel on the head
     bool broom = false;  // sweeps with a broom held in the near paw
+    // When set, the cat wears this outfit instead of `outfit`, `coat` and
+    // `towel` (the master cat's outfits, outfits.h).
+    const Outfit* wear = nullptr;
 };
+
+// The master cat in outfit row `row` (0-10; any other row wears row 0).
+CatLook masterCatLook(int row);
 
 // Draws the cat with its feet centred at (x, y), about 128 * scale tall.
 // `phase` (radians) drives the walk: legs, arms, tail and bobbing; `walking`
