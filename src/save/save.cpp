@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "save/save_record.h"
+#include "save/saved_fields.h"
 #include "state/game_state.h"
 #include "state/startup.h"
 
@@ -56,72 +57,6 @@ bool& writeFailureReported() {
     return reported;
 }
 
-// --- Gathering -----------------------------------------------------------------------
-
-template <typename Row>
-void gather(List& out, const std::vector<Row>& table, double Row::*column) {
-    out.clear();
-    out.reserve(table.size());
-    for (const Row& row : table) out.emplace_back(row.*column);
-}
-
-// --- Reading helpers -------------------------------------------------------------------
-
-void setReal(double& field, double v) {
-    if (std::isfinite(v)) field = v;
-}
-
-void setNumber(double& field, const std::string& text) {
-    if (auto v = parseNumber(text)) field = *v;
-}
-
-void setNumber(double& field, const Value& v) {
-    if (auto n = valueNumber(v)) field = *n;
-}
-
-// A list text; a damaged one reads as empty, which changes nothing.
-List readListText(const std::string& text) {
-    auto l = listRead(text);
-    return l ? std::move(*l) : List{};
-}
-
-// Sets the column of the first rows from a list; entries beyond the table and
-// entries that are not numbers change nothing.
-template <typename Row>
-void applyColumn(std::vector<Row>& table, double Row::*column, const List& list,
-                 std::size_t count) {
-    std::size_t n = std::min({count, list.size(), table.size()});
-    for (std::size_t i = 0; i < n; ++i) setNumber(table[i].*column, list[i]);
-}
-template <typename Row>
-void applyColumn(std::vector<Row>& table, double Row::*column, const List& list) {
-    applyColumn(table, column, list, list.size());
-}
-
-// unlocked / level / visitCount of the animals, driven by the unlocked list.
-template <typename Row>
-void applyAnimals(std::vector<Row>& table, const List& unlocked, const List& level,
-                  const List& visits) {
-    applyColumn(table, &Row::unlocked, unlocked);
-    applyColumn(table, &Row::level, level, unlocked.size());
-    applyColumn(table, &Row::visitCount, visits, unlocked.size());
-}
-
-// Puts the saved lists just read (the savelist* fields) into their tables.
-void applySavedLists(G& g) {
-    applyAnimals(g.animalState, g.savelistAnimalLock, g.savelistAnimalLevel,
-                 g.savelistAnimalVisitNum);
-    applyColumn(g.restRoomState, &FacilityRow::owned, g.savelistRestRoomLock);
-    applyColumn(g.itemState, &ItemRow::count, g.savelistItemNum);
-    applyAnimals(g.animalSaunaState, g.savelistSaunaAnimalLock, g.savelistSaunaAnimalLevel,
-                 g.savelistSaunaAnimalVisitNum);
-    applyColumn(g.saunaRoomState, &GoldFacilityRow::owned, g.savelistSaunaRoomLock);
-    applyColumn(g.itemSaunaState, &ItemRow::count, g.savelistSaunaItemNum);
-    applyColumn(g.bgRoomState, &GoldFacilityRow::owned, g.savelistBgRoomLock);
-    applyColumn(g.bakeState, &BakeRow::bakeItem, g.savelistBakeIndex);
-    applyColumn(g.bakeState, &BakeRow::bakeStart, g.savelistBakeTime, g.savelistBakeIndex.size());
-}
-
 void applyEffectsGain() {
     if (gs().SFX == 1)
         rt().audio().setEffectsGain(kEffectsGain, 0);
@@ -166,82 +101,14 @@ void scr_gameBackup() {
 }
 
 void scr_gamePureSave(const std::string& file) {
-    G& g = gs();
-    gather(g.savelistAnimalLock, g.animalState, &AnimalRow::unlocked);
-    gather(g.savelistAnimalLevel, g.animalState, &AnimalRow::level);
-    gather(g.savelistAnimalVisitNum, g.animalState, &AnimalRow::visitCount);
-    gather(g.savelistRestRoomLock, g.restRoomState, &FacilityRow::owned);
-    gather(g.savelistItemNum, g.itemState, &ItemRow::count);
-    gather(g.savelistSaunaAnimalLock, g.animalSaunaState, &SaunaAnimalRow::unlocked);
-    gather(g.savelistSaunaAnimalLevel, g.animalSaunaState, &SaunaAnimalRow::level);
-    gather(g.savelistSaunaAnimalVisitNum, g.animalSaunaState, &SaunaAnimalRow::visitCount);
-    gather(g.savelistSaunaRoomLock, g.saunaRoomState, &GoldFacilityRow::owned);
-    gather(g.savelistSaunaItemNum, g.itemSaunaState, &ItemRow::count);
-    gather(g.savelistBgRoomLock, g.bgRoomState, &GoldFacilityRow::owned);
-    gather(g.savelistBakeIndex, g.bakeState, &BakeRow::bakeItem);
-    gather(g.savelistBakeTime, g.bakeState, &BakeRow::bakeStart);
-    gather(g.savelistRestRoom2Lock, g.restRoom2State, &FacilityRow::owned);
-    gather(g.savelistRestRoom3Lock, g.restRoom3State, &FacilityRow::owned);
-    gather(g.savelistTubeLock, g.tubeAnimalState, &TubeAnimalRow::owned);
-
-    g.saveMap.clear();
-    g.saveMap["selectedBgRoom"] = g.selectedBgRoom;
-    g.saveMap["selectedMasterCatCloth"] = g.selectedMasterCatCloth;
-    g.saveMap["restRoom2State"] = listWrite(g.savelistRestRoom2Lock);
-    g.saveMap["restRoom2Unlock"] = g.restRoom2Unlock;
-    g.saveMap["restRoom3State"] = listWrite(g.savelistRestRoom3Lock);
-    g.saveMap["restRoom3Unlock"] = g.restRoom3Unlock;
-    g.saveMap["tubeAnimalState"] = listWrite(g.savelistTubeLock);
-    g.saveMap["fixMasterTime"] = g.fixMasterTime;
-    g.saveMap["coupon"] = g.coupon;
-    g.saveMap["firstBanner"] = g.firstBanner;
-    g.saveMap["squidSelect"] = g.squidSelect;
-    g.saveMap["restDoorSelectIdx"] = g.restDoorSelectIdx;
-
+    gatherSavedFields(gs());
     scr_gameBufferSave(file);
 }
 
 std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp) {
-    const G& g = gs();
     SaveRecordWriter w;
     w.real(stamp);
-    w.real(g.masterStartSecond);
-    w.real(g.albaStartTime);
-    w.real(g.autoMoneyStartTime);
-    w.real(g.fireStartTime);
-    w.real(g.fireAlbaStartTime);
-    auto num = [&](double v) { w.text(numberText(v)); };
-    auto list = [&](const List& l) { w.text(listWrite(l)); };
-    num(g.money);
-    num(g.goldMoney);
-    num(g.reputation);
-    list(g.savelistAnimalLock);
-    list(g.savelistAnimalLevel);
-    list(g.savelistAnimalVisitNum);
-    list(g.savelistRestRoomLock);
-    list(g.savelistItemNum);
-    num(g.isItemAlba);
-    num(g.firstGame);
-    num(g.selectedBath);
-    num(g.achievementLevel);
-    num(g.isAllTrophy);
-    num(g.BGM);
-    num(g.SFX);
-    list(g.savelistSaunaAnimalLock);
-    list(g.savelistSaunaAnimalLevel);
-    list(g.savelistSaunaAnimalVisitNum);
-    list(g.savelistSaunaRoomLock);
-    list(g.savelistSaunaItemNum);
-    list(g.savelistBgRoomLock);
-    list(g.savelistBakeIndex);
-    list(g.savelistBakeTime);
-    num(g.fireKeep);
-    num(g.saunaUnlock);
-    num(g.shopRoomLocation);
-    num(g.facilRoomLocation);
-    num(g.dogamRoomLocation);
-    num(g.selectedFireWork);
-    w.text(mapWrite(g.saveMap));
+    writeSavedFields(gs(), w);
     return w.finish();
 }
 
@@ -288,134 +155,14 @@ DateTime scr_getSaveDate(const std::string& file) {
 bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size) {
     auto rec = readSaveRecord(data, size);
     if (!rec) return false;
-    G& g = gs();
-    const auto& t = rec->texts;  // t[k] is record field k + 7
-    auto field = [&](int n) -> const std::string& { return t[static_cast<std::size_t>(n - 7)]; };
-
-    setReal(g.masterStartSecond, rec->reals[1]);
-    setReal(g.albaStartTime, rec->reals[2]);
-    setReal(g.autoMoneyStartTime, rec->reals[3]);
-    setReal(g.fireStartTime, rec->reals[4]);
-    setReal(g.fireAlbaStartTime, rec->reals[5]);
-
-    setNumber(g.money, field(7));
-    setNumber(g.goldMoney, field(8));
-    setNumber(g.reputation, field(9));
-
-    g.savelistAnimalLock = readListText(field(10));
-    g.savelistAnimalLevel = readListText(field(11));
-    g.savelistAnimalVisitNum = readListText(field(12));
-    g.savelistRestRoomLock = readListText(field(13));
-    g.savelistItemNum = readListText(field(14));
-
-    setNumber(g.isItemAlba, field(15));
-    setNumber(g.firstGame, field(16));
-    setNumber(g.selectedBath, field(17));
-    setNumber(g.achievementLevel, field(18));
-    setNumber(g.isAllTrophy, field(19));
-    setNumber(g.BGM, field(20));
-    setNumber(g.SFX, field(21));
+    readSavedFields(gs(), *rec);
     applyEffectsGain();
-
-    g.savelistSaunaAnimalLock = readListText(field(22));
-    g.savelistSaunaAnimalLevel = readListText(field(23));
-    g.savelistSaunaAnimalVisitNum = readListText(field(24));
-    g.savelistSaunaRoomLock = readListText(field(25));
-    g.savelistSaunaItemNum = readListText(field(26));
-    g.savelistBgRoomLock = readListText(field(27));
-    g.savelistBakeIndex = readListText(field(28));
-    g.savelistBakeTime = readListText(field(29));
-    applySavedLists(g);
-
-    setNumber(g.fireKeep, field(30));
-    setNumber(g.saunaUnlock, field(31));
-    setNumber(g.shopRoomLocation, field(32));
-    setNumber(g.facilRoomLocation, field(33));
-    setNumber(g.dogamRoomLocation, field(34));
-    setNumber(g.selectedFireWork, field(35));
-
-    // The save map: every key optional, a missing or unreadable one leaves its
-    // field as it was.
-    g.saveMap.clear();
-    if (auto m = mapRead(field(36))) g.saveMap = std::move(*m);
-    auto number = [&](const char* key, double& out) {
-        auto it = g.saveMap.find(key);
-        if (it != g.saveMap.end()) setNumber(out, it->second);
-    };
-    auto column = [&](const char* key, List& scratch, auto& table, auto member) {
-        auto it = g.saveMap.find(key);
-        if (it == g.saveMap.end()) return;
-        const std::string* text = std::get_if<std::string>(&it->second);
-        scratch = text ? readListText(*text) : List{};
-        applyColumn(table, member, scratch);
-    };
-    number("selectedBgRoom", g.selectedBgRoom);
-    number("selectedMasterCatCloth", g.selectedMasterCatCloth);
-    column("restRoom2State", g.savelistRestRoom2Lock, g.restRoom2State, &FacilityRow::owned);
-    number("restRoom2Unlock", g.restRoom2Unlock);
-    column("restRoom3State", g.savelistRestRoom3Lock, g.restRoom3State, &FacilityRow::owned);
-    number("restRoom3Unlock", g.restRoom3Unlock);
-    column("tubeAnimalState", g.savelistTubeLock, g.tubeAnimalState, &TubeAnimalRow::owned);
-    number("fixMasterTime", g.fixMasterTime);
-    number("coupon", g.coupon);
-    number("firstBanner", g.firstBanner);
-    number("squidSelect", g.squidSelect);
-    number("restDoorSelectIdx", g.restDoorSelectIdx);
     return true;
 }
 
 void loadSaveKeyFile(const KeyFile& file) {
-    G& g = gs();
-    // A missing key gives the reader's default; a key that is present but holds
-    // no finite number leaves the field as it was.
-    auto number = [&](const char* key, double& out, double def) {
-        if (!file.has("gameState", key)) {
-            out = def;
-            return;
-        }
-        setNumber(out, file.readText("gameState", key, ""));
-    };
-    auto list = [&](const char* key) { return readListText(file.readText("gameState", key, "")); };
-
-    number("money", g.money, 0);
-    number("goldmoney", g.goldMoney, 0);
-    number("reputation", g.reputation, 0);
-    number("masterState", g.masterStartSecond, -1);
-    number("firstGame", g.firstGame, 1);
-    number("selectedBath", g.selectedBath, 26);
-    number("autoMoneyStartTime", g.autoMoneyStartTime, 0);
-    number("archivementLevel", g.achievementLevel, 1);
-    number("AllTrophy", g.isAllTrophy, 0);
-    number("albaTimeState", g.albaStartTime, -1);
-    number("isItemAlba", g.isItemAlba, 0);
-    number("BGM", g.BGM, 1);
-    number("SFX", g.SFX, 1);
+    readKeyFileFields(gs(), file);
     applyEffectsGain();
-
-    g.savelistAnimalLock = list("animalLock");
-    g.savelistAnimalLevel = list("animalLevel");
-    g.savelistAnimalVisitNum = list("animalVisitNum");
-    g.savelistRestRoomLock = list("restRoomLock");
-    g.savelistItemNum = list("itemNum");
-    g.savelistSaunaAnimalLock = list("animalSaunaLock");
-    g.savelistSaunaAnimalLevel = list("animalSaunaLevel");
-    g.savelistSaunaAnimalVisitNum = list("animalSaunaVisitNum");
-    g.savelistSaunaRoomLock = list("saunaRoomLock");
-    g.savelistSaunaItemNum = list("itemSaunaNum");
-    g.savelistBgRoomLock = list("bgRoomLock");
-    g.savelistBakeIndex = list("bakeIndex");
-    g.savelistBakeTime = list("bakeTime");
-    applySavedLists(g);
-
-    number("fireKeep", g.fireKeep, 0);
-    number("fireStartTime", g.fireStartTime, 0);
-    number("fireAlbaStartTime", g.fireAlbaStartTime, 0);
-    number("saunaUnlock", g.saunaUnlock, 0);
-    number("shopRoomLocation", g.shopRoomLocation, 0);
-    number("facilRoomLocation", g.facilRoomLocation, 0);
-    number("dogamRoomLocation", g.dogamRoomLocation, 0);
-    number("selectedFireWork", g.selectedFireWork, 0);
-    number("selectedBgRoom", g.selectedBgRoom, 0);
 }
 
 void scr_gameLoad() {

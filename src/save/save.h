@@ -11,7 +11,8 @@
 // files, else the older key-file saves, else "velmorand.save", else leaves
 // the start values. Values are stored as they were saved; NaN, infinities and
 // texts that are not numbers count as absent and leave the field as it was.
-// Readers index tables through save/safe_index.h.
+// Which field is stored where is listed once, in save/saved_fields.h. Readers
+// index tables through save/safe_index.h.
 #pragma once
 
 #include <cstdint>
