@@ -188,31 +188,55 @@ void blush(cairo_t* cr, const Geo& g, double dx, double dy) {
 // ---------------------------------------------------------------------------
 // The builder: collects the parts of one animal into a Figure.
 
+// How the figure stands: in the bath (the frame decides calm or splashing), or
+// with a whole body in the sauna (seated or walking, with a mood and a step).
+struct Posing {
+    enum class Body { Bath, Seated, Walking } body = Body::Bath;
+    bool shut = false;  // eyes closed in happy arcs
+    bool open = false;  // mouth open
+    bool hot = false;   // face flushed red
+    int step = 0;       // walking: 0 left foot up, 1 down, 2 right foot up, 3 down
+    double bob = 0;     // head and body moved down (+) or up (-)
+    Color towel = pal::white;
+};
+
 class AnimalBuilder {
   public:
-    AnimalBuilder(const Look& l, int frame) : l_(l), f_(frame) {
+    AnimalBuilder(const Look& l, int frame) : AnimalBuilder(l, frame, bathPosing(frame)) {}
+    AnimalBuilder(const Look& l, int frame, const Posing& p)
+        : l_(l), f_(frame), shut_(p.shut), open_(p.open), pose_(p) {
         body_ = orFur(l.body, l.fur);
         arm_ = orFur(l.arm, body_);
         ear_ = orFur(l.ear, l.fur);
         g_.rx = 30 * l.headW;
         g_.ry = 26 * l.headH;
         g_.n = l.headN;
-        g_.hy = 50 + l.headDy + (frame ? -1.5 : 0);
+        g_.hy = 50 + l.headDy + (p.body == Posing::Body::Bath ? (frame ? -1.5 : 0) : p.bob);
         g_.eyeX = l.eyeX;
         g_.eyeY = g_.hy + 2 + l.eyeDy;
         g_.noseY = g_.hy + 10;
     }
 
+    static Posing bathPosing(int frame) {
+        Posing p;
+        p.shut = p.open = frame != 0;
+        return p;
+    }
+
     void build(Figure& fig) {
         backExtras(fig);
         earsBehind(fig);
-        bodyAndArms(fig);
+        if (pose_.body == Posing::Body::Bath)
+            bodyAndArms(fig);
+        else
+            saunaBody(fig);
         hornsBehind(fig);
         if (has(l_, Extra::Neck)) neck(fig);
         if (l_.eyes == Eyes::Bump) eyeBumps(fig);
         fig.part([g = g_, l = l_](cairo_t* cr) { headPath(cr, g, l); }, l_.fur);
         earsFront(fig);
         marks(fig);
+        if (pose_.hot) fig.decal(headClip(), alpha(pal::red, 0.2), headClip());
         snout(fig);
         frontExtras(fig);
         fig.custom([this](cairo_t* cr) { face(cr); });
@@ -226,6 +250,8 @@ class AnimalBuilder {
   private:
     const Look& l_;
     int f_;
+    bool shut_, open_;
+    Posing pose_;
     Geo g_;
     Color body_, arm_, ear_;
 
@@ -237,6 +263,73 @@ class AnimalBuilder {
 
     void backExtras(Figure& fig) {
         const Geo g = g_;
+        if (has(l_, Extra::TailFan)) {
+            // A fan of feathers standing up behind the whole body.
+            std::vector<std::pair<Pt, double>> feathers;
+            for (int i = 0; i < 9; ++i) {
+                double a = (-72 + 18 * i) * kPi / 180;
+                feathers.push_back({{kCX + 36 * std::sin(a), 104 - 36 * std::cos(a)}, a});
+            }
+            fig.part(
+                [feathers](cairo_t* cr) {
+                    for (const auto& [c, a] : feathers) ellipse(cr, c.x, c.y, 9.5, 22, a);
+                },
+                l_.accent);
+            fig.custom([feathers](cairo_t* cr) {
+                for (const auto& [c, a] : feathers) {
+                    Pt e{c.x + 12 * std::sin(a), c.y - 12 * std::cos(a)};
+                    circle(cr, e.x, e.y, 5.6);
+                    fillFlat(cr, pal::gold);
+                    circle(cr, e.x, e.y, 3.6);
+                    fillFlat(cr, pal::blue);
+                    circle(cr, e.x, e.y, 1.8);
+                    fillFlat(cr, pal::navy);
+                }
+            });
+        }
+        if (has(l_, Extra::Hump)) {
+            fig.part([](cairo_t* cr) { ellipse(cr, kCX + 19, 74, 17, 15); }, body_);
+        }
+        if (has(l_, Extra::Bands)) {
+            auto shell = [](cairo_t* cr) { ellipse(cr, kCX, 96, 41, 33); };
+            fig.part(shell, l_.accent);
+            fig.custom([shell](cairo_t* cr) {
+                cairo_save(cr);
+                shell(cr);
+                cairo_clip(cr);
+                for (int i = 0; i < 5; ++i) {
+                    double y = 72 + i * 9;
+                    cairo_move_to(cr, kCX - 44, y + 6);
+                    cairo_curve_to(cr, kCX - 20, y - 3, kCX + 20, y - 3, kCX + 44, y + 6);
+                    stroke(cr, 1.6, alpha(pal::outline, 0.5));
+                }
+                cairo_restore(cr);
+            });
+        }
+        if (has(l_, Extra::Gills)) {
+            for (int s : {-1, 1})
+                for (int j = 0; j < 3; ++j) {
+                    const double k = s;
+                    std::vector<Pt> sp = {{g.hx + k * (g.rx - 5), g.hy - 9 + j * 8},
+                                          {g.hx + k * (g.rx + 6), g.hy - 14 + j * 9},
+                                          {g.hx + k * (g.rx + 13), g.hy - 22 + j * 11}};
+                    fig.part([sp](cairo_t* cr) { tube(cr, sp, 7, 5); }, l_.accent);
+                    fig.custom([sp](cairo_t* cr) {
+                        for (Pt q : sampleCurve(sp, 2))
+                            circle(cr, q.x, q.y - 1, 1.2), fillFlat(cr, alpha(pal::white, 0.5));
+                    });
+                }
+        }
+        if (has(l_, Extra::TailRinged)) {
+            const std::vector<Pt> spine = {{70, 104}, {87, 94}, {93, 74}, {89, 54}, {93, 30}};
+            auto path = [spine](cairo_t* cr) { tube(cr, spine, 10, 9); };
+            fig.part(path, l_.fur2);
+            const auto pts = sampleCurve(spine, 4);
+            for (size_t i = 2; i < pts.size(); i += 3) {
+                Pt q = pts[i];
+                fig.decal([q](cairo_t* cr) { circle(cr, q.x, q.y, 4.6); }, l_.accent, path);
+            }
+        }
         if (has(l_, Extra::TailFluffy)) {
             std::vector<Pt> spine = {{72, 98}, {85, 88}, {88, 68}, {82, 50}, {86, 34}};
             if (f_) spine = {{72, 98}, {86, 88}, {90, 68}, {85, 50}, {89, 35}};
@@ -606,6 +699,120 @@ class AnimalBuilder {
         for (int s : {-1, 1}) arm(fig, s);
     }
 
+    // --- the whole body of the sauna animals ----------------------------------
+
+    // The body below the head: haunches, feet, a towel and resting or swinging
+    // paws. Seated, the feet stick out in front of the towel on the lap;
+    // walking, the legs step under a towel wrapped round the waist.
+    void saunaBody(Figure& fig) {
+        const bool walking = pose_.body == Posing::Body::Walking;
+        const bool bird = l_.arms == Arms::Wings;
+        const double by = (walking ? 96 : 101) + pose_.bob;  // body centre
+        const Color leg = bird ? l_.nose : body_;
+        auto lifted = [this, walking](int s) {
+            return walking && ((pose_.step == 0 && s < 0) || (pose_.step == 2 && s > 0)) ? 5.0
+                                                                                         : 0.0;
+        };
+        // Legs behind the body when walking.
+        if (walking) {
+            for (int s : {-1, 1}) {
+                const double k = s, up = lifted(s);
+                const double w = bird ? 5 : 13;
+                fig.part(
+                    [k, up, w, by](cairo_t* cr) {
+                        tube(cr, {{kCX + k * 12, by + 8}, {kCX + k * 13, 125 - up}}, w, w * 0.9);
+                    },
+                    leg);
+            }
+        }
+        const bool wool = has(l_, Extra::WoolBody);
+        const double bry = walking ? 22.5 : 25.5;
+        auto bodyPath = [wool, by, bry](cairo_t* cr) {
+            if (wool)
+                puff(cr, kCX, by, 29, bry + 0.5, 12, 0.14);
+            else
+                ellipse(cr, kCX, by, 27.5, bry);
+        };
+        fig.part(bodyPath, wool ? l_.accent : body_);
+        if (has(l_, Extra::Belly))
+            fig.decal([by](cairo_t* cr) { ellipse(cr, kCX, by + 1, 16, 20); }, l_.fur2, bodyPath);
+        if (l_.mark == Mark::Calico)
+            fig.decal([by](cairo_t* cr) { ellipse(cr, kCX + 16, by - 8, 13, 11, 0.4); }, l_.accent,
+                      bodyPath);
+        // Feet: walking, under the body; seated, in front of the towel (below).
+        auto footPath = [bird](double x, double y) -> PathFn {
+            if (bird)
+                return [x, y](cairo_t* cr) {
+                    roundPolygon(cr, {{x - 8, y + 3}, {x, y - 4}, {x + 8, y + 3}}, 2.5);
+                };
+            return [x, y](cairo_t* cr) { ellipse(cr, x, y, 10, 7); };
+        };
+        auto foot = [&](double x, double y) {
+            PathFn path = footPath(x, y);
+            fig.part(path, leg);
+            if (l_.arms == Arms::Hooves)
+                fig.decal([x, y](cairo_t* cr) { cairo_rectangle(cr, x - 11, y + 1.5, 22, 7); },
+                          l_.accent, path);
+        };
+        if (walking)
+            for (int s : {-1, 1}) foot(kCX + s * 13, 128 - lifted(s));
+        // The towel: over the lap when seated, round the waist when walking.
+        const Color towel = pose_.towel;
+        const double ty = walking ? by + 1 : by + 5, th = walking ? 15 : 18;
+        auto towelPath = [ty, th, walking](cairo_t* cr) {
+            if (walking)
+                roundRect(cr, kCX - 29, ty, 58, th, 6);
+            else
+                roundRect(cr, kCX - 32, ty, 64, th, 8);
+        };
+        fig.part(towelPath, towel);
+        for (double x : {-18.0, -13.0, 11.0, 16.0})
+            fig.decal(
+                [x, ty, th](cairo_t* cr) { cairo_rectangle(cr, kCX + x, ty - 1, 2.2, th + 2); },
+                darken(towel, 0.12), towelPath);
+        if (walking) {
+            // The tucked corner at the side.
+            fig.part(
+                [ty](cairo_t* cr) {
+                    roundPolygon(cr, {{kCX + 14, ty + 3}, {kCX + 24, ty + 2}, {kCX + 21, ty + 19}},
+                                 2.5);
+                },
+                lighten(towel, 0.1));
+        }
+        if (!walking)
+            for (int s : {-1, 1}) foot(kCX + s * 14, 127);
+        // Arms.
+        for (int s : {-1, 1}) {
+            const double k = s;
+            double swing = 0;
+            if (walking && pose_.step == 0) swing = k * -4;
+            if (walking && pose_.step == 2) swing = k * 4;
+            if (bird) {
+                const double x = kCX + k * 26, y = by - 10 + swing * 0.5, a = k * -0.5;
+                fig.part([x, y, a](cairo_t* cr) { ellipse(cr, x, y, 7.5, 15, a); }, arm_);
+                continue;
+            }
+            const double x = walking ? kCX + k * 27 : kCX + k * 21;
+            const double y = walking ? by + 2 + swing : by + 6;
+            if (walking)
+                fig.part(
+                    [k, x, y, by](cairo_t* cr) {
+                        tube(cr, {{kCX + k * 22, by - 10}, {x, y}}, 11, 10);
+                    },
+                    arm_);
+            auto paw = [x, y](cairo_t* cr) { ellipse(cr, x, y, 8.5, 6.8); };
+            fig.part(paw, arm_);
+            if (l_.arms == Arms::Hooves)
+                fig.decal([x, y](cairo_t* cr) { cairo_rectangle(cr, x - 10, y + 1.5, 20, 8); },
+                          l_.accent, paw);
+            else
+                fig.custom([x, y](cairo_t* cr) {
+                    line(cr, x - 2.4, y - 0.5, x - 2.4, y + 3.5, 1.4);
+                    line(cr, x + 2.4, y - 0.5, x + 2.4, y + 3.5, 1.4);
+                });
+        }
+    }
+
     void arm(Figure& fig, int s) {
         const double k = s;
         const Color c = arm_;
@@ -764,6 +971,24 @@ class AnimalBuilder {
                         tube(cr, {{g.hx + k * 23, top - 8}, {g.hx + k * 31, top - 4}}, 4.5, 3.5);
                     },
                     c);
+            }
+            if (has(l_, Extra::Palmate)) {
+                fig.part(
+                    [g, k, top](cairo_t* cr) {
+                        tube(cr, {{g.hx + k * 11, top + 7}, {g.hx + k * 19, top - 3}}, 7, 6);
+                        roundPolygon(cr,
+                                     {{g.hx + k * 16, top - 1},
+                                      {g.hx + k * 20, top - 15},
+                                      {g.hx + k * 27, top - 21},
+                                      {g.hx + k * 30, top - 13},
+                                      {g.hx + k * 35, top - 19},
+                                      {g.hx + k * 38, top - 10},
+                                      {g.hx + k * 43, top - 12},
+                                      {g.hx + k * 42, top - 2},
+                                      {g.hx + k * 33, top + 3}},
+                                     2.5);
+                    },
+                    pal::sand);
             }
             if (has(l_, Extra::Ossicones)) {
                 auto horn = [g, k, top](cairo_t* cr) {
@@ -1064,6 +1289,59 @@ class AnimalBuilder {
                     fig.decal([g, p](cairo_t* cr) { circle(cr, g.hx + p.x, g.hy + p.y, 1.7); }, a,
                               head);
                 break;
+            case Mark::Calico:
+                fig.decal(
+                    [g, top](cairo_t* cr) {
+                        smoothClosed(cr, {{g.hx - g.rx - 2, g.hy - 6},
+                                          {g.hx - 18, top - 2},
+                                          {g.hx - 3, top},
+                                          {g.hx - 6, g.hy - 10},
+                                          {g.hx - 16, g.hy - 2}});
+                    },
+                    a, head);
+                fig.decal(
+                    [g, top](cairo_t* cr) {
+                        smoothClosed(cr, {{g.hx + 6, top - 2},
+                                          {g.hx + g.rx + 3, top + 4},
+                                          {g.hx + g.rx + 2, g.hy - 2},
+                                          {g.hx + 17, g.hy - 8},
+                                          {g.hx + 8, top + 8}});
+                    },
+                    pal::charcoal, head);
+                break;
+            case Mark::ChipStripes:
+                fig.decal(
+                    [g, top, ey](cairo_t* cr) {
+                        tube(cr, {{g.hx, top - 3}, {g.hx, ey - 8}}, 6, 4);
+                    },
+                    a, head);
+                for (int s : {-1, 1}) {
+                    fig.decal([g, s, ex,
+                               ey](cairo_t* cr) { ellipse(cr, g.hx + s * ex, ey - 8, 6.5, 2.4); },
+                              f2, head);
+                    fig.decal(
+                        [g, s, ex, ey](cairo_t* cr) {
+                            tube(cr,
+                                 {{g.hx + s * (ex + 2), ey + 5},
+                                  {g.hx + s * (ex + 9), ey + 3},
+                                  {g.hx + s * (g.rx + 2), ey - 1}},
+                                 3.5, 3);
+                        },
+                        a, head);
+                }
+                break;
+            case Mark::Badger:
+                for (int s : {-1, 1})
+                    fig.decal(
+                        [g, s, ex, ey, top](cairo_t* cr) {
+                            tube(cr,
+                                 {{g.hx + s * (ex - 1), top - 3},
+                                  {g.hx + s * ex, ey},
+                                  {g.hx + s * (ex + 3), g.hy + 14}},
+                                 10, 7);
+                        },
+                        a, head);
+                break;
             case Mark::Blaze:
                 fig.decal(
                     [g, top](cairo_t* cr) {
@@ -1174,6 +1452,17 @@ class AnimalBuilder {
             case Snout::Dragon:
                 fig.part([g](cairo_t* cr) { ellipse(cr, g.hx, g.hy + 13, 14, 9); }, f2);
                 break;
+            case Snout::Long:
+                fig.part(
+                    [g](cairo_t* cr) {
+                        tube(cr, {{g.hx, g.hy + 2}, {g.hx + 1, g.hy + 18}, {g.hx + 3, g.hy + 33}},
+                             17, 8);
+                    },
+                    lighten(l_.fur, 0.1));
+                break;
+            case Snout::Hook:
+            case Snout::Puffin:
+                break;
         }
     }
 
@@ -1215,6 +1504,21 @@ class AnimalBuilder {
                     drop(cr, g.hx + 5, top + 2, 2.6, 0.7);
                 },
                 l_.fur, 0);
+        }
+        if (has(l_, Extra::Crest)) {
+            fig.part(
+                [g, top](cairo_t* cr) {
+                    for (double a : {-0.45, 0.0, 0.45}) {
+                        Pt tip{g.hx + 15 * std::sin(a), top - 13 * std::cos(a) + 2};
+                        tube(cr, {{g.hx, top + 4}, tip}, 2.6, 2);
+                        circle(cr, tip.x, tip.y, 3.6);
+                    }
+                },
+                l_.accent, 0);
+        }
+        if (has(l_, Extra::Bands)) {
+            fig.part([g, top](cairo_t* cr) { ellipse(cr, g.hx, top + 6, g.rx * 0.6, 8); },
+                     l_.accent);
         }
         if (has(l_, Extra::RhinoHorn)) {
             fig.part(
@@ -1302,6 +1606,7 @@ class AnimalBuilder {
             case Mark::Panda:
             case Mark::Mask:
             case Mark::Sloth:
+            case Mark::Badger:
                 return l_.accent;
             case Mark::Heart:
             case Mark::OwlDisc:
@@ -1322,7 +1627,7 @@ class AnimalBuilder {
             if (l_.eyes == Eyes::Bump) y = g.hy - g.ry + 3;
             // The cow's patch covers its right eye only.
             const bool ring = dark || (l_.mark == Mark::Cow && side > 0);
-            if (f_) {
+            if (shut_) {
                 if (ring) {
                     ellipse(cr, x, y, 5.8 * s, 4.8 * s);
                     fillFlat(cr, alpha(pal::white, 0.9));
@@ -1349,8 +1654,13 @@ class AnimalBuilder {
                     break;
             }
         }
-        // Cheeks.
+        // Cheeks, rosier in the sauna's heat.
         if (l_.snout != Snout::Walrus) blush(cr, g, g.eyeX + 8.5, 9);
+        if (pose_.shut && pose_.body != Posing::Body::Bath)
+            for (int s : {-1, 1}) {
+                ellipse(cr, g.hx + s * (g.eyeX + 8.5), g.eyeY + 9.5, 7.5, 4.6);
+                fillFlat(cr, alpha(pal::blush, 0.45));
+            }
 
         const double ns = l_.noseSize;
         const double ny = g.noseY;
@@ -1358,30 +1668,30 @@ class AnimalBuilder {
             case Snout::None:
                 if (ns > 0) {
                     noseShape(cr, g.hx, ny - 1, 0.8 * ns, l_.nose);
-                    mouth(cr, g.hx, ny + 2 + (ns > 1.3 ? 5.5 : 0), f_);
+                    mouth(cr, g.hx, ny + 2 + (ns > 1.3 ? 5.5 : 0), open_);
                 } else {
-                    smile(cr, g.hx, ny, f_, 6);
+                    smile(cr, g.hx, ny, open_, 6);
                 }
                 break;
             case Snout::Muzzle:
                 noseShape(cr, g.hx, g.hy + 8.5, ns, l_.nose);
-                mouth(cr, g.hx, g.hy + 12, f_);
+                mouth(cr, g.hx, g.hy + 12, open_);
                 break;
             case Snout::Pads:
                 noseShape(cr, g.hx, g.hy + 8, 0.85 * ns, l_.nose);
                 line(cr, g.hx, g.hy + 10, g.hx, g.hy + 13, 1.6);
-                if (f_) mouth(cr, g.hx, g.hy + 17, 1, 0.8);
+                if (open_) mouth(cr, g.hx, g.hy + 17, 1, 0.8);
                 break;
             case Snout::Pig:
                 for (int side : {-1, 1}) {
                     ellipse(cr, g.hx + side * 3.8, g.hy + 12, 1.9, 3);
                     fillFlat(cr, darken(l_.nose, 0.35));
                 }
-                mouth(cr, g.hx, g.hy + 21, f_, 0.8);
+                mouth(cr, g.hx, g.hy + 21, open_, 0.8);
                 break;
             case Snout::Beak: {
                 double y = g.hy + 7;
-                if (f_) {
+                if (open_) {
                     roundPolygon(cr, {{g.hx - 6, y + 3}, {g.hx + 6, y + 3}, {g.hx, y + 12}}, 2);
                     fillFlatKeep(cr, darken(l_.nose, 0.15));
                     stroke(cr, 1.6);
@@ -1396,7 +1706,7 @@ class AnimalBuilder {
             }
             case Snout::Bill: {
                 double y = g.hy + 12;
-                if (f_) {
+                if (open_) {
                     ellipse(cr, g.hx, y + 4.5, 9, 5.5);
                     fillFlatKeep(cr, pal::cherry);
                     stroke(cr, 1.8);
@@ -1409,7 +1719,7 @@ class AnimalBuilder {
                 }
                 fillShadedKeep(cr, l_.nose, 0.35, 0.1);
                 stroke(cr, 1.8);
-                if (!f_) {
+                if (!open_) {
                     cairo_move_to(cr, g.hx - 10, y + 1.5);
                     cairo_curve_to(cr, g.hx - 4, y + 4, g.hx + 4, y + 4, g.hx + 10, y + 1.5);
                     stroke(cr, 1.4, darken(l_.nose, 0.45));
@@ -1429,11 +1739,11 @@ class AnimalBuilder {
                 }
                 double my = g.hy + 18;
                 cairo_move_to(cr, g.hx - 18, my - 3);
-                cairo_curve_to(cr, g.hx - 10, my + (f_ ? 8 : 4), g.hx + 10, my + (f_ ? 8 : 4),
+                cairo_curve_to(cr, g.hx - 10, my + (open_ ? 8 : 4), g.hx + 10, my + (open_ ? 8 : 4),
                                g.hx + 18, my - 3);
                 stroke(cr, 1.8);
                 for (int i = -3; i <= 3; i += 2) {
-                    double x = g.hx + i * 3.8, y = my + (f_ ? 5.6 : 2.6) - std::abs(i) * 0.5;
+                    double x = g.hx + i * 3.8, y = my + (open_ ? 5.6 : 2.6) - std::abs(i) * 0.5;
                     roundPolygon(cr, {{x - 2, y}, {x + 2, y}, {x, y + 3.2}}, 0.6);
                     fillFlatKeep(cr, pal::white);
                     stroke(cr, 1.0);
@@ -1445,8 +1755,8 @@ class AnimalBuilder {
                     ellipse(cr, g.hx + side * 7.5, g.hy + 9, 2.6, 2, side * 0.4);
                     fillFlat(cr, darken(l_.fur2, 0.45));
                 }
-                mouth(cr, g.hx, g.hy + 18, f_, 1.4);
-                if (!f_ && has(l_, Extra::Fangs))
+                mouth(cr, g.hx, g.hy + 18, open_, 1.4);
+                if (!open_ && has(l_, Extra::Fangs))
                     for (int side : {-1, 1}) {
                         roundRect(cr, g.hx + side * 8 - 1.8, g.hy + 19, 3.6, 4, 1);
                         fillFlatKeep(cr, pal::white);
@@ -1459,10 +1769,10 @@ class AnimalBuilder {
                     ellipse(cr, g.hx + side * 5.5, g.hy + 15, 2.2, 3, side * -0.25);
                     fillFlat(cr, darken(l_.fur2, 0.45));
                 }
-                mouth(cr, g.hx, g.hy + 21, f_, 0.9);
+                mouth(cr, g.hx, g.hy + 21, open_, 0.9);
                 break;
             case Snout::Rostrum:
-                smile(cr, g.hx, g.hy + 15, f_, 8);
+                smile(cr, g.hx, g.hy + 15, open_, 8);
                 break;
             case Snout::Walrus:
                 for (int side : {-1, 1})
@@ -1471,7 +1781,7 @@ class AnimalBuilder {
                         fillFlat(cr, alpha(pal::outline, 0.7));
                     }
                 noseShape(cr, g.hx, g.hy + 5.5, 0.8 * ns, l_.nose);
-                if (f_) mouth(cr, g.hx, g.hy + 19, 1, 0.7);
+                if (open_) mouth(cr, g.hx, g.hy + 19, 1, 0.7);
                 break;
             case Snout::Flamingo:
                 break;
@@ -1481,26 +1791,70 @@ class AnimalBuilder {
                     fillFlat(cr, pal::outline);
                 }
                 line(cr, g.hx, g.hy + 10, g.hx, g.hy + 15, 1.6);
-                mouth(cr, g.hx, g.hy + 15, f_, 0.8);
+                mouth(cr, g.hx, g.hy + 15, open_, 0.8);
                 break;
             case Snout::Dragon:
                 for (int side : {-1, 1}) {
                     ellipse(cr, g.hx + side * 4, g.hy + 9, 1.3, 1.8);
                     fillFlat(cr, pal::outline);
                 }
-                mouth(cr, g.hx, g.hy + 14, f_, 1.1);
-                if (!f_ || has(l_, Extra::Fangs)) {
+                mouth(cr, g.hx, g.hy + 14, open_, 1.1);
+                if (!open_ || has(l_, Extra::Fangs)) {
                     for (int side : {-1, 1}) {
-                        double x = g.hx + side * 4.5, y = g.hy + 15 + (f_ ? 0 : 1);
+                        double x = g.hx + side * 4.5, y = g.hy + 15 + (open_ ? 0 : 1);
                         roundPolygon(cr, {{x - 1.6, y}, {x + 1.6, y}, {x, y + 3}}, 0.5);
                         fillFlat(cr, pal::white);
                     }
                 }
                 break;
+            case Snout::Long: {
+                const double tx = g.hx + 3, ty = g.hy + 34;
+                if (open_) {
+                    tube(cr, {{tx, ty + 1}, {tx + 1, ty + 7}, {tx - 2, ty + 11}}, 3.2, 2.6);
+                    fillFlatKeep(cr, pal::rose);
+                    stroke(cr, 1.2);
+                }
+                ellipse(cr, tx, ty, 4.2, 3.2);
+                fillShadedKeep(cr, l_.nose, 0.3, 0.1);
+                stroke(cr, 1.5);
+                break;
+            }
+            case Snout::Hook: {
+                const double y = g.hy + 4;
+                ellipse(cr, g.hx, y + (open_ ? 12 : 9), 5, open_ ? 4.5 : 3.5);
+                fillFlatKeep(cr, open_ ? pal::cherry : pal::charcoal);
+                stroke(cr, 1.6);
+                cairo_move_to(cr, g.hx - 7.5, y);
+                cairo_curve_to(cr, g.hx - 4, y - 4.5, g.hx + 7, y - 4, g.hx + 8.5, y + 4);
+                cairo_curve_to(cr, g.hx + 9, y + 10, g.hx + 5, y + 15, g.hx + 1.5, y + 16);
+                cairo_curve_to(cr, g.hx + 3, y + 11, g.hx + 1, y + 7, g.hx - 7.5, y);
+                cairo_close_path(cr);
+                fillShadedKeep(cr, l_.nose, 0.35, 0.1);
+                stroke(cr, 1.8);
+                break;
+            }
+            case Snout::Puffin: {
+                const double y = g.hy + 3;
+                auto beak = [&](cairo_t* c) {
+                    roundPolygon(c, {{g.hx - 8.5, y}, {g.hx + 8.5, y}, {g.hx + 1, y + 18}}, 2.5);
+                };
+                beak(cr);
+                fillShadedKeep(cr, l_.nose, 0.35, 0.1);
+                cairo_save(cr);
+                cairo_clip(cr);
+                cairo_rectangle(cr, g.hx - 10, y - 1, 20, 4.5);
+                fillFlat(cr, pal::slate);
+                line(cr, g.hx - 10, y + 8, g.hx + 10, y + 8, 1.6, pal::lemon);
+                cairo_restore(cr);
+                beak(cr);
+                stroke(cr, 1.8);
+                if (open_) line(cr, g.hx - 5, y + 6, g.hx + 5, y + 6, 1.6, pal::cherry);
+                break;
+            }
         }
         if (has(l_, Extra::BuckTeeth)) {
             double y = (l_.snout == Snout::Pads) ? g.hy + 17.5 : ny + 4.5;
-            if (f_) y += 1;
+            if (open_) y += 1;
             for (int side : {-1, 1}) {
                 double x = g.hx + side * 2.1 - 2;
                 roundRect(cr, x, y, 4, 5, 1.2);
@@ -1638,6 +1992,51 @@ void drawAnimal(cairo_t* cr, const Look& look, int frame) {
     cairo_pattern_destroy(figure);
 
     drawWater(cr, frame);
+}
+
+void drawSaunaAnimal(cairo_t* cr, const Look& look, SaunaPose pose, int frame, Color towel) {
+    // The sauna figure is the bath figure's head on a whole body, 140 design
+    // units tall, shrunk to the frame; the outline keeps its on-screen width.
+    constexpr double kScale = 0.78;
+    Posing p;
+    p.towel = towel;
+    p.body = pose == SaunaPose::Walking ? Posing::Body::Walking : Posing::Body::Seated;
+    if (pose == SaunaPose::Seated) {
+        const int mood = frame / 2;  // 0 calm, 1 warm, 2 hot
+        p.bob = frame % 2 ? 1.2 : 0;
+        p.shut = mood >= 1;
+        p.open = p.hot = mood == 2;
+    } else if (pose == SaunaPose::Walking) {
+        p.step = frame;
+        p.bob = frame % 2 ? 0 : -1.5;
+    }
+    Figure fig(kOutline / kScale);
+    AnimalBuilder b(look, 0, p);
+    b.build(fig);
+
+    cairo_save(cr);
+    if (pose == SaunaPose::Walking) {
+        // A little lean into the walk (the game mirrors the picture for the
+        // other direction).
+        cairo_translate(cr, kSaunaFeetX, kSaunaFeetY);
+        cairo_rotate(cr, 0.06);
+        cairo_translate(cr, -kSaunaFeetX, -kSaunaFeetY);
+    }
+    cairo_translate(cr, kCX, 1);
+    cairo_scale(cr, kScale, kScale);
+    cairo_translate(cr, -kCX, 4);
+    if (pose == SaunaPose::Portrait && frame == 1) {
+        // The locked look: the same outline as one dark shape.
+        cairo_push_group(cr);
+        fig.render(cr);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        setColor(cr, mix(pal::charcoal, pal::navy, 0.35));
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+    } else {
+        fig.render(cr);
+    }
+    cairo_restore(cr);
 }
 
 std::string describeLook(const Look& l) {

@@ -54,7 +54,10 @@ enum class Snout {
     Walrus,
     Flamingo,
     Capy,
-    Dragon
+    Dragon,
+    Long,   // anteater
+    Hook,   // parrot
+    Puffin  // tall striped beak
 };
 enum class Mark {
     None,
@@ -76,7 +79,10 @@ enum class Mark {
     Cow,
     SealSpots,
     WolfMask,
-    Blaze
+    Blaze,
+    Calico,       // orange and charcoal patches
+    ChipStripes,  // chipmunk stripes over the head
+    Badger        // dark bands through the eyes
 };
 enum class Arms { Paws, Hooves, Wings, Flippers, Tentacles };
 enum class Eyes { Dot, Big, Sleepy, Bump };
@@ -115,7 +121,14 @@ enum class Extra {
     Freckles,
     Fluke,
     Clam,
-    Ruff
+    Ruff,
+    TailRinged,  // lemur
+    TailFan,     // peacock
+    Crest,       // three feathers on stalks
+    Gills,       // axolotl
+    Bands,       // armadillo shell
+    Hump,        // camel
+    Palmate      // moose antlers
 };
 
 struct Look {
@@ -145,6 +158,27 @@ struct Look {
 
 // Draws frame 0 (calm) or 1 (splashing) into a kAnimalW x kAnimalH frame.
 void drawAnimal(cairo_t* cr, const Look& look, int frame);
+
+// The sauna animals: the same species drawing with a whole body, a towel and
+// feet, shown seated on the benches, walking, and in portraits. Every sauna
+// picture shares one frame; seated and walking pictures have their origin at
+// the feet, portraits at the chest (as the bath animals).
+constexpr int kSaunaAnimalW = 104, kSaunaAnimalH = 116;
+constexpr double kSaunaFeetX = 52, kSaunaFeetY = 109;
+constexpr double kPortraitOX = 52, kPortraitOY = 72;
+// The hit box shared by every seated and walking sauna animal (frame pixels).
+constexpr int kSaunaHitLeft = 26, kSaunaHitTop = 16, kSaunaHitRight = 78, kSaunaHitBottom = 110;
+
+enum class SaunaPose {
+    Portrait,  // 2 frames: the animal seated and calm, its locked silhouette
+    Seated,    // 6 frames: calm, warm (eyes shut happily), hot (flushed, panting); 2 each
+    Walking    // 4 frames: a step cycle
+};
+constexpr int saunaPoseFrames(SaunaPose p) {
+    return p == SaunaPose::Portrait ? 2 : p == SaunaPose::Seated ? 6 : 4;
+}
+
+void drawSaunaAnimal(cairo_t* cr, const Look& look, SaunaPose pose, int frame, Color towel);
 
 // All parameters as text, for the cache key.
 std::string describeLook(const Look& look);
