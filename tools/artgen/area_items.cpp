@@ -16,6 +16,7 @@
 #include <string>
 
 #include "acorn_draw.h"
+#include "balloon_draw.h"
 #include "canvas.h"
 #include "registry.h"
 
@@ -323,62 +324,6 @@ void dumplings(cairo_t* cr) {
 const ItemFn kItems[10] = {sportsDrink, milk,       towel, scrubBrush, bathSalts,
                            soap,        toothpaste, cola,  honeyWater, dumplings};
 
-// A soft round speech balloon with a tail, in a 88-wide frame; returns nothing.
-void balloon(cairo_t* cr, double bob, Color fill, Color rim) {
-    auto shape = [bob](cairo_t* c) {
-        cairo_new_sub_path(c);
-        roundRect(c, 5, 5 + bob, 78, 74, 30);
-        cairo_move_to(c, 30, 74 + bob);
-        cairo_curve_to(c, 36, 84 + bob, 38, 92 + bob, 36, 98 + bob);
-        cairo_curve_to(c, 46, 94 + bob, 54, 86 + bob, 58, 74 + bob);
-        cairo_close_path(c);
-    };
-    shape(cr);
-    stroke(cr, kOutline * 2);
-    shape(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    fillShaded(cr, fill, 0.25, 0.08);
-    roundRect(cr, 10, 10 + bob, 68, 64, 26);
-    stroke(cr, 2.5, alpha(rim, 0.8));
-    shine(cr, 24, 20 + bob, 12, 6, -0.5, 0.85);
-}
-
-// Bubbles are drawn a little smaller than their frame, around the tail's tip,
-// so a full bath of offers and wishes stays readable.
-constexpr double kBubbleScale = 0.8;
-void bubbleScale(cairo_t* cr) {
-    cairo_translate(cr, 44, 98);
-    cairo_scale(cr, kBubbleScale, kBubbleScale);
-    cairo_translate(cr, -44, -98);
-}
-
-void drawBalloon(cairo_t* cr, int frame, const std::function<void(cairo_t*)>& inside) {
-    bubbleScale(cr);
-    double bob = frame == 0 ? 2 : 0;
-    balloon(cr, bob, pal::white, pal::sky);
-    cairo_save(cr);
-    cairo_translate(cr, 44, 42 + bob);
-    inside(cr);
-    cairo_restore(cr);
-    if (frame == 1) {
-        sparkle(cr, 74, 14, 7, pal::lemon);
-        sparkle(cr, 14, 66, 4.5, pal::white);
-    }
-}
-
-// A wish bubble over an animal: two frames (bobbing), the origin at the tip
-// of its tail.
-Picture bubblePicture(const char* name) {
-    Picture p;
-    p.name = name;
-    p.frames = 2;
-    p.width = 88;
-    p.height = 112;
-    p.xorigin = 44;
-    p.yorigin = 108;
-    return p;
-}
-
 void build(Area& a) {
     for (int i = 0; i < 10; ++i) {
         char name[32];
@@ -428,6 +373,6 @@ void build(Area& a) {
 
 }  // namespace
 
-ARTGEN_AREA("items", build, "acorn_draw.h");
+ARTGEN_AREA("items", build, "acorn_draw.h", "balloon_draw.h");
 
 }  // namespace artgen
