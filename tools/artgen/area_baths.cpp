@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bath/seat_layouts.h"
+#include "bath_icon.h"
 #include "canvas.h"
 #include "registry.h"
 
@@ -52,7 +53,7 @@ struct BathArt {
     bool small;  // animals drawn at 0.9 size, 7 lower
 };
 
-constexpr BathArt kBaths[] = {
+constexpr BathArt kBaths[kBathArtCount] = {
     {"spr_bathWood10", "spr_bathWoodFront10", 10, Mat::Wood, false},
     {"spr_bathWood20", "spr_bathWoodFront20", 20, Mat::Wood, false},
     {"spr_bathWood30", "spr_bathWoodFront30", 30, Mat::Wood, false},
@@ -1159,6 +1160,20 @@ void build(Area& a) {
 }
 
 }  // namespace
+
+void drawBathMiniature(cairo_t* cr, int index, double cx, double cy, double width) {
+    const BathArt& art = kBaths[index >= 0 && index < kBathArtCount ? index : 0];
+    const Basin b = fitBasin(art.seats, art.small);
+    const double w = 2 * b.outer.rx + 40;
+    const double s = width / w;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -b.outer.cx, -(b.outer.cy + b.wallH / 2));
+    drawBath(cr, art, false);
+    drawBath(cr, art, true);
+    cairo_restore(cr);
+}
 
 ARTGEN_AREA("baths", build, "../../src/bath/seat_layouts.h");
 
