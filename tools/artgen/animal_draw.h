@@ -180,6 +180,10 @@ constexpr int saunaPoseFrames(SaunaPose p) {
 
 void drawSaunaAnimal(cairo_t* cr, const Look& look, SaunaPose pose, int frame, Color towel);
 
+// The look of bath animal `row` (0-49; any other row gives row 0), for the
+// pictures that show a bath animal outside the bath (area_animals.cpp).
+const Look& bathAnimalLook(int row);
+
 // All parameters as text, for the cache key.
 std::string describeLook(const Look& look);
 

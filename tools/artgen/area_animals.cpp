@@ -634,6 +634,10 @@ void build(Area& a) {
 
 }  // namespace
 
+const Look& bathAnimalLook(int row) {
+    return kAnimals[row >= 0 && row < 50 ? row : 0];
+}
+
 ARTGEN_AREA_ROWS("animals", build, "animal_draw.h", "animal_draw.cpp");
 
 }  // namespace artgen
