@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bath/animal.h"
-#include "bath/effects.h"
+#include "bath/items.h"
 #include "bath/register_bath.h"
 #include "bath/seating.h"
 #include "platform/runtime.h"
@@ -19,6 +19,8 @@
 #include "state/startup.h"
 #include "text/fonts.h"
 #include "text/lang.h"
+#include "ui/effects.h"
+#include "ui/register_ui.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ struct Hall {
         rt.storage = Storage((dir / "purlo_bath_bench").string());
         std::filesystem::create_directories(rt.storage.dir());
         registerFonts(rt);
+        registerUi(rt);
         registerBath(rt);
         gs().selectedBath = 33;
         for (auto& a : gs().animalState) a.unlocked = 1;

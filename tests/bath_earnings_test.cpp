@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "bath/earnings.h"
-#include "bath/levels.h"
 #include "bath_fixture.h"
+#include "ui/levels.h"
 
 namespace purlo::testing_bath {
 namespace {

@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "text/lang.h"
+#include "ui/register_ui.h"
 
 namespace purlo::testing_bath {
 
@@ -47,6 +48,7 @@ class BathHall : public ::testing::Test {
         std::filesystem::create_directories(saveDir);
         runtime.storage = Storage(saveDir.string());
         runtime.assets.load(artDir(), error);  // real hit boxes when the art is built
+        registerUi(runtime);
         registerBath(runtime);
         runtime.addScreen({"rm_away", false, nullptr});
     }

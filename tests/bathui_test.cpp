@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "bath/bath_ui.h"
-#include "bath/effects.h"
 #include "bath/item_tray.h"
 #include "bath/items.h"
-#include "bath/toast.h"
-#include "bath/topbar.h"
 #include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "support/scenario.h"
 #include "text/lang.h"
+#include "ui/effects.h"
+#include "ui/register_ui.h"
+#include "ui/toast.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 namespace {
@@ -58,6 +59,8 @@ class BathUi : public ::testing::Test {
         for (const char* arrow : {"spr_itemRightArrow", "spr_itemLeftArrow"})
             rt.assets.addSprite({arrow, "", 1, 60, 84, 30, 42, {0, 0, 60, 84}});
         rt.assets.addSprite({"spr_box", "", 1, 100, 100, 50, 50, {0, 0, 100, 100}});
+        registerUi(rt);
+        registerUi(rt);
         registerBathUi(rt);
         rt.registry.add<Taker>("obj_taker", "", "spr_box");
         rt.addScreen({"rm_bath00", true, nullptr});
@@ -331,6 +334,51 @@ TEST_F(BathUi, AnAcornInFlightInTheKeptHallArrivesAfterTheReturn) {
     EXPECT_EQ(gs().money, start + 7);
 }
 
+// A reward whose screen is left and rebuilt, or whose game closes, before it
+// arrives credits its whole amount once, at once, and saves.
+TEST_F(BathUi, FlyingRewardsRemovedOnTheWayCreditOnceAndSave) {
+    struct Case {
+        const char* how;
+        Entity* (*make)(double, double, double);
+        double GameState::*field;
+    } cases[] = {
+        {"screen left", scr_flyAcorn, &GameState::money},
+        {"screen left", scr_flyGold, &GameState::goldMoney},
+        {"screen left", scr_flyHeart, &GameState::reputation},
+        {"game closed", scr_flyAcornFast, &GameState::money},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const double start = gs().*c.field;
+        if (std::string(c.how) == "game closed") {
+            Runtime other;
+            other.storage = Storage(dir.string());
+            setCurrentRuntime(&other);
+            registerUi(other);
+            other.addScreen({"rm_shop", false, nullptr});
+            other.gotoScreen("rm_shop");
+            c.make(300, 900, 9);
+            other.step();
+            EXPECT_EQ(gs().*c.field, start);
+        } else {
+            rt.gotoScreen("rm_shop");
+            frames(1);
+            c.make(300, 900, 9);
+            frames(3);
+            EXPECT_EQ(gs().*c.field, start);
+            EXPECT_FALSE(saved());
+            rt.gotoScreen("rm_bath00");
+        }
+        setCurrentRuntime(&rt);
+        EXPECT_EQ(gs().*c.field, start + 9);
+        EXPECT_TRUE(saved());
+        frames(120);  // nothing arrives later to credit it twice
+        EXPECT_EQ(gs().*c.field, start + 9);
+    }
+}
+
 TEST_F(BathUi, RisingTextsRiseAndLastOneSecond) {
     std::vector<Entity*> texts = {scr_plusText(100, 500, 12), scr_plusGoldText(100, 500, 3),
                                   scr_plusTimeText(100, 500, 60), scr_repuText(100, 500, 8)};
@@ -442,8 +490,9 @@ TEST_F(BathUi, ReputationIsRightAlignedAtItsPosition) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(BathUi, TopBarPlacesItsPartsAndTheHallsTray) {
+TEST_F(BathUi, TopBarPlacesItsPartsAndTheHallKeepsOneTray) {
     gui_main_batch();
+    rt.create("obj_itemController");  // as the hall's screen does
     struct Want {
         const char* kind;
         double x;
@@ -502,6 +551,7 @@ TEST(ItemSprite, RowsOutsideTheTableGiveRowNine) {
     setCurrentRuntime(&rt);
     gs() = GameState{};
     buildCatalogues();
+    registerUi(rt);
     registerBathUi(rt);
     EXPECT_EQ(scr_getItemSprite(0), "spr_item00");
     EXPECT_EQ(scr_getItemSprite(7), "spr_item07");

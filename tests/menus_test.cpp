@@ -10,9 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "bath/toast.h"
 #include "game/game.h"
-#include "menus/bg_changer.h"
 #include "menus/main_menu.h"
 #include "menus/menu_kinds.h"
 #include "platform/null_services.h"
@@ -20,6 +18,8 @@
 #include "save/save.h"
 #include "state/game_state.h"
 #include "support/scenario.h"
+#include "ui/background.h"
+#include "ui/toast.h"
 
 namespace purlo {
 namespace {

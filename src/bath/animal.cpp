@@ -2,12 +2,14 @@
 
 #include <vector>
 
-#include "bath/bath_links.h"
 #include "bath/earnings.h"
+#include "bath/items.h"
 #include "bath/seating.h"
 #include "platform/runtime.h"
 #include "save/safe_index.h"
 #include "state/game_state.h"
+#include "ui/effects.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
@@ -53,7 +55,7 @@ void ObjAnimals::onCreate() {
     animSpeed = 0;
     frame = 0;
     alpha = 1;
-    steamEffectID = bathlink::steam(x, y - 40);
+    steamEffectID = scr_steamEffect(x, y - 40);
     if (steamEffectID) steamEffectID->depth = kBubbleDepth;
     waveEffectID = rt().create(kWaveEffectKind, x, y + 34, -y + 1);
     state = kBathing;
@@ -110,7 +112,8 @@ void ObjAnimals::restartCycle() {
 void ObjAnimals::pay() {
     const AnimalRow* r = rowAt(gs().animalState, animalID);
     double amount = money * (r ? r->payMultiplier : 1);
-    bathlink::acorn(x, y - 10, amount);
+    scr_flyAcorn(x, y - 10, amount);
+    scr_plusText(x, y - 10, amount);
     tempMaxHP = maxHP;
     createTime = rt().now();
     state = kBathing;
@@ -164,7 +167,7 @@ void ObjAnimals::onAlarm(int n) {
 }
 
 void ObjAnimals::onPress() {
-    if (rt().instanceExists("obj_helpBathMenu") || rt().instanceExists("obj_mainMenu")) return;
+    if (rt().instanceExists("obj_helpBathMenu") || rt().instanceExists(kMainMenuKind)) return;
     tempMaxHP -= 1;
     if (state == kBathing || state == kWishing) {
         frame = 1;
@@ -179,13 +182,13 @@ void ObjAnimals::onPress() {
             if (Entity* cat = rt().findFirst("obj_albaCat")) {
                 double cx = cat->x, cy = cat->y - 20;
                 if (albaCatGiveHook) albaCatGiveHook(*cat, *this);
-                bathlink::clickBurst(cx, cy);
-                bathlink::itemAuto(cx, cy, static_cast<int>(choosedItem), x, y);
+                scr_clickBurst(cx, cy);
+                scr_itemAuto(cx, cy, static_cast<int>(choosedItem), x, y);
             }
             if (item->count <= 0) gs().isItemBlockChanged = 1;
         }
     }
-    bathlink::clickBurst(rt().pointerX(), rt().pointerY());
+    scr_clickBurst(rt().pointerX(), rt().pointerY());
     if (state == kOffering) {
         state = kPaying;
         rt().playSound("snd_getDotori");
@@ -200,17 +203,17 @@ void ObjAnimals::onPointerEnter() {
 }
 
 void ObjAnimals::onGlobalRelease() {
-    Entity* item = bathlink::itemOver(*this);
+    Entity* item = scr_itemOver(*this);
     if (!item) return;
-    int wanted = bathlink::itemRow(*item);
+    int wanted = itemIndex(*item);
     ItemRow* row = rowAt(gs().itemState, wanted);
     if (state == kWishing && hasItem == 0 && row && wanted == choosedItem && row->count > 0) {
         row->count -= 1;
         hasItem = 1;
         if (row->count <= 0) gs().isItemBlockChanged = 1;
-        bathlink::itemTaken(*item);
+        scr_itemTaken(*item);
     } else {
-        bathlink::itemCancel(*item);
+        scr_itemCancel(*item);
     }
 }
 

@@ -11,7 +11,6 @@ class Runtime;
 
 constexpr const char* kBathKind = "obj_bath";
 constexpr const char* kBathFrontKind = "obj_bathFront";
-constexpr const char* kBathBackgroundKind = "obj_bathBackground";
 
 // Where both bath pictures stand, and their depths around the animals
 // (animals draw at -y, from about -380 to -850).
@@ -34,15 +33,8 @@ class ObjBathFront : public Entity {
     }
 };
 
-// The background of the bath hall when no background changer serves it: the
-// picture of background row 0.
-class ObjBathBackground : public Entity {
-  public:
-    void onCreate() override;
-};
-
-// Creates the fixed pictures of the bath hall (the background through the
-// background changer when there is one).
+// Creates the fixed pictures of the bath hall: the chosen background (through
+// the background changer), the bath and its front.
 void buildBathPictures(Runtime& rt);
 
 void registerBathPictures(Runtime& rt);

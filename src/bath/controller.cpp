@@ -2,16 +2,19 @@
 
 #include "bath/animal.h"
 #include "bath/bath.h"
-#include "bath/bath_links.h"
+#include "bath/item_tray.h"
 #include "bath/seating.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
+#include "ui/levels.h"
+#include "ui/screens.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
 void ObjCotroller::onCreate() {
     menuID = 0;
-    bathlink::topBar();
+    gui_main_batch();
     preBathType = gs().selectedBath;
     scr_changeBathSprite(gs().selectedBath);
     fillAllSeats();
@@ -30,8 +33,8 @@ void ObjCotroller::onScreenStart() {
 }
 
 void ObjCotroller::onBackKey() {
-    bathlink::toggleMenu();
-    if (Entity* menu = rt().findFirst("obj_mainMenu"); menu && gs().isMainMenu == 1)
+    toggleMainMenu();
+    if (Entity* menu = rt().findFirst(kMainMenuKind); menu && gs().isMainMenu == 1)
         menuID = menu->id;
 }
 
@@ -42,12 +45,12 @@ void ObjCotroller::dumpFields(nlohmann::json& out) const {
 
 void registerController(Runtime& r) {
     r.registry.add<ObjCotroller>(kControllerKind);
-    r.addScreen({kBathScreen, true, [](Runtime& rt) {
-                     buildBathPictures(rt);
-                     bathlink::createIfKnown("obj_itemController");
-                     rt.create("obj_archivementController");
-                     rt.create(kControllerKind);
-                 }});
+    addTableScreen(r, kBathScreen, [](Runtime& rt) {
+        buildBathPictures(rt);
+        rt.create(kItemControllerKind);
+        rt.create(kArchivementControllerKind);
+        rt.create(kControllerKind);
+    });
 }
 
 }  // namespace purlo

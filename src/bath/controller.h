@@ -6,12 +6,13 @@
 #pragma once
 
 #include "platform/entity.h"
+#include "ui/screens.h"
 
 namespace purlo {
 
 class Runtime;
 
-constexpr const char* kBathScreen = "rm_bath00";
+constexpr const char* kBathScreen = kScreenBath;
 constexpr const char* kControllerKind = "obj_cotroller";
 
 class ObjCotroller : public Entity {

@@ -1,54 +1,18 @@
-// Earnings, reputation and discovery of the bath animals: what one payment is
-// worth, what serving a wished item yields, the discovery and promotion draws
-// of the master cat's visit, and the counters behind the achievement levels.
+// Serving a wished item to a bath animal: its reward, reputation and visit.
+// The payment formula, the discovery draws and the level counts are in
+// ui/progress.h.
 #pragma once
+
+#include "ui/progress.h"
 
 namespace purlo {
 
 class ObjAnimals;
-
-// Worth of one payment of bath-animal row `animal` before payMultiplier:
-// basic + ceil(basic * 0.5) * level + ceil(basic * 0.3) * VIP step, with
-// basic = 1 + row. 0 for a value that is not a row.
-double scr_calMoney(double animal);
 
 // Serves item row `item` to the animal: heart burst, a flying heart carrying
 // the item's reward, a rising text, the item sound; one more visit;
 // reputation += the animal's payment worth; the level-up popup on every tenth
 // visit; a new bath cycle (the wish timer stops); save.
 void scr_add_reputation_item(ObjAnimals& animal, double item);
-
-// Whoever asks for a discovery or promotion draw (the master cat's visit)
-// derives from this to receive the result.
-struct PickCaller {
-    double resultAnimalID = 0;
-    double resultType = 0;  // 1 = discovered, 0 = promoted
-};
-
-// Discovery draw over the undiscovered rows whose requiredReputation is at
-// most `reputation`: a landed pick succeeds when a random 0..9 is below its
-// discoverChance; the row is then unlocked and pushed on foundNewAnimalStack.
-// Otherwise (and when no row qualifies) a promotion draw. Returns the row and
-// leaves it in the caller's resultAnimalID.
-int scr_pickAnimal(PickCaller* caller = nullptr);
-// Promotion draw: a discovered row, chosen with equal chance, gains one level;
-// the caller's resultType = 0. -1 when nothing is discovered (never in play).
-int scr_pickAnimalAlready(PickCaller* caller = nullptr);
-
-// Discovered animals (unlocked = 1) and regulars (visitCount >= 10).
-int discoveredAnimalCount();
-int regularAnimalCount();
-// How many more discovered animals / regulars are needed to reach n.
-double scr_getUnlockAnimal_archive(double n);
-double scr_getRegularAnimal_archive(double n);
-// Both counts reached.
-bool scr_isLevelUP(double u, double r);
-
-// The same over the sauna animals (levels 21 to 39).
-int discoveredSaunaAnimalCount();
-int regularSaunaAnimalCount();
-double scr_getUnlockSaunaAnimal_archive(double n);
-double scr_getRegularSaunaAnimal_archive(double n);
-bool scr_isSaunaLevelUP(double u, double r);
 
 }  // namespace purlo

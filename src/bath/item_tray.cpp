@@ -1,11 +1,11 @@
 #include "bath/item_tray.h"
 
-#include "bath/bath_ui.h"
 #include "bath/items.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/labels.h"
 
 namespace purlo {
 
@@ -61,7 +61,7 @@ std::vector<int> heldItemRows() {
 
 void ObjItemController::onCreate() {
     // One tray per hall: a second controller would build every block twice.
-    for (Entity* other : rt().all("obj_itemController"))
+    for (Entity* other : rt().all(kItemControllerKind))
         if (other != this) {
             destroy();
             return;
@@ -226,7 +226,7 @@ void ObjItemRightArrow::dumpFields(nlohmann::json& out) const {
 
 void registerItemTray(Runtime& rt) {
     Registry& r = rt.registry;
-    r.add<ObjItemController>("obj_itemController");
+    r.add<ObjItemController>(kItemControllerKind);
     r.add<ObjItemBlock>(kBlockKind, "", kItemHitShape);
     r.add<ObjItemMarkingBlock>(kMarkerKind);
     r.add<ObjItemRightArrow>(kArrowKind, "", "spr_itemRightArrow", {"snd_clickBtn"});

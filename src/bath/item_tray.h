@@ -13,6 +13,7 @@ namespace purlo {
 
 class Runtime;
 
+constexpr const char* kItemControllerKind = "obj_itemController";
 constexpr double kTrayY = 960;
 constexpr double kArrowX = 540;
 constexpr int kBlocksPerPage = 5;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "bath/effects.h"
 #include "platform/runtime.h"
 #include "state/catalogue_names.h"
 #include "state/game_state.h"
+#include "ui/effects.h"
 
 namespace purlo {
 

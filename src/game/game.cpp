@@ -6,13 +6,16 @@
 #include "save/save.h"
 #include "state/register_state.h"
 #include "state/startup.h"
+#include "ui/register_ui.h"
 #include "ui/rewarded_video.h"
 
 namespace purlo {
 
-// Every subsystem registers its kinds and screens here. The state subsystem
-// comes last: it adds stand-ins only for screens nobody else registered.
+// Every subsystem registers its kinds and screens here: first what all areas
+// share, then the areas. The state subsystem comes last: it adds stand-ins
+// only for screens nobody else registered.
 void registerGame(Runtime& rt) {
+    registerUi(rt);
     registerMenus(rt);
     registerRewardedVideo(rt);
     registerSave(rt);

@@ -1,5 +1,4 @@
-// The caution screen shown after start-up, and the background changer.
-#include "menus/bg_changer.h"
+// The caution screen shown after start-up.
 #include "menus/menu_art.h"
 #include "menus/menu_common.h"
 #include "menus/menu_kinds.h"
@@ -53,34 +52,6 @@ void obj_cautionOKbtn::onRelease() {
     frame = 0;
     canClick = false;
     rt().gotoScreen(kTitleScreen);
-}
-
-// --- Background changer ------------------------------------------------------------
-
-std::string backgroundPicture(double row) {
-    int r = 0;
-    if (row >= 0 && row < kBackgroundCount && row == static_cast<int>(row))
-        r = static_cast<int>(row);
-    std::string name = "spr_bathBg";
-    if (r < 10) name += '0';
-    return name + std::to_string(r);
-}
-
-void obj_bgChanger::onCreate() {
-    x = 0;
-    y = 0;
-    depth = kBackgroundDepth;
-    solidHit = false;
-    animSpeed = 0;
-    sprite = backgroundPicture(gs().selectedBgRoom);
-}
-
-void obj_bgChanger::onScreenStart() {
-    sprite = backgroundPicture(gs().selectedBgRoom);
-}
-
-void obj_bgChanger::onDraw() {
-    drawSelf();
 }
 
 }  // namespace purlo

@@ -6,6 +6,9 @@
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "text/text_style.h"
+#include "ui/levels.h"
+#include "ui/toast.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
@@ -15,14 +18,13 @@ constexpr double kLabelWidth = 112;  // inside the button's face
 // The level toast and the level-up popup stand over the right edge where the
 // go-to buttons are; a button under one of them keeps out of its way (not
 // drawn, no taps) until it is gone.
-constexpr const char* kCoveringKinds[] = {"obj_archivementToast", "obj_levelUpPopup"};
+constexpr const char* kCoveringKinds[] = {kArchivementToastKind, kLevelUpPopupKind};
 }  // namespace
 
 bool obj_gotoBtnBase::covered() const {
     if (!hasBox()) return false;
     const Rect mine = box();
     for (const char* kind : kCoveringKinds) {
-        if (!rt().registry.find(kind)) continue;
         for (Entity* e : rt().all(kind))
             if (e->hasBox() && e->box().overlaps(mine)) return true;
     }
@@ -32,7 +34,7 @@ bool obj_gotoBtnBase::covered() const {
 void obj_gotoBtnBase::onPress() {
     if (covered()) return;
     const double px = rt().pointerX(), py = rt().pointerY();
-    for (Entity* menu : rt().all("obj_mainMenu"))
+    for (Entity* menu : rt().all(kMainMenuKind))
         if (menu->containsPoint(px, py)) return;
     obj_superBtn::onPress();
 }
@@ -56,7 +58,7 @@ void obj_gotoBtnBase::onDraw() {
 }
 
 bool obj_gotoBtnBase::available() const {
-    return rt().screenDef(target()) != nullptr;
+    return screenBuilt(target());
 }
 
 void obj_gotoBtnBase::onClick() {
@@ -87,7 +89,7 @@ void obj_gotoRestRoom2Btn::onCreate() {
 }
 
 std::string obj_gotoRestRoom2Btn::target() const {
-    return gs().restRoom2Unlock == 1 ? "rm_restRoom2" : "rm_restRoom2Ready";
+    return gs().restRoom2Unlock == 1 ? kScreenRestRoom2 : kScreenRestRoom2Ready;
 }
 
 void obj_gotoSaunaBtn::onCreate() {
@@ -96,7 +98,7 @@ void obj_gotoSaunaBtn::onCreate() {
 }
 
 std::string obj_gotoSaunaBtn::target() const {
-    return gs().saunaUnlock == 1 ? "rm_sauna" : "rm_saunaReady";
+    return gs().saunaUnlock == 1 ? kScreenSauna : kScreenSaunaReady;
 }
 
 // --- Placement ------------------------------------------------------------------------
@@ -115,17 +117,17 @@ constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
 constexpr double kGotoDepth = -900;
 
 constexpr GotoPlace kPlaces[] = {
-    {"rm_bath00", "obj_gotoRestRoomBtn", kGotoX, kGotoY1},
-    {"rm_bath00", "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
-    {"rm_bath00", "obj_gotoSaunaBtn", kGotoX, kGotoY3},
-    {"rm_sauna", "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {"rm_sauna", "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
-    {"rm_restRoom", "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {"rm_restRoom", "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
-    {"rm_restRoom", "obj_gotoSaunaBtn", kGotoX, kGotoY3},
-    {"rm_restRoom2", "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {"rm_restRoom2", "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
-    {"rm_restRoom3", "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {kScreenBath, "obj_gotoRestRoomBtn", kGotoX, kGotoY1},
+    {kScreenBath, "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
+    {kScreenBath, "obj_gotoSaunaBtn", kGotoX, kGotoY3},
+    {kScreenSauna, "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {kScreenSauna, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {kScreenRestRoom, "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {kScreenRestRoom, "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
+    {kScreenRestRoom, "obj_gotoSaunaBtn", kGotoX, kGotoY3},
+    {kScreenRestRoom2, "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {kScreenRestRoom2, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {kScreenRestRoom3, "obj_gotoBathBtn", kGotoX, kGotoY1},
 };
 
 }  // namespace

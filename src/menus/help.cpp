@@ -7,6 +7,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_kinds.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
@@ -186,9 +187,9 @@ void obj_firstHelpOKbtn::onClick() {
     if (panel->imageIndex >= kHelpPages) return;  // already leaving
     panel->imageIndex += 1;
     if (panel->imageIndex >= kHelpPages) {
-        rt().gotoScreen("rm_bath00");
+        rt().gotoScreen(kScreenBath);
         gs().firstGame = 0;
-        menuSave();
+        scr_gameSave();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "menus/goal.h"
 #include "menus/menu_art.h"
 #include "menus/menu_common.h"
 #include "menus/menu_kinds.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr double kLevelLineWidth = 250;
 
 obj_mainMenu* liveMenu() {
-    return rt().findFirstAs<obj_mainMenu>("obj_mainMenu");
+    return rt().findFirstAs<obj_mainMenu>(kMainMenuKind);
 }
 
 void destroyIds(const std::vector<long long>& ids) {
@@ -66,14 +67,13 @@ void obj_mainMenu::onStep() {
 void obj_mainMenu::onDestroy() {
     destroyIds(owned_);
     owned_.clear();
-    // The goal panel is another subsystem's kind and may have been made by
-    // someone else; with no other menu on the screen it goes too.
+    // The goal panel may have been opened by someone else; with no other
+    // menu on the screen it goes too.
     bool another = false;
-    for (Entity* e : rt().all("obj_mainMenu"))
+    for (Entity* e : rt().all(kMainMenuKind))
         if (e != this) another = true;
     if (!another)
-        for (const char* k : {"obj_goalDesc", "obj_goalDescOK"})
-            if (rt().registry.find(k)) rt().destroyAll(k);
+        for (const char* k : {kGoalPanelKind, kGoalOkKind}) rt().destroyAll(k);
 }
 
 void obj_mainMenu::onDraw() {
@@ -97,19 +97,6 @@ bool obj_mainMenu::hasButtons() const {
 }
 
 // --- Public entry points ---------------------------------------------------------
-
-void toggleMainMenu() {
-    if (!rt().instanceExists("obj_mainMenu")) {
-        rt().create("obj_mainMenu", kMenuX, kMenuY, kMenuDepth);
-        gs().isMainMenu = 1;
-    } else {
-        gs().isMainMenu = 0;
-    }
-}
-
-bool mainMenuOpen() {
-    return rt().instanceExists("obj_mainMenu");
-}
 
 void createMainMenuButtons() {
     obj_mainMenu* menu = liveMenu();
@@ -148,15 +135,7 @@ void obj_labelledMenuBtn::onDraw() {
 
 void obj_shopBtn::onCreate() {
     ojb_superMenuBtn::onCreate();
-    toRoom = gs().shopRoomLocation == 0 ? "rm_shop" : "rm_saunaShop";
-}
-
-std::string upgradeScreenFor(const std::string& room) {
-    if (room == "rm_sauna") return "rm_saunaUpgrade";
-    if (room == "rm_restRoom") return "rm_restUpgrade1";
-    if (room == "rm_restRoom2") return "rm_restUpgrade2";
-    if (room == "rm_restRoom3") return "rm_restUpgrade3";
-    return "rm_restUpgrade";
+    toRoom = screenAtLocation(ScreenRole::Shop, gs().shopRoomLocation == 0 ? 0 : 1);
 }
 
 void obj_restRoomBtn::onCreate() {
@@ -166,7 +145,7 @@ void obj_restRoomBtn::onCreate() {
 
 void obj_dogamBtn::onCreate() {
     ojb_superMenuBtn::onCreate();
-    toRoom = gs().dogamRoomLocation == 0 ? "rm_dogam" : "rm_dogamSauna";
+    toRoom = screenAtLocation(ScreenRole::Book, gs().dogamRoomLocation == 0 ? 0 : 1);
 }
 
 void obj_helpBtn::onCreate() {
@@ -181,16 +160,14 @@ void obj_goalBtn::onCreate() {
 }
 
 bool obj_goalBtn::available() const {
-    return rt().registry.find("obj_goalDesc") != nullptr;
+    return true;
 }
 
 void obj_goalBtn::onClick() {
     const double gx = kMenuX + 278, gy = y + 115;
     destroyMainMenuButtons();
-    Entity* panel = rt().create("obj_goalDesc", gx, gy, kMenuTopDepth);
-    menuAdopt(panel);
-    if (rt().registry.find("obj_goalDescOK"))
-        menuAdopt(rt().create("obj_goalDescOK", gx, gy + 70, kMenuTopDepth - 1));
+    menuAdopt(rt().create(kGoalPanelKind, gx, gy, kMenuTopDepth));
+    menuAdopt(rt().create(kGoalOkKind, gx, gy + 70, kMenuTopDepth - 1));
 }
 
 void obj_optionBtn::onCreate() {
@@ -212,7 +189,7 @@ void obj_gameEndBtn::onCreate() {
 }
 
 bool goalPanelOpen() {
-    return rt().registry.find("obj_goalDesc") && rt().instanceExists("obj_goalDesc");
+    return rt().instanceExists(kGoalPanelKind);
 }
 
 void obj_gameEndBtn::onStep() {

@@ -8,17 +8,11 @@
 // is cleared, so a button that leaves the screen only clears the flag.
 #pragma once
 
+#include "ui/topbar.h"
+
 namespace purlo {
 
 class Runtime;
-
-// Opens the main menu on the current screen when none is there (isMainMenu =
-// 1), otherwise asks the open one to close (isMainMenu = 0). Used by the top
-// bar's menu button and the play screens' back key.
-void toggleMainMenu();
-
-// True while a main menu entity stands on the current screen.
-bool mainMenuOpen();
 
 // Puts the six menu buttons (shop, upgrade, collection book, goal, help,
 // options) back at their places in the open menu; the goal panel's OK button

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "menus/super_btn.h"
 #include "platform/services.h"
+#include "ui/screens.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 
 // Screens this subsystem builds.
-constexpr const char* kCautionScreen = "rm_caution";
-constexpr const char* kTitleScreen = "rm_title";
-constexpr const char* kHelpScreen = "rm_help";
+constexpr const char* kCautionScreen = kScreenCaution;
+constexpr const char* kTitleScreen = kScreenTitle;
+constexpr const char* kHelpScreen = kScreenHelp;
 
 // The six buttons the goal panel and the options replace.
 constexpr std::array<const char*, 6> kMainMenuButtonKinds = {"obj_shopBtn",  "obj_restRoomBtn",
@@ -43,8 +44,6 @@ void destroyMainMenuButtons();
 // Replaces the six menu buttons with the option controls.
 void openOptions();
 
-// The upgrade screen of a play screen (rm_restUpgrade for any other).
-std::string upgradeScreenFor(const std::string& room);
 // The store address of promoted game `selected` on a system; empty when none.
 std::string promotedStoreUrl(int selected, PlatformId platform);
 
@@ -213,7 +212,7 @@ class obj_gotoBtnBase : public obj_superBtn {
 class obj_gotoBathBtn : public obj_gotoBtnBase {
   public:
     void onCreate() override;
-    std::string target() const override { return "rm_bath00"; }
+    std::string target() const override { return kScreenBath; }
     int label() const override { return 5; }
     double labelXScale() const override { return 0.9; }
 };
@@ -221,7 +220,7 @@ class obj_gotoBathBtn : public obj_gotoBtnBase {
 class obj_gotoRestRoomBtn : public obj_gotoBtnBase {
   public:
     void onCreate() override;
-    std::string target() const override { return "rm_restRoom"; }
+    std::string target() const override { return kScreenRestRoom; }
     int label() const override { return 6; }
     double labelXScale() const override { return 0.5; }
     double labelYScale() const override { return 0.9; }
@@ -245,7 +244,7 @@ class obj_gotoSaunaBtn : public obj_gotoBtnBase {
     int label() const override { return 92; }
 };
 
-// --- Caution, background, title, help ------------------------------------------------
+// --- Caution, title, help ------------------------------------------------
 
 class obj_cautionPanel : public Entity {
   public:
@@ -258,13 +257,6 @@ class obj_cautionOKbtn : public obj_superBtn {
     void onCreate() override;
     void onDraw() override;
     void onRelease() override;  // no canClick check
-};
-
-class obj_bgChanger : public Entity {
-  public:
-    void onCreate() override;
-    void onScreenStart() override;
-    void onDraw() override;
 };
 
 // The title picture of a language code.

@@ -7,6 +7,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_kinds.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/game_state.h"
 #include "text/text_style.h"
 
@@ -51,7 +52,7 @@ void OptionSwitch::onClick() {
     turn(on);
     flag() = on ? 1 : 0;
     onStep();
-    menuSave();
+    scr_gameSave();
 }
 
 double& obj_optionVolumebtn::flag() const {

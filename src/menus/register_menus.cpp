@@ -1,9 +1,11 @@
 // Registration of every kind and screen of the menus subsystem.
+#include "menus/goal.h"
 #include "menus/main_menu.h"
 #include "menus/menu_art.h"
 #include "menus/menu_kinds.h"
 #include "platform/runtime.h"
 #include "state/startup.h"
+#include "ui/background.h"
 
 namespace purlo {
 
@@ -18,12 +20,11 @@ void ensurePlacer(Runtime& r) {
 }  // namespace
 
 void registerMenus(Runtime& rt) {
-    registerCommonButtons(rt);
     Registry& k = rt.registry;
     const std::vector<std::string> click = {kClickSound};
 
     // Main menu and its buttons.
-    k.add<obj_mainMenu>("obj_mainMenu", "", art::kMenuPanel);
+    k.add<obj_mainMenu>(kMainMenuKind, "", art::kMenuPanel);
     k.add<obj_shopBtn>("obj_shopBtn", "ojb_superMenuBtn", art::kMenuShopBtn, click);
     k.add<obj_restRoomBtn>("obj_restRoomBtn", "ojb_superMenuBtn", art::kMenuUpgradeBtn, click);
     k.add<obj_dogamBtn>("obj_dogamBtn", "ojb_superMenuBtn", art::kMenuDogamBtn, click);
@@ -35,6 +36,8 @@ void registerMenus(Runtime& rt) {
     k.add<obj_gameTermsBtnAndroid>("obj_gameTermsBtnAndroid", "obj_superBtn", art::kMenuTermsBtn,
                                    click);
     k.add<obj_bannerButton>("obj_bannerButton", "obj_superBtn", art::kBanner0, click);
+
+    registerGoal(rt);
 
     // Options.
     k.add<obj_bgm>("obj_bgm", "", art::kOptionLabelMusic);
@@ -50,10 +53,9 @@ void registerMenus(Runtime& rt) {
     k.add<obj_gotoSaunaBtn>("obj_gotoSaunaBtn", "obj_superBtn", art::kGotoSauna, click);
     k.add<obj_gotoPlacer>(kPlacerKind);
 
-    // Caution, background, title, help.
+    // Caution, title, help.
     k.add<obj_cautionPanel>("obj_cautionPanel", "", art::kCautionPanel);
     k.add<obj_cautionOKbtn>("obj_cautionOKbtn", "obj_superBtn", art::kCautionOK, click);
-    k.add<obj_bgChanger>("obj_bgChanger", "", "spr_bathBg00");
     k.add<obj_mainTitle>("obj_mainTitle", "", "spr_maintitle_eng", {art::kMusic});
     k.add<obj_mainStartBtn>("obj_mainStartBtn", "ojb_superMenuBtn", art::kStartBtn, click);
     k.add<obj_mainReset>("obj_mainReset", "ojb_superMenuBtn", art::kResetBtn, click);
@@ -62,28 +64,22 @@ void registerMenus(Runtime& rt) {
     k.add<obj_firstHelpOKbtn>("obj_firstHelpOKbtn", "obj_superBtn", art::kHelpOK, click);
     k.add<obj_helpBathMenu>("obj_helpBathMenu", "", art::kHelpPlain);
 
-    rt.addScreen({kCautionScreen, false,
-                  [](Runtime& r) {
-                      ensurePlacer(r);
-                      r.create("obj_cautionPanel");
-                  },
-                  Color{252, 244, 230}});
-    rt.addScreen({kTitleScreen, false,
-                  [](Runtime& r) {
-                      ensurePlacer(r);
-                      r.create("obj_mainTitle", 0, 0, 1000);
-                      r.create("obj_mainTitleCleaner", 120, 940, -940);
-                      r.create("obj_mainStartBtn", kScreenW / 2, 745, -1000);
-                      r.create("obj_mainReset", 500, 1000, -1000);
-                  },
-                  Color{252, 244, 230}});
-    rt.addScreen({kHelpScreen, false,
-                  [](Runtime& r) {
-                      ensurePlacer(r);
-                      r.create("obj_bgChanger");
-                      r.create("obj_firstHelpPanel", 10, 172, -100);
-                  },
-                  Color{252, 244, 230}});
+    addTableScreen(rt, kCautionScreen, [](Runtime& r) {
+        ensurePlacer(r);
+        r.create("obj_cautionPanel");
+    });
+    addTableScreen(rt, kTitleScreen, [](Runtime& r) {
+        ensurePlacer(r);
+        r.create("obj_mainTitle", 0, 0, 1000);
+        r.create("obj_mainTitleCleaner", 120, 940, -940);
+        r.create("obj_mainStartBtn", kScreenW / 2, 745, -1000);
+        r.create("obj_mainReset", 500, 1000, -1000);
+    });
+    addTableScreen(rt, kHelpScreen, [](Runtime& r) {
+        ensurePlacer(r);
+        r.create(kBgChangerKind);
+        r.create("obj_firstHelpPanel", 10, 172, -100);
+    });
 
     setScreenAfterStart(kCautionScreen);
 }

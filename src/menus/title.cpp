@@ -3,8 +3,8 @@
 #include "menus/menu_art.h"
 #include "menus/menu_common.h"
 #include "menus/menu_kinds.h"
-#include "menus/save_link.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/game_state.h"
 #include "text/text_style.h"
 
@@ -17,7 +17,7 @@ constexpr int kFirstTurnFrames = 60;
 constexpr int kTurnFrames = 180;
 
 std::string startTarget() {
-    return gs().firstGame == 1 ? kHelpScreen : "rm_bath00";
+    return gs().firstGame == 1 ? kHelpScreen : kScreenBath;
 }
 }  // namespace
 
@@ -85,8 +85,8 @@ void obj_mainReset::onCreate() {
 
 void obj_mainReset::onClick() {
     gs().isMainMenu = 0;
-    gameReset();
-    gameLoad();
+    scr_gameReset();
+    scr_gameLoad();
     // The reloaded counts may differ from what the kept bath hall shows.
     gs().isItemBlockChanged = 1;
     toRoom = startTarget();

@@ -86,6 +86,10 @@ void Runtime::addScreen(ScreenDef def) {
     screenDefs_[name] = std::move(def);
 }
 
+void Runtime::addScreenFixture(const std::string& name, std::function<void(Runtime&)> create) {
+    screenFixtures_[name].push_back(std::move(create));
+}
+
 const ScreenDef* Runtime::screenDef(const std::string& name) const {
     auto it = screenDefs_.find(name);
     return it == screenDefs_.end() ? nullptr : &it->second;
@@ -141,6 +145,8 @@ void Runtime::changeScreen() {
     if (!current_->built) {
         current_->built = true;
         if (def->build) def->build(*this);
+        if (auto it = screenFixtures_.find(target); it != screenFixtures_.end())
+            for (const auto& create : it->second) create(*this);
     }
     for (Entity* e : all()) e->onScreenStart();
     sweep();

@@ -7,11 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
 #include "platform/entity.h"
@@ -67,7 +66,7 @@ struct Services {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(Services services = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -77,6 +76,10 @@ public:
     Registry registry;
     void addScreen(ScreenDef def);
     const ScreenDef* screenDef(const std::string& name) const;
+    // Runs `create` each time screen `name` is built, after the screen's own
+    // build (entities one subsystem places on another's screen). The screen
+    // need not be registered yet.
+    void addScreenFixture(const std::string& name, std::function<void(Runtime&)> create);
     std::vector<std::string> screenNames() const;
     // Goes to a screen at the end of the current frame (at once when no frame runs).
     bool gotoScreen(const std::string& name);
@@ -185,7 +188,7 @@ public:
     // Paths registered by name.
     std::map<std::string, Path> paths;
 
-private:
+  private:
     void dispatchInput(const InputEvent& e);
     void changeScreen();
     void sweep();
@@ -205,6 +208,7 @@ private:
     std::unique_ptr<Clock> ownClock_;
 
     std::map<std::string, ScreenDef> screenDefs_;
+    std::map<std::string, std::vector<std::function<void(Runtime&)>>> screenFixtures_;
     std::map<std::string, std::unique_ptr<Screen>> screens_;
     Screen* current_ = nullptr;
     std::vector<std::unique_ptr<Entity>> globals_;

@@ -1,26 +1,21 @@
-// Achievement levels 1 to 40: what each level needs, the routines that raise
-// the level (each raise creates the level toast, which pays the reward, and
-// saves), the level watcher obj_archivementController, and the level-up popup
-// obj_levelUpPopup that every tenth visit of an animal opens.
+// Achievement levels 1 to 40: the routines that raise the level (each raise
+// creates the level toast, which pays the reward, and saves), the level
+// watcher obj_archivementController, and the level-up popup obj_levelUpPopup
+// that every tenth visit of an animal opens. What each level needs is in
+// ui/progress.h.
 #pragma once
 
-#include <optional>
-#include <utility>
-
-#include "menus/super_btn.h"
 #include "platform/entity.h"
+#include "ui/progress.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 
 class Runtime;
 
-constexpr int kMaxAchievementLevel = 40;
-constexpr int kSaunaOpenLevel = 20;
-
-// What leaving `level` needs: (discovered, regulars) of the bath animals for
-// levels 1 to 19, of the sauna animals for levels 21 to 39. None for level 20
-// (the sauna must be open), level 40 and anything that is no level.
-std::optional<std::pair<double, double>> levelNeeds(double level);
+constexpr const char* kArchivementControllerKind = "obj_archivementController";
+constexpr const char* kLevelUpPopupKind = "obj_levelUpPopup";
+constexpr const char* kLevelUpPopupBtnKind = "obj_levelUpPopupBtn";
 
 // Raises achievementLevel to `level` unless it is there already: creates the
 // level toast and saves.

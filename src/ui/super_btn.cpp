@@ -1,4 +1,5 @@
-#include "menus/super_btn.h"
+// The common button, menu button and popup parent kinds.
+#include "ui/super_btn.h"
 
 #include "platform/runtime.h"
 #include "state/game_state.h"
@@ -53,7 +54,7 @@ void obj_superBtn::dumpFields(nlohmann::json& out) const {
 
 void ojb_superMenuBtn::onCreate() {
     obj_superBtn::onCreate();
-    toRoom = "rm_bath00";
+    toRoom = kScreenBath;
 }
 
 void ojb_superMenuBtn::onClick() {
@@ -62,7 +63,7 @@ void ojb_superMenuBtn::onClick() {
 }
 
 bool ojb_superMenuBtn::available() const {
-    return rt().screenDef(toRoom) != nullptr;
+    return screenBuilt(toRoom);
 }
 
 void ojb_superMenuBtn::dumpFields(nlohmann::json& out) const {
@@ -71,10 +72,9 @@ void ojb_superMenuBtn::dumpFields(nlohmann::json& out) const {
 }
 
 void registerCommonButtons(Runtime& rt) {
-    if (rt.registry.find("obj_superBtn")) return;
-    rt.registry.add<obj_superBtn>("obj_superBtn", "", "", {kClickSound});
-    rt.registry.add<ojb_superMenuBtn>("ojb_superMenuBtn", "obj_superBtn", "", {kClickSound});
-    rt.registry.add<obj_superPopup>("obj_superPopup");
+    rt.registry.add<obj_superBtn>(kSuperBtnKind, "", "", {kClickSound});
+    rt.registry.add<ojb_superMenuBtn>(kSuperMenuBtnKind, kSuperBtnKind, "", {kClickSound});
+    rt.registry.add<obj_superPopup>(kSuperPopupKind);
 }
 
 }  // namespace purlo

@@ -1,15 +1,17 @@
-#include "bath/effects.h"
+// The flying rewards, rising texts and small effects.
+#include "ui/effects.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "bath/bath_ui.h"
-#include "bath/topbar.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/labels.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
@@ -21,7 +23,8 @@ constexpr double kFlashDepth = -5000;
 
 enum class Credit { Money, GoldMoney, Reputation };
 
-// A flying reward: heads straight for its counter and credits on arrival.
+// A flying reward: heads straight for its counter and credits on arrival. One
+// removed on the way (its screen rebuilt, the game closing) credits as it goes.
 class FlyingReward : public Entity {
   public:
     double money = 0;       // acorns or gold acorns carried
@@ -35,11 +38,13 @@ class FlyingReward : public Entity {
     }
     void onStep() override {
         if (y <= kCounterTargetY) {
-            arrive();
+            destroy();
+            credit();
             return;
         }
         aim();
     }
+    void onDestroy() override { credit(); }
     void dumpFields(nlohmann::json& out) const override {
         if (credit_ == Credit::Reputation)
             out["reputation"] = reputation;
@@ -49,8 +54,10 @@ class FlyingReward : public Entity {
 
   private:
     void aim() { moveTowards(targetX_, kCounterTargetY, speed_); }
-    void arrive() {
-        destroy();
+    // Adds the amount once, then saves.
+    void credit() {
+        if (credited_) return;
+        credited_ = true;
         // A broken amount (NaN, infinity) would spoil the balance for good.
         if (!std::isfinite(money) || !std::isfinite(reputation)) return;
         switch (credit_) {
@@ -64,10 +71,11 @@ class FlyingReward : public Entity {
                 gs().reputation += reputation;
                 break;
         }
-        bathUiSave();
+        scr_gameSave();
     }
     Credit credit_;
     double targetX_, speed_;
+    bool credited_ = false;
 };
 
 struct DotoriEffect : FlyingReward {
@@ -258,65 +266,65 @@ Entity* createCarrying(const char* kind, double x, double y, double T::*field, d
 }  // namespace
 
 Entity* scr_flyAcorn(double x, double y, double amount) {
-    return createCarrying<FlyingReward>("obj_dotoriEffect", x, y, &FlyingReward::money, amount);
+    return createCarrying<FlyingReward>(kDotoriEffectKind, x, y, &FlyingReward::money, amount);
 }
 Entity* scr_flyAcornFast(double x, double y, double amount) {
-    return createCarrying<FlyingReward>("obj_dotoriFastEffect", x, y, &FlyingReward::money, amount);
+    return createCarrying<FlyingReward>(kDotoriFastEffectKind, x, y, &FlyingReward::money, amount);
 }
 Entity* scr_flyGold(double x, double y, double amount) {
-    return createCarrying<FlyingReward>("obj_goldEffect", x, y, &FlyingReward::money, amount);
+    return createCarrying<FlyingReward>(kGoldEffectKind, x, y, &FlyingReward::money, amount);
 }
 Entity* scr_flyHeart(double x, double y, double reputation) {
-    return createCarrying<FlyingReward>("obj_heartMovingEffect", x, y, &FlyingReward::reputation,
+    return createCarrying<FlyingReward>(kHeartMovingEffectKind, x, y, &FlyingReward::reputation,
                                         reputation);
 }
 Entity* scr_plusText(double x, double y, double amount) {
-    return createCarrying<RisingText>("obj_plusTextEffect", x, y, &RisingText::money, amount);
+    return createCarrying<RisingText>(kPlusTextEffectKind, x, y, &RisingText::money, amount);
 }
 Entity* scr_plusGoldText(double x, double y, double amount) {
-    return createCarrying<RisingText>("obj_plusTextGoldEffect", x, y, &RisingText::money, amount);
+    return createCarrying<RisingText>(kPlusTextGoldEffectKind, x, y, &RisingText::money, amount);
 }
 Entity* scr_plusTimeText(double x, double y, double seconds) {
-    return createCarrying<RisingText>("obj_plusTimeEffect", x, y, &RisingText::time, seconds);
+    return createCarrying<RisingText>(kPlusTimeEffectKind, x, y, &RisingText::time, seconds);
 }
 Entity* scr_repuText(double x, double y, double amount) {
-    return createCarrying<RisingText>("obj_repuTextEffect", x, y, &RisingText::money, amount);
+    return createCarrying<RisingText>(kRepuTextEffectKind, x, y, &RisingText::money, amount);
 }
 Entity* scr_heartBurst(double x, double y) {
-    return createWith("obj_heartEffect", x, y);
+    return createWith(kHeartEffectKind, x, y);
 }
 Entity* scr_clickBurst(double x, double y) {
-    return createWith("obj_particleClick", x, y);
+    return createWith(kParticleClickKind, x, y);
 }
 Entity* scr_whiteFlash() {
-    return createWith("obj_whiteBlankEffect", 0, 0);
+    return createWith(kWhiteBlankEffectKind, 0, 0);
 }
 Entity* scr_steamEffect(double x, double y) {
-    return createWith("obj_steamEffect", x, y);
+    return createWith(kSteamEffectKind, x, y);
 }
 Entity* scr_saunaItemEffect(double x, double y) {
-    return createWith("obj_saunaItemEffect", x, y);
+    return createWith(kSaunaItemEffectKind, x, y);
 }
 Entity* scr_sweatEffect(double x, double y) {
-    return createWith("obj_sweatEffect", x, y);
+    return createWith(kSweatEffectKind, x, y);
 }
 
 void registerEffects(Runtime& rt) {
     Registry& r = rt.registry;
-    r.add<DotoriEffect>("obj_dotoriEffect", "", "spr_flyingDotori");
-    r.add<DotoriFastEffect>("obj_dotoriFastEffect", "", "spr_flyingDotori");
-    r.add<GoldEffect>("obj_goldEffect", "", "spr_flyingGold");
-    r.add<HeartMovingEffect>("obj_heartMovingEffect", "", "spr_flyingHeart");
-    r.add<PlusTextEffect>("obj_plusTextEffect");
-    r.add<PlusTextGoldEffect>("obj_plusTextGoldEffect");
-    r.add<PlusTimeEffect>("obj_plusTimeEffect");
-    r.add<RepuTextEffect>("obj_repuTextEffect");
-    r.add<HeartEffect>("obj_heartEffect", "", "spr_heartEffect");
-    r.add<ParticleClick>("obj_particleClick");
-    r.add<OwnedPicture>("obj_steamEffect", "", "spr_void");
-    r.add<OwnedPicture>("obj_saunaItemEffect", "", "spr_void");
-    r.add<SweatEffect>("obj_sweatEffect", "", "spr_sweatEffect");
-    r.add<WhiteBlankEffect>("obj_whiteBlankEffect");
+    r.add<DotoriEffect>(kDotoriEffectKind, "", "spr_flyingDotori");
+    r.add<DotoriFastEffect>(kDotoriFastEffectKind, "", "spr_flyingDotori");
+    r.add<GoldEffect>(kGoldEffectKind, "", "spr_flyingGold");
+    r.add<HeartMovingEffect>(kHeartMovingEffectKind, "", "spr_flyingHeart");
+    r.add<PlusTextEffect>(kPlusTextEffectKind);
+    r.add<PlusTextGoldEffect>(kPlusTextGoldEffectKind);
+    r.add<PlusTimeEffect>(kPlusTimeEffectKind);
+    r.add<RepuTextEffect>(kRepuTextEffectKind);
+    r.add<HeartEffect>(kHeartEffectKind, "", "spr_heartEffect");
+    r.add<ParticleClick>(kParticleClickKind);
+    r.add<OwnedPicture>(kSteamEffectKind, "", "spr_void");
+    r.add<OwnedPicture>(kSaunaItemEffectKind, "", "spr_void");
+    r.add<SweatEffect>(kSweatEffectKind, "", "spr_sweatEffect");
+    r.add<WhiteBlankEffect>(kWhiteBlankEffectKind);
 }
 
 }  // namespace purlo

@@ -1,13 +1,13 @@
-#include "bath/goal.h"
+// The goal panel of the main menu and its OK button.
+#include "menus/goal.h"
 
-#include "bath/bath_links.h"
-#include "bath/earnings.h"
-#include "bath/levels.h"
+#include "menus/main_menu.h"
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/progress.h"
 
 namespace purlo {
 
@@ -76,7 +76,7 @@ void ObjGoalDesc::onDraw() {
 void ObjGoalDescOK::onClick() {
     rt().destroyAll(kGoalPanelKind);
     destroy();
-    bathlink::restoreMenuButtons();
+    createMainMenuButtons();
 }
 
 Entity* openGoalPanel(double x, double y) {
@@ -86,9 +86,8 @@ Entity* openGoalPanel(double x, double y) {
 }
 
 void registerGoal(Runtime& r) {
-    registerCommonButtons(r);
     r.registry.add<ObjGoalDesc>(kGoalPanelKind, "", "spr_goalDesc");
-    r.registry.add<ObjGoalDescOK>(kGoalOkKind, "obj_superBtn", "spr_goalDescOK", {kClickSound});
+    r.registry.add<ObjGoalDescOK>(kGoalOkKind, kSuperBtnKind, "spr_goalDescOK", {kClickSound});
 }
 
 }  // namespace purlo

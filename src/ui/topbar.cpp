@@ -1,15 +1,16 @@
-#include "bath/topbar.h"
+// The top bar's counters and left button, and the main menu's toggle.
+#include "ui/topbar.h"
 
 #include <algorithm>
 
-#include "bath/bath_ui.h"
-#include "menus/main_menu.h"
-#include "menus/super_btn.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "text/lang.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/labels.h"
+#include "ui/screens.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 
@@ -38,7 +39,7 @@ struct ObjUpgradeExit : obj_superBtn {
     void onClick() override {
         gs().isMainMenu = 0;
         const std::string& room = gs().currentRoom;
-        rt().gotoScreen(rt().screenDef(room) ? room : "rm_bath00");
+        rt().gotoScreen(screenBuilt(room) ? room : kScreenBath);
     }
 };
 
@@ -122,31 +123,40 @@ struct ObjGuiReputation : Entity {
 void createBar(const char* leftButton) {
     Runtime& r = rt();
     r.create(leftButton, 60, kBarY);
-    r.create("obj_guiMoney", 150, kBarY);
-    r.create("obj_guiGoldMoney", 320, kBarY);
-    r.create("obj_guiReputation", 570, kBarY);
-    // The bath hall's item tray comes with its bar.
-    if (r.screen() && r.currentScreen() == "rm_bath00" && !r.instanceExists("obj_itemController"))
-        r.create("obj_itemController");
+    r.create(kGuiMoneyKind, 150, kBarY);
+    r.create(kGuiGoldMoneyKind, 320, kBarY);
+    r.create(kGuiReputationKind, 570, kBarY);
 }
 
 }  // namespace
 
 void gui_main_batch() {
-    createBar("obj_guiMenuBtn");
+    createBar(kGuiMenuBtnKind);
 }
 void gui_shop_batch() {
-    createBar("obj_upgradeExit");
+    createBar(kUpgradeExitKind);
+}
+
+void toggleMainMenu() {
+    if (!rt().instanceExists(kMainMenuKind)) {
+        rt().create(kMainMenuKind, kMenuX, kMenuY, kMenuDepth);
+        gs().isMainMenu = 1;
+    } else {
+        gs().isMainMenu = 0;
+    }
+}
+
+bool mainMenuOpen() {
+    return rt().instanceExists(kMainMenuKind);
 }
 
 void registerTopBar(Runtime& rt) {
-    registerCommonButtons(rt);
     Registry& r = rt.registry;
-    r.add<ObjGuiMenuBtn>("obj_guiMenuBtn", "obj_superBtn", "spr_guiMenuBtn", {kClickSound});
-    r.add<ObjUpgradeExit>("obj_upgradeExit", "obj_superBtn", "spr_upgradeExit", {kClickSound});
-    r.add<ObjGuiMoney>("obj_guiMoney", "", "spr_guiMoney");
-    r.add<ObjGuiGoldMoney>("obj_guiGoldMoney", "", "spr_guiGoldMoney");
-    r.add<ObjGuiReputation>("obj_guiReputation", "", "spr_guiReputation");
+    r.add<ObjGuiMenuBtn>(kGuiMenuBtnKind, kSuperBtnKind, "spr_guiMenuBtn", {kClickSound});
+    r.add<ObjUpgradeExit>(kUpgradeExitKind, kSuperBtnKind, "spr_upgradeExit", {kClickSound});
+    r.add<ObjGuiMoney>(kGuiMoneyKind, "", "spr_guiMoney");
+    r.add<ObjGuiGoldMoney>(kGuiGoldMoneyKind, "", "spr_guiGoldMoney");
+    r.add<ObjGuiReputation>(kGuiReputationKind, "", "spr_guiReputation");
 }
 
 }  // namespace purlo

@@ -5,8 +5,8 @@
 // obj_goalDescOK puts the main-menu buttons back and closes the panel.
 #pragma once
 
-#include "menus/super_btn.h"
 #include "platform/entity.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 

@@ -2,8 +2,10 @@
 //
 // An amount earned anywhere is carried by a flying effect from where it was
 // earned to its counter in the top bar; it is added to `money`, `goldMoney` or
-// `reputation` only when the effect arrives (its y is 40 or less), and the game
-// is saved at once. A rising "+" text beside it shows the amount.
+// `reputation` when the effect arrives (its y is 40 or less), and the game is
+// saved at once. An effect removed before it arrives (its screen left and
+// rebuilt, the game closing) credits its amount and saves as it goes, so no
+// earning is ever lost. A rising "+" text beside it shows the amount.
 //
 // Every creator below makes the entity on the current screen, sets its amount
 // and returns it (null only when the kind is not registered).
@@ -15,6 +17,22 @@ namespace purlo {
 
 class Entity;
 class Runtime;
+
+// The effect kinds.
+constexpr const char* kDotoriEffectKind = "obj_dotoriEffect";
+constexpr const char* kDotoriFastEffectKind = "obj_dotoriFastEffect";
+constexpr const char* kGoldEffectKind = "obj_goldEffect";
+constexpr const char* kHeartMovingEffectKind = "obj_heartMovingEffect";
+constexpr const char* kPlusTextEffectKind = "obj_plusTextEffect";
+constexpr const char* kPlusTextGoldEffectKind = "obj_plusTextGoldEffect";
+constexpr const char* kPlusTimeEffectKind = "obj_plusTimeEffect";
+constexpr const char* kRepuTextEffectKind = "obj_repuTextEffect";
+constexpr const char* kHeartEffectKind = "obj_heartEffect";
+constexpr const char* kParticleClickKind = "obj_particleClick";
+constexpr const char* kSteamEffectKind = "obj_steamEffect";
+constexpr const char* kSaunaItemEffectKind = "obj_saunaItemEffect";
+constexpr const char* kSweatEffectKind = "obj_sweatEffect";
+constexpr const char* kWhiteBlankEffectKind = "obj_whiteBlankEffect";
 
 // --- Flying rewards (credit on arrival, then scr_gameSave) ------------------------
 // obj_dotoriEffect: acorns to the acorn counter (170, 40) at 13 units a frame.
@@ -49,27 +67,6 @@ Entity* scr_whiteFlash();
 Entity* scr_steamEffect(double x, double y);
 Entity* scr_saunaItemEffect(double x, double y);
 Entity* scr_sweatEffect(double x, double y);
-// obj_itemAuto: the picture of item row `item` flying at 20 units a frame to
-// (destX, destY); only a picture (the count was already taken).
-Entity* scr_itemAuto(double x, double y, int item, double destX, double destY);
-
-// --- Tray items dropped on an animal ------------------------------------------------
-// A dragged tray item is an entity of kind obj_itemParents or a child with the
-// fields `index` (item row) and `isCancel`. On the pointer's release every
-// animal looks for one over it:
-//   Entity* item = scr_itemOver(animal);       // null: nothing dropped here
-//   if (wanted(itemIndex(*item))) { count -= 1; ...; scr_itemTaken(*item); }
-//   else scr_itemCancel(*item);                // it flies back to its block
-// A taken item is gone at once, so a second animal under the same drop finds
-// nothing.
-// The first live tray item whose hit box overlaps the animal's box, or null.
-Entity* scr_itemOver(const Entity& animal);
-// The item row of a tray item; -1 for an entity that is no tray item.
-int itemIndex(const Entity& item);
-// The item was handed over: it disappears (its count is the taker's business).
-void scr_itemTaken(Entity& item);
-// The item is not wanted here: it flies back to its block (isCancel = true).
-void scr_itemCancel(Entity& item);
 
 // Registers every effect kind above.
 void registerEffects(Runtime& rt);

@@ -15,17 +15,23 @@
 //
 // A button whose action is not available yet (its screen is not built) draws
 // dimmed and ignores presses: override `available()`.
+//
+// Every button and popup of every area derives from these.
 #pragma once
 
 #include <string>
 
 #include "platform/entity.h"
+#include "ui/screens.h"
 
 namespace purlo {
 
 class Runtime;
 
 constexpr const char* kClickSound = "snd_clickBtn";
+constexpr const char* kSuperBtnKind = "obj_superBtn";
+constexpr const char* kSuperMenuBtnKind = "ojb_superMenuBtn";
+constexpr const char* kSuperPopupKind = "obj_superPopup";
 
 class obj_superBtn : public Entity {
   public:
@@ -51,7 +57,7 @@ class obj_superBtn : public Entity {
 
 class ojb_superMenuBtn : public obj_superBtn {
   public:
-    std::string toRoom = "rm_bath00";
+    std::string toRoom = kScreenBath;
 
     void onCreate() override;
     void onClick() override;
@@ -66,8 +72,7 @@ class obj_superPopup : public Entity {};
 constexpr Color kDimBlend{120, 120, 120};
 constexpr double kDimAlpha = 0.6;
 
-// Registers the three kinds. Safe to call more than once (later calls do
-// nothing), so any subsystem deriving from them may call it before its own.
+// Registers the three kinds (from registerUi).
 void registerCommonButtons(Runtime& rt);
 
 }  // namespace purlo

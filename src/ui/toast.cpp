@@ -1,14 +1,16 @@
-#include "bath/toast.h"
+// The level toast.
+#include "ui/toast.h"
 
 #include <cmath>
 
-#include "bath/bath_ui.h"
-#include "bath/topbar.h"
 #include "platform/runtime.h"
+#include "save/save.h"
 #include "state/game_state.h"
 #include "state/settings.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/labels.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
@@ -65,7 +67,7 @@ class ObjArchivementToast : public Entity {
             g.money += reward;
         else
             g.goldMoney += reward;
-        bathUiSave();
+        scr_gameSave();
         state = 0;
         alarm[0] = 5 * kFps;
     }
@@ -132,11 +134,11 @@ double archivementToastReward(double level) {
 }
 
 Entity* scr_createArchivementToast() {
-    return rt().create("obj_archivementToast", -600, 70);
+    return rt().create(kArchivementToastKind, -600, 70);
 }
 
 void registerToast(Runtime& rt) {
-    rt.registry.add<ObjArchivementToast>("obj_archivementToast", "", "spr_archivementToast");
+    rt.registry.add<ObjArchivementToast>(kArchivementToastKind, "", "spr_archivementToast");
 }
 
 }  // namespace purlo

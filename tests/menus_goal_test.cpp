@@ -1,10 +1,10 @@
 // The goal panel: what it says at each kind of level, and its OK button.
-#include "bath/goal.h"
-#include "bath/levels.h"
 #include "bath_fixture.h"
+#include "menus/goal.h"
 #include "platform/null_services.h"
 #include "platform/value.h"
 #include "text/outline.h"
+#include "ui/levels.h"
 
 namespace purlo::testing_bath {
 namespace {
@@ -13,6 +13,7 @@ class GoalPanel : public BathHall {
   protected:
     void SetUp() override {
         BathHall::SetUp();
+        registerGoal(runtime);
         std::string error;
         ASSERT_TRUE(loadLanguageFile(dataDir() + "/Language.json", error)) << error;
         enter();

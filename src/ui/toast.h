@@ -10,6 +10,8 @@ namespace purlo {
 class Entity;
 class Runtime;
 
+constexpr const char* kArchivementToastKind = "obj_archivementToast";
+
 // Creates the toast for the current achievementLevel (raise the level first).
 Entity* scr_createArchivementToast();
 // The reward of reaching a level: 300 x level acorns up to level 20, else

@@ -1,0 +1,130 @@
+// The achievement levels' raise, watcher and level-up popup.
+#include "ui/levels.h"
+
+#include <cmath>
+
+#include "platform/runtime.h"
+#include "platform/value.h"
+#include "save/safe_index.h"
+#include "save/save.h"
+#include "state/game_state.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+#include "ui/toast.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr double kPopupDepth = -10000;
+constexpr Color kTextOutline{90, 55, 40};
+
+void raiseLevel(double level) {
+    if (gs().achievementLevel == level) return;
+    gs().achievementLevel = level;
+    scr_createArchivementToast();
+    scr_gameSave();
+}
+
+// The OK button of the level-up popup: closes the popup.
+class ObjLevelUpPopupBtn : public obj_superBtn {
+  public:
+    ObjLevelUpPopup* popup = nullptr;
+    void onClick() override {
+        if (popup) {
+            popup->okButton = nullptr;
+            popup->destroy();
+        }
+        destroy();
+    }
+};
+
+}  // namespace
+
+void scr_archivementReward(double level) {
+    raiseLevel(level);
+}
+void scr_archivementSaunaReward(double level) {
+    raiseLevel(level);
+}
+
+bool checkAchievementLevel() {
+    double level = gs().achievementLevel;
+    // A level that is not a whole 1..39 (a damaged save) is left alone.
+    if (!isWholeLevel(level) || level < 1 || level >= kMaxAchievementLevel) return false;
+    if (level == kSaunaOpenLevel) {
+        if (gs().saunaUnlock != 1) return false;
+        scr_archivementReward(level + 1);
+        return true;
+    }
+    auto need = levelNeeds(level);
+    if (!need) return false;
+    if (level < kSaunaOpenLevel) {
+        if (!scr_isLevelUP(need->first, need->second)) return false;
+        scr_archivementReward(level + 1);
+    } else {
+        if (!scr_isSaunaLevelUP(need->first, need->second)) return false;
+        scr_archivementSaunaReward(level + 1);
+    }
+    return true;
+}
+
+void ObjArchivementController::onStep() {
+    checkAchievementLevel();
+}
+
+void ObjLevelUpPopup::onCreate() {
+    depth = kPopupDepth;
+    auto* btn =
+        rt().createAs<ObjLevelUpPopupBtn>(kLevelUpPopupBtnKind, x + 273, y + 253, kPopupDepth - 1);
+    if (btn) btn->popup = this;
+    okButton = btn;
+    rt().playSound("snd_findAnimal");
+}
+
+void ObjLevelUpPopup::onDestroy() {
+    if (okButton) {
+        if (auto* b = dynamic_cast<ObjLevelUpPopupBtn*>(okButton)) b->popup = nullptr;
+        okButton->destroy();
+        okButton = nullptr;
+    }
+}
+
+void ObjLevelUpPopup::onDraw() {
+    drawSelf();
+    const AnimalRow* a = rowAt(gs().animalState, resultAnimalID);
+    double cx = x + 273;
+    if (a)
+        if (const Kind* k = rt().registry.find(a->animalKind); k && !k->sprite.empty())
+            rt().drawSprite(k->sprite, 0, cx, y + 118);
+    scr_descNormalStyle();
+    if (a) draw_text_outline(cx, y + 30, a->name, 2, kTextOutline, 8);
+    double step = a ? std::floor(a->visitCount / 10) : 0;
+    draw_text_outline(cx, y + 162, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
+                      kTextOutline, 8);
+    draw_text_outline(cx, y + 189, langText(8) + " +" + numberText(resultReputation), 2,
+                      kTextOutline, 8);
+}
+
+void ObjLevelUpPopup::dumpFields(nlohmann::json& out) const {
+    out["resultAnimalID"] = resultAnimalID;
+    out["resultReputation"] = resultReputation;
+}
+
+ObjLevelUpPopup* createLevelUpPopup(double animal, double reputation) {
+    auto* p = rt().createAs<ObjLevelUpPopup>(kLevelUpPopupKind, 0, 290);
+    if (!p) return nullptr;
+    p->resultAnimalID = animal;
+    p->resultReputation = reputation;
+    return p;
+}
+
+void registerLevels(Runtime& r) {
+    r.registry.add<ObjArchivementController>(kArchivementControllerKind);
+    r.registry.add<ObjLevelUpPopup>(kLevelUpPopupKind, kSuperPopupKind, "spr_levelUpPopup",
+                                    {"snd_findAnimal"});
+    r.registry.add<ObjLevelUpPopupBtn>(kLevelUpPopupBtnKind, kSuperBtnKind, "spr_levelUpPopupBtn",
+                                       {kClickSound});
+}
+
+}  // namespace purlo
