@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/screens.h"
 
 namespace purlo {
 
@@ -232,7 +233,7 @@ void ScrollListMarker::dumpFields(nlohmann::json& out) const {
 void leaveToCurrentRoom() {
     GameState& g = gs();
     g.isMainMenu = 0;
-    rt().gotoScreen(rt().screenDef(g.currentRoom) ? g.currentRoom : "rm_bath00");
+    rt().gotoScreen(screenBuilt(g.currentRoom) ? g.currentRoom : kScreenBath);
 }
 
 }  // namespace purlo

@@ -43,8 +43,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/super_btn.h"
 #include "platform/entity.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 
