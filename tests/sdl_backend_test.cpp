@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -423,6 +425,15 @@ TEST(SdlTextCache, StaysWithinItsBound) {
     r->endFrame();
     EXPECT_LE(r->textCache().size(), 1024u);
     EXPECT_GT(r->textCache().size(), 100u);
+    // Texts not drawn for a while are dropped (every new amount of a counter
+    // would otherwise stay until the bound).
+    d.text = "still shown";
+    for (long long f = 0; f <= sdl::TextCache::kKeepFrames; ++f) {
+        r->beginFrame(kBg);
+        r->text(d);
+        r->endFrame();
+    }
+    EXPECT_EQ(r->textCache().size(), 1u);
 }
 
 TEST(SdlTextLayout, BreaksAtSpacesAndBetweenIdeographsOnly) {
@@ -645,6 +656,56 @@ struct WindowProbe : Entity {
     void onBackKey() override { log.push_back("back"); }
 };
 
+// In the window a frame that draws what the shown one did is not drawn or
+// presented again, unless the window asks for it; a screenshot still shows the
+// shown frame at the logical size.
+TEST(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 144, 256, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::map<std::string, FontSpec> fonts{{"ft", FontSpec{"Noto Sans", 16, false, ""}}};
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    auto r = sdl::SdlRenderer::forWindow(window, 72, 128, fonts, error);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(r, nullptr) << error;
+    const auto draw = [&](double x) {
+        r->beginFrame(kBlue);
+        r->rect(x, 10, x + 20, 30, kRed, 1, false);
+        TextDraw t;
+        t.font = "ft";
+        t.text = "7";
+        r->text(t);
+        r->endFrame();
+    };
+    draw(10);
+    draw(10);
+    draw(10);
+    EXPECT_EQ(r->presentedFrames(), 1);
+    EXPECT_EQ(r->unchangedFrames(), 2);
+    r->invalidate();  // uncovered: shown again, though unchanged
+    draw(10);
+    EXPECT_EQ(r->presentedFrames(), 2);
+    draw(40);  // moved
+    EXPECT_EQ(r->presentedFrames(), 3);
+    const fs::path dir = scenario::freshTestDir();
+    const std::string shot = (dir / "window.png").string();
+    ASSERT_TRUE(r->screenshot(shot));
+    Image img(shot);
+    ASSERT_TRUE(img.ok());
+    EXPECT_EQ(img.width(), 72);
+    EXPECT_EQ(img.height(), 128);
+    EXPECT_TRUE(near(img.at(50, 20), kRed, 8)) << str(img.at(50, 20));
+    EXPECT_TRUE(near(img.at(20, 60), kBlue, 8)) << str(img.at(20, 60));
+    draw(40);  // a screenshot draws over the back buffer: the next frame is presented
+    EXPECT_EQ(r->presentedFrames(), 4);
+    r.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -665,6 +726,54 @@ TEST(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
     // The window's services are gone with it; the runtime is back on its own.
     EXPECT_EQ(dynamic_cast<sdl::SdlSystem*>(&runtime.system()), nullptr);
     runtime.draw();
+    setCurrentRuntime(nullptr);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// Sends the game to the background on its second frame and brings it back
+// from another thread a while later; records when each frame ran.
+class BackgroundProbe : public Entity {
+  public:
+    static inline std::vector<Uint64> stepsAt;
+    static inline std::thread bringBack;
+    void onStep() override {
+        stepsAt.push_back(SDL_GetTicks64());
+        if (stepsAt.size() == 2) {
+            SDL_Event away{};
+            away.type = SDL_APP_DIDENTERBACKGROUND;
+            SDL_PushEvent(&away);
+            bringBack = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                SDL_Event back{};
+                back.type = SDL_APP_DIDENTERFOREGROUND;
+                SDL_PushEvent(&back);
+            });
+        } else if (stepsAt.size() == 4) {
+            rt().system().quit();
+        }
+    }
+};
+
+TEST(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Runtime runtime;
+    setCurrentRuntime(&runtime);
+    runtime.registry.add<BackgroundProbe>("obj_probe");
+    runtime.addScreen({"rm_test", false, nullptr});
+    runtime.gotoScreen("rm_test");
+    runtime.create("obj_probe");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sdl::runWindow(runtime), 0);
+    ::testing::internal::GetCapturedStderr();
+    if (BackgroundProbe::bringBack.joinable()) BackgroundProbe::bringBack.join();
+    const auto& at = BackgroundProbe::stepsAt;
+    ASSERT_EQ(at.size(), 4u);
+    // About 24 frames would have run in the 400 ms away; none did, and the
+    // first frame back is one frame, not a catch-up of the time away.
+    EXPECT_GE(at[2] - at[1], 350u);
+    EXPECT_LT(at[3] - at[2], 100u);
     setCurrentRuntime(nullptr);
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");

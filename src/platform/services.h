@@ -43,6 +43,7 @@ struct TextDraw {
     double xscale = 1, yscale = 1;
     double lineSep = -1;    // pixels between line tops; -1 = the font's own
     double wrapWidth = -1;  // wrap into lines no wider than this; -1 = no wrap
+    bool operator==(const TextDraw&) const = default;
 };
 
 struct SpriteDraw {
@@ -54,6 +55,7 @@ struct SpriteDraw {
     double angle = 0;  // degrees, counter-clockwise
     Color blend = kWhite;
     double alpha = 1;
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 class Renderer {
@@ -87,6 +89,9 @@ class Audio {
     virtual void setEffectsGain(double gain, int ms) = 0;
     virtual double effectsGain() const = 0;
     virtual void update(double dtMs) = 0;
+    // While paused (the game is hidden or in the background) nothing is heard;
+    // music and effects go on where they were when it resumes.
+    virtual void setPaused(bool paused) { (void)paused; }
 };
 
 // The application's private storage: one folder, plain file names.

@@ -117,6 +117,17 @@ class SdlAudio : public Audio {
 
     double effectsGain() const override { return gain_; }
 
+    void setPaused(bool paused) override {
+        if (!open_) return;
+        if (paused) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
+    }
+
     void update(double dtMs) override {
         if (fadeMs_ <= 0 || !std::isfinite(dtMs) || dtMs <= 0) return;
         elapsedMs_ += dtMs;

@@ -53,6 +53,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, int widt
     }
     std::unique_ptr<SdlRenderer> out(new SdlRenderer(r, fonts));
     out->window_ = window;
+    out->recording_ = true;
     out->setLogicalSize(width, height);
     return out;
 }
@@ -90,7 +91,6 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [file, t] : textures_) {
         if (t) SDL_DestroyTexture(t);
     }
-    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -99,16 +99,7 @@ void SdlRenderer::setLogicalSize(int width, int height) {
     width_ = width;
     height_ = height;
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    if (SDL_RenderTargetSupported(renderer_)) {
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   width, height);
-    }
-    if (!frame_) {
-        std::fprintf(stderr, "purlo: no frame texture (%s); drawing straight to the window\n",
-                     SDL_GetError());
-    }
+    invalid_ = true;
 }
 
 void SdlRenderer::reportOnce(const std::string& key, const std::string& message) {
@@ -116,22 +107,73 @@ void SdlRenderer::reportOnce(const std::string& key, const std::string& message)
 }
 
 void SdlRenderer::beginFrame(Color clear) {
-    if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
+    if (recording_) {
+        next_.reset(clear);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endFrame() {
+void SdlRenderer::frameDrawn() {
     ++frameNo_;
     dropUnused(scaled_);
     dropUnused(turned_);
-    if (window_ && frame_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    texts_->endFrame();
+}
+
+void SdlRenderer::endFrame() {
+    if (!recording_) {
+        frameDrawn();
+        SDL_RenderPresent(renderer_);
+        return;
     }
+    if (!invalid_ && next_ == shown_) {
+        ++unchanged_;  // the window already shows this frame
+        return;
+    }
+    invalid_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the bars around the letterboxed screen
+    play(next_);
+    frameDrawn();
     SDL_RenderPresent(renderer_);
+    ++presented_;
+    std::swap(next_, shown_);
+}
+
+void SdlRenderer::Frame::reset(Color c) {
+    clear = c;
+    steps.clear();
+    sprites.clear();
+    rects.clear();
+    texts.clear();
+}
+
+void SdlRenderer::play(const Frame& frame) {
+    // The logical screen's background (the viewport is the letterboxed screen).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, frame.clear.r, frame.clear.g, frame.clear.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    applyAdditive(false);
+    for (const Frame::Step& step : frame.steps) {
+        switch (step.kind) {
+            case Frame::Sprite:
+                drawSprite(frame.sprites[step.index]);
+                break;
+            case Frame::Rect:
+                drawRect(frame.rects[step.index]);
+                break;
+            case Frame::Text:
+                drawText(frame.texts[step.index]);
+                break;
+            case Frame::Blend:
+                applyAdditive(step.index != 0);
+                break;
+        }
+    }
+    applyAdditive(false);
 }
 
 SDL_Texture* SdlRenderer::texture(const std::string& file) {
@@ -244,11 +286,28 @@ SDL_BlendMode SdlRenderer::blendFor(SDL_Texture* t, Uint8 alpha) {
 }
 
 void SdlRenderer::setAdditive(bool on) {
+    if (recording_) {
+        next_.steps.push_back({Frame::Blend, on ? 1u : 0u});
+        return;
+    }
+    applyAdditive(on);
+}
+
+void SdlRenderer::applyAdditive(bool on) {
     additive_ = on;
     SDL_SetRenderDrawBlendMode(renderer_, on ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::sprite(const SpriteDraw& d) {
+    if (recording_) {
+        next_.steps.push_back({Frame::Sprite, static_cast<std::uint32_t>(next_.sprites.size())});
+        next_.sprites.push_back(d);
+        return;
+    }
+    drawSprite(d);
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha})) return;
     if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
     SDL_Texture* t = d.sprite ? texture(d.sprite->file) : nullptr;
@@ -397,6 +456,17 @@ void SdlRenderer::standIn(const SpriteDraw& d) {
 
 void SdlRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha,
                        bool outline) {
+    const RectDraw r{x1, y1, x2, y2, c, alpha, outline};
+    if (recording_) {
+        next_.steps.push_back({Frame::Rect, static_cast<std::uint32_t>(next_.rects.size())});
+        next_.rects.push_back(r);
+        return;
+    }
+    drawRect(r);
+}
+
+void SdlRenderer::drawRect(const RectDraw& d) {
+    const auto [x1, y1, x2, y2, c, alpha, outline] = d;
     if (!finite({x1, y1, x2, y2, alpha}) || alpha <= 0) return;
     const SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                       static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
@@ -455,6 +525,15 @@ void SdlRenderer::drawBlock(TextCache::Block& b, double x, double y, HAlign ha, 
 }
 
 void SdlRenderer::text(const TextDraw& d) {
+    if (recording_) {
+        next_.steps.push_back({Frame::Text, static_cast<std::uint32_t>(next_.texts.size())});
+        next_.texts.push_back(d);
+        return;
+    }
+    drawText(d);
+}
+
+void SdlRenderer::drawText(const TextDraw& d) {
     if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale, d.alpha})) return;
     if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
     const FontSpec* spec = nullptr;
@@ -482,22 +561,24 @@ bool SdlRenderer::screenshot(const std::string& path) {
     if (surface_) {
         ok = IMG_SavePNG(surface_, path.c_str()) == 0;
     } else {
-        // The window: read the frame texture (the last finished frame), or the
-        // back buffer when the renderer has no target textures.
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        int w = width_, h = height_;
-        if (frame_) {
-            SDL_SetRenderTarget(renderer_, frame_);
-        } else {
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-        }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
-                                      s->pitch) == 0) {
-            ok = IMG_SavePNG(s, path.c_str()) == 0;
+        // The window: draw the shown frame again into a picture of the logical size.
+        SDL_Texture* shot = SDL_RenderTargetSupported(renderer_)
+                                ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_TARGET, width_, height_)
+                                : nullptr;
+        SDL_Surface* s =
+            shot ? SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888)
+                 : nullptr;
+        if (s && SDL_SetRenderTarget(renderer_, shot) == 0) {
+            play(shown_);
+            ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                      s->pitch) == 0 &&
+                 IMG_SavePNG(s, path.c_str()) == 0;
+            SDL_SetRenderTarget(renderer_, nullptr);
+            invalid_ = true;  // the window's back buffer is to be drawn anew
         }
         if (s) SDL_FreeSurface(s);
-        if (frame_) SDL_SetRenderTarget(renderer_, previous);
+        if (shot) SDL_DestroyTexture(shot);
     }
     if (!ok) {
         std::fprintf(stderr, "purlo: cannot write screenshot \"%s\": %s\n", path.c_str(),

@@ -1,6 +1,9 @@
-// The Renderer over an SDL_Renderer: the window's (through a frame texture of
-// the logical size, so a screenshot reads the last finished frame) or a
-// software renderer on an offscreen surface.
+// The Renderer over an SDL_Renderer: the window's or a software renderer on an
+// offscreen surface. In the window a frame's drawing calls are kept as a list
+// and drawn at its end straight into the letterboxed window; a frame whose list
+// is the same as the one shown is not drawn or presented at all (a screen at
+// rest costs next to nothing), and a screenshot draws the shown list again into
+// a picture of the logical size.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/sdl_text.h"
 #include "platform/services.h"
@@ -40,12 +44,55 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     const TextCache& textCache() const { return *texts_; }
+    // Window: present the next frame even when it draws what the shown one did
+    // (the window was uncovered or resized).
+    void invalidate() { invalid_ = true; }
+    // Window: frames drawn and presented, and frames left out as unchanged.
+    long long presentedFrames() const { return presented_; }
+    long long unchangedFrames() const { return unchanged_; }
 
   private:
+    struct RectDraw {
+        double x1, y1, x2, y2;
+        Color c;
+        double alpha;
+        bool outline;
+        bool operator==(const RectDraw&) const = default;
+    };
+    // The drawing calls of one frame, in order: each step names its list and
+    // its place there (for a blend step, 1 = additive on).
+    struct Frame {
+        enum Kind : std::uint8_t { Sprite, Rect, Text, Blend };
+        struct Step {
+            Kind kind;
+            std::uint32_t index;
+            bool operator==(const Step&) const = default;
+        };
+        Color clear;
+        std::vector<Step> steps;
+        std::vector<SpriteDraw> sprites;
+        std::vector<RectDraw> rects;
+        std::vector<TextDraw> texts;
+        void reset(Color c);
+        bool operator==(const Frame&) const = default;
+    };
+    // Draws a frame's calls at once.
+    void play(const Frame& frame);
+    void drawSprite(const SpriteDraw& d);
+    void drawRect(const RectDraw& r);
+    void drawText(const TextDraw& d);
+    void applyAdditive(bool on);
+    // The end of a frame that was really drawn: prepared copies age.
+    void frameDrawn();
+    bool recording_ = false;  // window: calls are kept until the frame ends
+    bool invalid_ = true;     // window: the shown frame must be drawn anew
+    Frame next_, shown_;
+    long long presented_ = 0, unchanged_ = 0;
+
     SdlRenderer(SDL_Renderer* r, const std::map<std::string, FontSpec>& fonts);
     // The font of a registered name, or a fallback (reported once).
     TTF_Font* font(const std::string& name, const FontSpec*& spec);
-    // Letterboxes a logical screen in the window and makes its frame texture.
+    // Letterboxes a logical screen in the window.
     void setLogicalSize(int width, int height);
     SDL_Texture* texture(const std::string& file);
     void standIn(const SpriteDraw& d);
@@ -56,7 +103,6 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;    // not owned
     SDL_Surface* surface_ = nullptr;  // offscreen pixels (owned)
-    SDL_Texture* frame_ = nullptr;    // window: the frame drawn before presenting
     int width_ = 0, height_ = 0;
     const std::map<std::string, FontSpec>& fonts_;
     std::unique_ptr<TextCache> texts_;

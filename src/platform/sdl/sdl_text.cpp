@@ -302,8 +302,9 @@ TextCache::Block& TextCache::get(const FontSpec& spec, TTF_Font* font, const std
     auto it = index_.find(key);
     if (it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
+        entries_.front().lastUse = frame_;
     } else {
-        Entry entry{key, {}};
+        Entry entry{key, {}, frame_};
         const std::string clean = sanitizeUtf8(text);
         const int fontHeight = TTF_FontHeight(font);
         const int step =
@@ -367,14 +368,22 @@ void TextCache::render(Block& b, TTF_Font* font, HAlign halign) {
     }
 }
 
+void TextCache::drop() {
+    Entry& last = entries_.back();
+    release(last.block);
+    pixels_ -= last.block.pixels;
+    index_.erase(last.key);
+    entries_.pop_back();
+}
+
 void TextCache::evict() {
-    while (entries_.size() > 1 && (entries_.size() > maxEntries_ || pixels_ > maxPixels_)) {
-        Entry& last = entries_.back();
-        release(last.block);
-        pixels_ -= last.block.pixels;
-        index_.erase(last.key);
-        entries_.pop_back();
-    }
+    while (entries_.size() > 1 && (entries_.size() > maxEntries_ || pixels_ > maxPixels_)) drop();
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    // Most recently used first: the stale ones are at the back.
+    while (!entries_.empty() && frame_ - entries_.back().lastUse > kKeepFrames) drop();
 }
 
 }  // namespace purlo::sdl

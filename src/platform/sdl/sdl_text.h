@@ -1,6 +1,8 @@
 // Text layout (line breaks, wrapping) and a bounded cache of rendered text
 // blocks. Blocks are rendered white once and tinted per draw, so outlined text
 // (the same string in two colours, many times a frame) costs one lookup a copy.
+// A block not used for a while of drawn frames is dropped, so texts that show
+// once (every new amount of a counter) do not pile up to the cache's bound.
 #pragma once
 
 #include <SDL.h>
@@ -79,6 +81,9 @@ class TextCache {
     // Keep each block's pixels, for tinted copies.
     void keepPixels(bool keep) { keepPixels_ = keep; }
     std::size_t size() const { return entries_.size(); }
+    // The end of a drawn frame: drops blocks not used in the last kKeepFrames.
+    void endFrame();
+    static constexpr long long kKeepFrames = 120;
     std::size_t pixels() const { return pixels_; }
     void clear();
 
@@ -98,7 +103,9 @@ class TextCache {
     struct Entry {
         Key key;
         Block block;
+        long long lastUse = 0;  // the frame it was last asked for
     };
+    void drop();  // the least recently used entry
 
     void render(Block& b, TTF_Font* font, HAlign halign);
     void evict();
@@ -109,6 +116,7 @@ class TextCache {
     SDL_Renderer* renderer_;
     std::size_t maxEntries_, maxPixels_;
     std::size_t pixels_ = 0;
+    long long frame_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
 };

@@ -1,10 +1,15 @@
 // The game window: a letterboxed 576 x 1024 logical screen stepped at a fixed
-// 60 frames per second, with the mouse as the pointer.
+// 60 frames per second, with the mouse as the pointer. While the window is
+// hidden or minimised (on a phone: the game is in the background) nothing is
+// stepped, drawn or played; the loop sleeps until the window shows again, and
+// the game's clock, being real time, has moved on as after a restart.
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -34,16 +39,44 @@ bool isBackKey(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
 }
 
+struct LoopState {
+    bool redraw = true;   // draw (and present) at once, changed or not
+    bool hidden = false;  // minimised, hidden or in the background
+};
+
 // Handles one event; false when the window is closed.
-bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, bool& redraw) {
+bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, LoopState& st) {
     switch (ev.type) {
         case SDL_QUIT:
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            st.hidden = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            st.hidden = false;
+            st.redraw = true;
+            break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                redraw = true;
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    return false;
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    st.hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    st.hidden = false;
+                    st.redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    st.redraw = true;
+                    break;
+                default:
+                    break;
             }
             break;
         // The renderer maps mouse positions to the logical screen already
@@ -76,6 +109,15 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, bool& red
     return true;
 }
 
+// Prints the wall-clock time of the first presented frame, for start-up measuring.
+void reportFirstFrame() {
+    const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::printf("first-frame %lld\n", ns);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int runWindow(Runtime& runtime) {
@@ -102,22 +144,36 @@ int runWindow(Runtime& runtime) {
         SDL_DestroyWindow(window);
         return 1;
     }
-    std::unique_ptr<Audio> audio = makeAudio(runtime.assets);
+    // The audio is the runtime's own (made once, before the first screen starts its music).
     SdlSystem system(window);
     runtime.setRenderer(renderer.get());
-    runtime.setAudio(audio.get());
     runtime.setSystem(&system);
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double stepSeconds = 1.0 / kFps;
     Uint64 last = SDL_GetPerformanceCounter();
     double due = stepSeconds;  // draw the first frame at once
-    bool redraw = true;
+    LoopState st;
     bool open = true;
+    bool paused = false;
+    // Start-up measuring (bench/window_figures.sh): report the first frame and quit.
+    const bool firstFrameExit = std::getenv("PURLO_FIRST_FRAME_EXIT") != nullptr;
     while (open && !runtime.system().quitRequested) {
         SDL_Event ev;
-        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, redraw);
+        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, st);
         if (!open) break;
+        if (st.hidden != paused) {
+            paused = st.hidden;
+            runtime.audio().setPaused(paused);
+        }
+        if (st.hidden) {
+            // Nothing to show: sleep until an event comes, and count none of
+            // the time away as frames to catch up.
+            if (SDL_WaitEventTimeout(&ev, 500)) open = handle(ev, runtime, window, st);
+            last = SDL_GetPerformanceCounter();
+            due = stepSeconds;
+            continue;
+        }
 
         const Uint64 now = SDL_GetPerformanceCounter();
         due += static_cast<double>(now - last) / freq;
@@ -130,9 +186,14 @@ int runWindow(Runtime& runtime) {
         }
         if (due >= stepSeconds) due = 0;  // too far behind: let the time go
         if (runtime.system().quitRequested) break;
-        if (steps > 0 || redraw) {
+        if (steps > 0 || st.redraw) {
+            if (st.redraw) renderer->invalidate();
             runtime.draw();
-            redraw = false;
+            st.redraw = false;
+            if (firstFrameExit) {
+                reportFirstFrame();
+                break;
+            }
         } else {
             // Nothing due yet: sleep until the next step instead of spinning.
             const double wait = (stepSeconds - due) * 1000.0;
@@ -141,10 +202,9 @@ int runWindow(Runtime& runtime) {
     }
 
     // The services die with the window; the runtime goes back to its own.
+    if (paused) runtime.audio().setPaused(false);
     runtime.setRenderer(nullptr);
-    runtime.setAudio(nullptr);
     runtime.setSystem(nullptr);
-    audio.reset();
     renderer.reset();
     SDL_DestroyWindow(window);
     return 0;
