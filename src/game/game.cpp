@@ -1,13 +1,17 @@
 #include "game/game.h"
 
+#include "bath/animal.h"
 #include "bath/register_bath.h"
 #include "menus/main_menu.h"
 #include "platform/runtime.h"
+#include "restrooms/register_restrooms.h"
 #include "save/save.h"
 #include "state/register_state.h"
 #include "state/startup.h"
 #include "ui/register_ui.h"
 #include "ui/rewarded_video.h"
+#include "visitors/register_visitors.h"
+#include "visitors/visitor_kinds.h"
 
 namespace purlo {
 
@@ -20,6 +24,10 @@ void registerGame(Runtime& rt) {
     registerRewardedVideo(rt);
     registerSave(rt);
     registerBath(rt);
+    registerRestRooms(rt);
+    registerVisitors(rt);
+    // The bath hall leaves the worker's part of a hand-over by tap to the worker.
+    albaCatGiveHook = albaCatGive;
     registerState(rt);
 }
 

@@ -82,21 +82,16 @@ double scr_calMoney(double animal) {
 
 namespace {
 
-std::vector<int> rowsWhere(bool (*pred)(const AnimalRow&)) {
-    std::vector<int> out;
-    const auto& t = gs().animalState;
-    for (std::size_t r = 0; r < t.size(); ++r)
-        if (pred(t[r])) out.push_back(static_cast<int>(r));
-    return out;
-}
-
-}  // namespace
-
-int scr_pickAnimalAlready(PickCaller* caller) {
-    std::vector<int> known = rowsWhere([](const AnimalRow& a) { return a.unlocked == 1; });
+// The draws over either animal table; `found` is told of a discovered row
+// (the bath seats it at the next entry).
+template <typename Row>
+int pickAlready(std::vector<Row>& table, PickCaller* caller) {
+    std::vector<int> known;
+    for (std::size_t r = 0; r < table.size(); ++r)
+        if (table[r].unlocked == 1) known.push_back(static_cast<int>(r));
     if (known.empty()) return -1;
     int row = known[static_cast<std::size_t>(rt().rng.irandom(static_cast<int>(known.size()) - 1))];
-    gs().animalState[static_cast<std::size_t>(row)].level += 1;
+    table[static_cast<std::size_t>(row)].level += 1;
     if (caller) {
         caller->resultAnimalID = row;
         caller->resultType = 0;
@@ -104,24 +99,46 @@ int scr_pickAnimalAlready(PickCaller* caller) {
     return row;
 }
 
-int scr_pickAnimal(PickCaller* caller) {
-    double rep = gs().reputation;
+template <typename Row>
+int pickNew(std::vector<Row>& table, PickCaller* caller, void (*found)(int row)) {
+    const double rep = gs().reputation;
     std::vector<int> open;
-    const auto& t = gs().animalState;
-    for (std::size_t r = 0; r < t.size(); ++r)
-        if (t[r].unlocked == 0 && t[r].requiredReputation <= rep)
+    for (std::size_t r = 0; r < table.size(); ++r)
+        if (table[r].unlocked == 0 && table[r].requiredReputation <= rep)
             open.push_back(static_cast<int>(r));
     // Callers test first; should none qualify, the visit still brings a promotion.
-    if (open.empty()) return scr_pickAnimalAlready(caller);
+    if (open.empty()) return pickAlready(table, caller);
     int row = open[static_cast<std::size_t>(rt().rng.irandom(static_cast<int>(open.size()) - 1))];
-    AnimalRow& a = gs().animalState[static_cast<std::size_t>(row)];
+    Row& a = table[static_cast<std::size_t>(row)];
     if (rt().rng.irandom(9) < a.discoverChance) {
         a.unlocked = 1;
-        gs().foundNewAnimalStack.push_back(row);
+        if (found) found(row);
         if (caller) caller->resultAnimalID = row;
         return row;
     }
-    return scr_pickAnimalAlready(caller);
+    return pickAlready(table, caller);
+}
+
+void seatLater(int row) {
+    gs().foundNewAnimalStack.push_back(row);
+}
+
+}  // namespace
+
+int scr_pickAnimalAlready(PickCaller* caller) {
+    return pickAlready(gs().animalState, caller);
+}
+
+int scr_pickAnimal(PickCaller* caller) {
+    return pickNew(gs().animalState, caller, seatLater);
+}
+
+int scr_pickSaunaAnimalAlready(PickCaller* caller) {
+    return pickAlready(gs().animalSaunaState, caller);
+}
+
+int scr_pickSaunaAnimal(PickCaller* caller) {
+    return pickNew(gs().animalSaunaState, caller, nullptr);
 }
 
 namespace {

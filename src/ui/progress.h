@@ -33,6 +33,10 @@ int scr_pickAnimal(PickCaller* caller = nullptr);
 // Promotion draw: a discovered row, chosen with equal chance, gains one level;
 // the caller's resultType = 0. -1 when nothing is discovered (never in play).
 int scr_pickAnimalAlready(PickCaller* caller = nullptr);
+// The sauna twins over animalSaunaState; a discovered sauna animal is not
+// pushed on foundNewAnimalStack.
+int scr_pickSaunaAnimal(PickCaller* caller = nullptr);
+int scr_pickSaunaAnimalAlready(PickCaller* caller = nullptr);
 
 // Discovered animals (unlocked = 1) and regulars (visitCount >= 10).
 int discoveredAnimalCount();

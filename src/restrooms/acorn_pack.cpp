@@ -1,0 +1,145 @@
+// The acorn pack: its cap, rate and fill, and the pack entity.
+#include "restrooms/acorn_pack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime.h"
+#include "platform/value.h"
+#include "save/save.h"
+#include "state/game_state.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+#include "ui/effects.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr double kCapStep = 2500;
+constexpr double kSecondsPerAcorn = 2;
+// Rest-room rows that are baths of the bath hall, never counted.
+bool isBathRow(std::size_t row) {
+    return (row >= 26 && row <= 33) || (row >= 37 && row <= 42);
+}
+
+template <typename Row>
+double ownedSum(const std::vector<Row>& rows) {
+    double n = 0;
+    for (const Row& r : rows) n += r.owned != 0 ? 1 : 0;
+    return n;
+}
+
+constexpr Color kPackTextOutline{80, 50, 30};
+constexpr double kTextGap = 74;  // the amount's line below the pack's centre
+
+}  // namespace
+
+double scr_acornPackMaximum() {
+    const GameState& g = gs();
+    return kCapStep + (g.restRoom2Unlock == 1 ? kCapStep : 0) + (g.saunaUnlock == 1 ? kCapStep : 0);
+}
+
+double scr_acornPackRate() {
+    const GameState& g = gs();
+    double n = 0;
+    for (std::size_t r = 0; r < g.restRoomState.size() && r <= 45; ++r)
+        if (!isBathRow(r) && g.restRoomState[r].owned != 0) n += 1;
+    if (g.restRoom2Unlock == 1) n += ownedSum(g.restRoom2State);
+    if (g.saunaUnlock == 1) n += ownedSum(g.saunaRoomState);
+    return n;
+}
+
+double scr_acornPackStored(DateTime now, double rate) {
+    const long long seconds = secondSpan(gs().autoMoneyStartTime, now);
+    if (seconds <= 0 || rate <= 0) return 0;
+    return std::floor(static_cast<double>(seconds) / kSecondsPerAcorn) * rate;
+}
+
+int scr_acornPackStage(double stored, double maximum) {
+    if (stored <= 0 || maximum <= 0) return 0;
+    const double ratio = stored / maximum;
+    if (ratio < 0.35) return 1;
+    if (ratio < 0.65) return 2;
+    if (ratio < 1) return 3;
+    return 4;
+}
+
+// --- obj_restDotoriPack -------------------------------------------------------------
+
+void obj_restDotoriPack::onCreate() {
+    sprite = kAcornPackPicture;
+    animSpeed = 0;
+    maximum = scr_acornPackMaximum();
+    settle();
+}
+
+void obj_restDotoriPack::onScreenStart() {
+    maximum = scr_acornPackMaximum();
+}
+
+double obj_restDotoriPack::stored() const {
+    return std::floor(span) * totalNum;
+}
+
+void obj_restDotoriPack::settle() {
+    GameState& g = gs();
+    totalNum = scr_acornPackRate();
+    const DateTime now = rt().now();
+    // A clock set back before the last emptying restarts the count from now,
+    // so turning the clock back and forth cannot fill the pack twice.
+    if (totalNum <= 0 || !std::isfinite(g.autoMoneyStartTime) || now < g.autoMoneyStartTime) {
+        const bool changed = g.autoMoneyStartTime != now && totalNum > 0;
+        g.autoMoneyStartTime = now;
+        span = 0;
+        if (changed) scr_gameSave();
+    } else {
+        span = static_cast<double>(secondSpan(g.autoMoneyStartTime, now)) / kSecondsPerAcorn;
+    }
+    frame = scr_acornPackStage(stored(), maximum);
+}
+
+void obj_restDotoriPack::onStep() {
+    settle();
+}
+
+void obj_restDotoriPack::onDraw() {
+    drawSelf();
+    if (totalNum <= 0) return;
+    const double held = stored();
+    const std::string amount =
+        held > maximum ? numberText(maximum) : numberText(held) + "(+" + numberText(totalNum) + ")";
+    scr_descNormalStyle();
+    draw_text_outline(x, y + kTextGap, amount, 2, kPackTextOutline, 8);
+    scr_descSmallStyle();
+    draw_text_outline(x, y + kTextGap + 30, langText(7), 2, kPackTextOutline, 8);
+}
+
+void obj_restDotoriPack::onRelease() {
+    settle();
+    const double held = stored();
+    if (held <= 0) return;
+    const double pay = std::min(held, maximum);
+    // Credited when the acorn reaches the counter, or at once should the room
+    // be left before it gets there.
+    scr_flyAcornFast(x, y - 20, pay);
+    scr_plusText(x, y - 40, pay);
+    gs().autoMoneyStartTime = rt().now();
+    span = 0;
+    frame = 0;
+    rt().playSound(kAcornPackSound);
+    scr_gameSave();
+}
+
+void obj_restDotoriPack::dumpFields(nlohmann::json& out) const {
+    out["maximum"] = maximum;
+    out["span"] = span;
+    out["totalNum"] = totalNum;
+    out["stored"] = stored();
+}
+
+void registerAcornPack(Runtime& rt) {
+    rt.registry.add<obj_restDotoriPack>(kAcornPackKind, "", kAcornPackPicture, {kAcornPackSound});
+}
+
+}  // namespace purlo

@@ -1,0 +1,54 @@
+// The acorn pack of the rest rooms: it fills by itself in real time, also while
+// the game is closed, with one acorn every 2 seconds for every counted facility
+// owned, up to a cap, and a tap empties it into a fast flying acorn.
+//
+// Only `autoMoneyStartTime` (the moment it was last emptied) is stored; the
+// amount is always worked out from it by the routines below, so a pack of any
+// room shows the same acorns whatever screen filled it.
+#pragma once
+
+#include "platform/entity.h"
+#include "platform/util.h"
+
+namespace purlo {
+
+class Runtime;
+
+constexpr const char* kAcornPackKind = "obj_restDotoriPack";
+constexpr const char* kAcornPackPicture = "spr_restDotoriPack";  // 5 fill stages
+constexpr const char* kAcornPackSound = "snd_getDotori";
+
+// Cap: 2500, plus 2500 each once rest room 2 and the sauna are open.
+double scr_acornPackMaximum();
+// Counted facilities owned: rest-room rows 0..45 but the baths (26..33,
+// 37..42); all of rest room 2 once open; all of the sauna's once open.
+double scr_acornPackRate();
+// Acorns held at `now`: floor(seconds since autoMoneyStartTime / 2) times
+// `rate`, not capped (the tap pays at most the cap). 0 while the clock stands
+// before the start.
+double scr_acornPackStored(DateTime now, double rate);
+// Fill stage 0..4 of the pack's picture for an amount and a cap.
+int scr_acornPackStage(double stored, double maximum);
+
+class obj_restDotoriPack : public Entity {
+  public:
+    double maximum = 2500;
+    double span = 0;  // half the seconds since autoMoneyStartTime
+    double totalNum = 0;
+
+    void onCreate() override;
+    void onScreenStart() override;
+    void onStep() override;
+    void onDraw() override;
+    void onRelease() override;
+    void dumpFields(nlohmann::json& out) const override;
+
+    double stored() const;
+
+  private:
+    void settle();
+};
+
+void registerAcornPack(Runtime& rt);
+
+}  // namespace purlo

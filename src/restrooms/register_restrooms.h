@@ -1,0 +1,10 @@
+// Registration of the rest rooms' kinds and screens.
+#pragma once
+
+namespace purlo {
+
+class Runtime;
+
+void registerRestRooms(Runtime& rt);
+
+}  // namespace purlo

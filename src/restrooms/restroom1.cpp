@@ -1,0 +1,297 @@
+// Rest room 1: controller, door, trophies, residents, walking guest and the
+// cleaning cat, and the screen's fixed layout.
+#include "restrooms/restroom1.h"
+
+#include "platform/runtime.h"
+#include "restrooms/acorn_pack.h"
+#include "save/safe_index.h"
+#include "state/game_state.h"
+#include "ui/levels.h"
+#include "ui/progress.h"
+#include "ui/screens.h"
+#include "ui/topbar.h"
+
+namespace purlo {
+
+namespace {
+
+bool owned(int row) {
+    const FacilityRow* r = rowAt(gs().restRoomState, row);
+    return r && r->owned != 0;
+}
+
+// --- Layout: floor points (the pictures stand on them) -----------------------------
+
+constexpr double kDoorX = 72, kDoorY = 330;
+constexpr double kPackX = 96, kPackY = 890;
+constexpr double kGuestStartX = 270, kGuestY = 610, kGuestEndX = 700;
+constexpr double kCatY = 700;
+constexpr double kCatLeft = 310, kCatRight = 440;
+constexpr double kCatSpeed = 0.5, kGuestSpeed = 1;
+
+// The trophy shelf on the wall, left to right: 10, 20, 30, 40, 50.
+constexpr double kTrophyX0 = 232, kTrophyStep = 36, kTrophyY = 300;
+
+// --- Residents --------------------------------------------------------------------------
+
+enum class ResidentRule { Seat, Seat01, Vending, Costume };
+
+struct ResidentRow {
+    const char* kind;
+    const char* picture;
+    ResidentRule rule;
+    double x, y;
+};
+
+// The chair stands in the middle of the room, the vending machine at the
+// right; the costume players stand about the floor.
+constexpr ResidentRow kResidents[] = {
+    {"obj_seatAnimals", kSeatAnimalsPicture, ResidentRule::Seat, 250, 468},
+    {"obj_seatAnimals01", kSeatAnimals01Picture, ResidentRule::Seat01, 196, 472},
+    {"obj_japangiAnimals", kJapangiAnimalPicture, ResidentRule::Vending, 396, 560},
+    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], ResidentRule::Costume, 130, 680},
+    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], ResidentRule::Costume, 230, 760},
+    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], ResidentRule::Costume, 420, 790},
+};
+
+constexpr double kSlowSpeeds[3] = {0.05, 0.08, 0.11};
+
+class ObjResident : public RestResident {
+  public:
+    explicit ObjResident(const ResidentRow& r) : row_(r) {}
+    void onCreate() override {
+        sprite = row_.picture;
+        animSpeed = 0;
+        depth = -y;
+        chooseLook();
+    }
+
+  protected:
+    bool shown() const override {
+        switch (row_.rule) {
+            case ResidentRule::Seat:
+            case ResidentRule::Seat01:
+                return owned(kChairRow);
+            case ResidentRule::Vending:
+                return owned(kVendingRow);
+            case ResidentRule::Costume:
+                return gs().squidSelect == 1;
+        }
+        return false;
+    }
+    void chooseLook() override {
+        Rng& rng = rt().rng;
+        frame = 0;
+        animSpeed = 0;
+        empty = false;
+        switch (row_.rule) {
+            case ResidentRule::Seat: {
+                const int d = rng.irandom(8);
+                frame = d <= 3 ? d : 4;
+                break;
+            }
+            case ResidentRule::Seat01:
+                empty = rng.irandom(1) == 1;
+                animSpeed = kSlowSpeeds[0];
+                break;
+            case ResidentRule::Vending:
+                empty = rng.irandom(3) != 0;
+                animSpeed = kSlowSpeeds[1];
+                break;
+            case ResidentRule::Costume:
+                animSpeed = kSlowSpeeds[rng.irandom(2)];
+                empty = rng.irandom(3) == 0 || gs().squidSelect != 1;
+                break;
+        }
+    }
+
+  private:
+    const ResidentRow& row_;
+};
+
+constexpr int kTrophyCount = 5;
+constexpr const char* kTrophyKinds[kTrophyCount] = {"obj_restTrophy10", "obj_restTrophy20",
+                                                    "obj_restTrophy30", "obj_restTrophy40",
+                                                    "obj_restTrophy50"};
+
+class ObjTrophyRow : public obj_restTrophy {
+  public:
+    explicit ObjTrophyRow(int i) : index_(i) {}
+    void onCreate() override {
+        threshold = 10.0 * (index_ + 1);
+        frame = index_;
+        obj_restTrophy::onCreate();
+    }
+
+  private:
+    int index_;
+};
+
+}  // namespace
+
+// --- Controller ----------------------------------------------------------------------
+
+void obj_restRoomController::onCreate() {
+    gui_main_batch();
+    Runtime& r = rt();
+    r.create(kRestRoomBgKind, 0, 0, 10000);
+    r.create(kRestDoorKind, kDoorX, kDoorY, -kDoorY);
+    for (int i = 0; i < kTrophyCount; ++i)
+        r.create(kTrophyKinds[i], kTrophyX0 + kTrophyStep * i, kTrophyY, -kTrophyY);
+    for (const ResidentRow& row : kResidents) r.create(row.kind, row.x, row.y, -row.y);
+    r.create(kWalkingAnimalsKind, kGuestStartX, kGuestY, -kGuestY);
+    r.create(kRestRoomCatKind, (kCatLeft + kCatRight) / 2, kCatY, -kCatY);
+    r.create(kAcornPackKind, kPackX, kPackY, -kPackY);
+}
+
+void obj_restRoomController::onScreenStart() {
+    gs().currentRoom = kScreenRestRoom;
+}
+
+void obj_restRoomController::onBackKey() {
+    toggleMainMenu();
+}
+
+// --- Door ----------------------------------------------------------------------------------
+
+void obj_restDoor::onScreenStart() {
+    sprite = kRestDoorPicture;
+    animSpeed = 0;
+    frame = gs().restDoorSelectIdx == kSecondDoorRow ? 1 : 0;
+}
+
+// --- Trophies ------------------------------------------------------------------------------
+
+void obj_restTrophy::onCreate() {
+    sprite = kRestTrophyPicture;
+    animSpeed = 0;
+    onStep();
+}
+
+void obj_restTrophy::onStep() {
+    visible = discoveredAnimalCount() >= threshold;
+}
+
+void obj_restTrophy::dumpFields(nlohmann::json& out) const {
+    out["threshold"] = threshold;
+}
+
+// --- Residents ----------------------------------------------------------------------------
+
+void RestResident::onScreenStart() {
+    chooseLook();
+}
+
+void RestResident::onStep() {
+    visible = shown() && !empty;
+}
+
+void RestResident::onDraw() {
+    if (!empty) drawSelf();
+}
+
+void RestResident::dumpFields(nlohmann::json& out) const {
+    out["empty"] = empty ? 1 : 0;
+    out["look"] = static_cast<int>(frame);
+}
+
+// --- Walking guest ----------------------------------------------------------------------
+
+void obj_walkingAnimals::onCreate() {
+    state = 0;
+    empty = true;
+    sprite = kWalkingAnimalPictures[0];
+    animSpeed = 0.15;
+    depth = -y;
+    setMotion(0, kGuestSpeed);
+}
+
+void obj_walkingAnimals::onScreenStart() {
+    if (state == 2) {
+        x = kGuestStartX;
+        setMotion(0, kGuestSpeed);
+        state = 0;
+    }
+    if (state == 0) {
+        const int d = rt().rng.irandom(7);
+        if (d <= 2) {
+            state = 1;
+            empty = false;
+            sprite = kWalkingAnimalPictures[d];
+        } else {
+            empty = true;
+        }
+    }
+}
+
+void obj_walkingAnimals::onStep() {
+    if (state == 1 && x > kGuestEndX) {
+        speed = 0;
+        state = 2;
+    }
+}
+
+void obj_walkingAnimals::onDraw() {
+    if (!empty) drawSelf();
+}
+
+void obj_walkingAnimals::dumpFields(nlohmann::json& out) const {
+    out["state"] = state;
+    out["empty"] = empty ? 1 : 0;
+}
+
+// --- Cleaning cat -------------------------------------------------------------------------
+
+void obj_restRoomCat::onCreate() {
+    sprite = kRestRoomCatPicture;
+    animSpeed = 0.12;
+    dir = 1;
+    alarm[0] = kFps;
+    onStep();
+}
+
+void obj_restRoomCat::onStep() {
+    visible = owned(kRestCleanerRow);
+    if (x > kCatRight) dir = -1;
+    if (x < kCatLeft) dir = 1;
+    x += kCatSpeed * dir;
+}
+
+void obj_restRoomCat::onAlarm(int n) {
+    if (n != 0) return;
+    if (rt().rng.irandom(1) == 1) dir = -dir;
+    alarm[0] = 3 * kFps;
+}
+
+void obj_restRoomCat::onDraw() {
+    rt().drawSprite(sprite, static_cast<int>(frame), x, y, dir, 1);
+}
+
+void obj_restRoomCat::dumpFields(nlohmann::json& out) const {
+    out["dir"] = dir;
+}
+
+// --- Registration ---------------------------------------------------------------------
+
+void registerRestRoom1(Runtime& rt) {
+    Registry& k = rt.registry;
+    k.add<obj_restRoomController>(kRestRoomControllerKind);
+    k.add<Entity>(kRestRoomBgKind, "", kRestRoomBgPicture);
+    k.add<obj_restDoor>(kRestDoorKind, "", kRestDoorPicture);
+    k.add<obj_restTrophy>(kRestTrophyKind, "", kRestTrophyPicture);
+    for (int i = 0; i < kTrophyCount; ++i)
+        k.add(kTrophyKinds[i], kRestTrophyKind, kRestTrophyPicture,
+              [i] { return std::make_unique<ObjTrophyRow>(i); });
+    for (const ResidentRow& row : kResidents)
+        k.add(row.kind, "", row.picture, [&row] { return std::make_unique<ObjResident>(row); });
+    k.add<obj_walkingAnimals>(kWalkingAnimalsKind, "", kWalkingAnimalPictures[0]);
+    k.add<obj_restRoomCat>(kRestRoomCatKind, "", kRestRoomCatPicture);
+    registerAcornPack(rt);
+
+    addTableScreen(rt, kScreenRestRoom, [](Runtime& r) {
+        r.create(kArchivementControllerKind);
+        r.create(kRestRoomControllerKind);
+    });
+}
+
+}  // namespace purlo

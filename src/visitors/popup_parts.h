@@ -1,0 +1,52 @@
+// Pieces the visitors' popups share: a yes/no popup that removes its buttons
+// when it closes, the buttons' common guards, and the fitted text every popup
+// draws in its middle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/super_btn.h"
+
+namespace purlo {
+
+// Popup panel size (spr_visitorPopup and the result panels), placed at
+// (0, 290): its buttons stand at (+203, +203) and (+351, +202) and its text
+// is centred in the band above them.
+constexpr double kPopupX = 0, kPopupY = 290;
+constexpr double kPopupTextX = 283, kPopupTextY = 100;
+constexpr double kPopupTextW = 470, kPopupTextH = 150;
+constexpr double kPopupOKX = 203, kPopupOKY = 203, kPopupNoX = 351, kPopupNoY = 202;
+constexpr double kPopupDepth = -10000, kPopupButtonDepth = -10001;
+
+// A popup that owns its buttons (they go when it goes).
+class obj_visitorPopup : public obj_superPopup {
+  public:
+    void onDestroy() override;
+    // Creates a button of `kind` at (x + dx, y + dy) owned by this popup.
+    Entity* addButton(const char* kind, double dx, double dy);
+
+  private:
+    std::vector<long long> buttons_;
+};
+
+// A popup's button: `popupID` is its popup; closing removes both. Presses
+// count only while the main menu is closed.
+class obj_visitorPopupBtn : public obj_superBtn {
+  public:
+    long long popupID = -1;
+    void onPress() override;
+    void dumpFields(nlohmann::json& out) const override;
+    // Removes the popup with its buttons.
+    void closePopup();
+};
+
+// Text N of the language table, centred at (x, y), its lines shrunk as one
+// block to fit w x h, in the description style with a brown outline; xs
+// scales its width first (the popups that squeeze a text for most languages).
+void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs = 1);
+
+// The live entity with this id on the current screen, or null.
+Entity* entityById(long long id);
+
+}  // namespace purlo

@@ -1,0 +1,60 @@
+// The popup that announces a tube animal unlocked by a watched video (rest
+// room 3's upgrade screen opens it from its video handler).
+#include "platform/runtime.h"
+#include "save/safe_index.h"
+#include "save/save.h"
+#include "state/game_state.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+#include "ui/rewarded_video.h"
+#include "visitors/popup_parts.h"
+#include "visitors/visitor_kinds.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr double kTubeOKX = 273, kTubeOKY = 213;
+constexpr Color kNameColor{255, 214, 120};
+constexpr Color kNameOutline{120, 60, 30};
+
+class ObjTubeAnimalResPopup : public obj_visitorPopup {
+  public:
+    double tubeRow = -1;
+    void onCreate() override {
+        sprite = kResultPanelPicture;
+        addButton(kTubeAdsPopupOKKind, kTubeOKX, kTubeOKY);
+        tubeRow = gs().adsTubeAnimalsIdx;
+        if (TubeAnimalRow* t = rowAt(gs().tubeAnimalState, tubeRow)) t->owned = 1;
+        scr_videoRequest();
+        scr_gameSave();
+    }
+    void onDraw() override {
+        drawSelf();
+        const TubeAnimalRow* t = rowAt(gs().tubeAnimalState, tubeRow);
+        if (!t) return;
+        const double cx = x + 283;
+        if (!t->portrait.empty()) rt().drawSprite(t->portrait, 0, cx, y + 112);
+        scr_descNormalStyle();
+        rt().drawState.color = kNameColor;
+        draw_text_outline(cx, y + 20, t->name, 2, kNameOutline, 8);
+        rt().drawState.color = kWhite;
+    }
+    void dumpFields(nlohmann::json& out) const override { out["tubeRow"] = tubeRow; }
+};
+
+class ObjTubeAdsPopupOK : public obj_visitorPopupBtn {
+  public:
+    void onClick() override { closePopup(); }
+};
+
+}  // namespace
+
+void registerTubePopup(Runtime& rt) {
+    rt.registry.add<ObjTubeAnimalResPopup>(kTubeAnimalPopupKind, kSuperPopupKind,
+                                           kResultPanelPicture);
+    rt.registry.add<ObjTubeAdsPopupOK>(kTubeAdsPopupOKKind, kSuperBtnKind, kPopupOKPicture,
+                                       {kClickSound});
+}
+
+}  // namespace purlo

@@ -1,0 +1,382 @@
+// Rest room 1: the room itself (wall, trophy shelf, wooden floor), its two
+// doors, the five trophies, the acorn pack's five fill stages, the residents
+// (the bath hall's guests out of the water, resting on the chair, at the
+// vending machine, in costumes), the walking guests and the rest-room
+// cleaning cat with her mop.
+//
+//   spr_restRoomBg        576 x 1024, origin top-left; the wall meets the floor
+//                         at y 330, the trophy shelf's top is at y 300.
+//   spr_restDoor          2 frames (door 44, door 45), 130 x 220, origin at the
+//                         middle of its sill.
+//   spr_restTrophy        5 frames (10 .. 50 animals), 40 x 54, origin at the foot.
+//   spr_restDotoriPack    5 fill stages, 140 x 130, origin at the centre.
+//   residents, walkers    104 x 116 (the sauna-pose frame), origin at the feet.
+//   spr_restRoomCat       8 walking frames facing right, 140 x 150, origin at
+//                         the feet (as the title screen's cat).
+#include <cmath>
+#include <cstdio>
+
+#include "acorn_draw.h"
+#include "animal_draw.h"
+#include "canvas.h"
+#include "cat_draw.h"
+#include "registry.h"
+#include "ui_draw.h"
+
+namespace artgen {
+namespace {
+
+constexpr double kWallBase = 330;
+
+// --- The room -----------------------------------------------------------------------------
+
+void drawRoom(cairo_t* cr) {
+    // Wall: warm plaster above a wooden wainscot.
+    cairo_rectangle(cr, 0, 0, 576, kWallBase);
+    fillVertical(cr, 0, kWallBase, {{0, lighten(pal::sand, 0.35)}, {1, lighten(pal::sand, 0.1)}});
+    ui::dots(cr, ui::Rect{0, 70, 576, 150}, 34, 2.2, alpha(pal::white, 0.5));
+    cairo_rectangle(cr, 0, 220, 576, kWallBase - 220);
+    fillVertical(cr, 220, kWallBase, {{0, pal::wood}, {1, darken(pal::wood, 0.12)}});
+    for (double x = 24; x < 576; x += 48) {
+        cairo_move_to(cr, x, 224);
+        cairo_line_to(cr, x, kWallBase - 4);
+    }
+    stroke(cr, 2, alpha(pal::woodDark, 0.45));
+    cairo_rectangle(cr, 0, 214, 576, 10);
+    fillFlatKeep(cr, pal::woodDark);
+    stroke(cr, 2, pal::outline);
+    // A round window with a little cloud, left of the middle.
+    circle(cr, 300, 150, 46);
+    strokeKeep(cr, kOutlineLarge * 2);
+    fillVertical(cr, 104, 196, {{0, pal::sky}, {1, lighten(pal::sky, 0.4)}});
+    cairo_save(cr);
+    circle(cr, 300, 150, 44);
+    cairo_clip(cr);
+    puff(cr, 290, 160, 20, 9, 5, 5);
+    fillFlat(cr, alpha(pal::white, 0.9));
+    cairo_restore(cr);
+    circle(cr, 300, 150, 46);
+    stroke(cr, 8, pal::wood);
+    circle(cr, 300, 150, 50);
+    stroke(cr, 2, pal::outline);
+    // The trophy shelf.
+    roundRect(cr, 206, 300, 196, 14, 4);
+    strokeKeep(cr, kOutline * 2);
+    fillShaded(cr, pal::woodDark);
+    for (double x : {222.0, 386.0}) {
+        cairo_move_to(cr, x, 314);
+        cairo_line_to(cr, x, 328);
+    }
+    stroke(cr, 5, pal::outline);
+    // Floor: wooden boards in perspective-free rows, a soft light pool.
+    cairo_rectangle(cr, 0, kWallBase, 576, 1024 - kWallBase);
+    fillVertical(cr, kWallBase, 1024, {{0, darken(pal::tan, 0.08)}, {1, lighten(pal::tan, 0.1)}});
+    Rand rnd(31);
+    int row = 0;
+    for (double y = kWallBase + 44; y < 1024; y += 44, ++row) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 576, y);
+        for (double x = (row % 2) * 70 + rnd.uniform(0, 30); x < 576; x += 140) {
+            cairo_move_to(cr, x, y - 44);
+            cairo_line_to(cr, x, y);
+        }
+    }
+    stroke(cr, 2, alpha(pal::woodDark, 0.35));
+    cairo_move_to(cr, 0, kWallBase);
+    cairo_line_to(cr, 576, kWallBase);
+    stroke(cr, 4, alpha(pal::outline, 0.7));
+    ellipse(cr, 288, 700, 300, 170);
+    fillRadial(cr, 288, 700, 10, 300, {{0, alpha(pal::white, 0.22)}, {1, alpha(pal::white, 0)}});
+}
+
+// --- Doors --------------------------------------------------------------------------------
+
+constexpr int kDoorW = 130, kDoorH = 220;
+constexpr double kDoorOX = 65, kDoorOY = 216;
+
+void drawDoor(cairo_t* cr, int frame) {
+    const double x = 12, y = 16, w = 106, h = 200;
+    roundRect(cr, x - 6, y - 6, w + 12, h + 6, 10);
+    strokeKeep(cr, kOutline * 2);
+    fillShaded(cr, pal::woodDark);
+    if (frame == 0) {
+        // A paper sliding door with a short teal curtain over its top.
+        cairo_rectangle(cr, x, y, w, h);
+        fillFlatKeep(cr, lighten(pal::cream, 0.4));
+        stroke(cr, 2.5, pal::outline);
+        for (double gx = x + w / 3; gx < x + w - 1; gx += w / 3) {
+            cairo_move_to(cr, gx, y);
+            cairo_line_to(cr, gx, y + h);
+        }
+        for (double gy = y + h / 5; gy < y + h - 1; gy += h / 5) {
+            cairo_move_to(cr, x, gy);
+            cairo_line_to(cr, x + w, gy);
+        }
+        stroke(cr, 3, pal::wood);
+        for (int i = 0; i < 3; ++i) {
+            const double cx = x + w / 6 + i * w / 3;
+            ui::sticker(
+                cr, [=](cairo_t* c) { roundRect(c, cx - w / 6 + 2, y - 2, w / 3 - 4, 62, 6); },
+                pal::teal, kOutlineSmall);
+        }
+        ui::pawPrint(cr, x + w / 2, y + 30, 18, alpha(pal::white, 0.85));
+    } else {
+        // A warm wooden door with a round window and a brass knob.
+        roundRect(cr, x, y, w, h, 8);
+        strokeKeep(cr, 2.5);
+        fillShaded(cr, pal::rose, 0.25, 0.12);
+        roundRect(cr, x + 14, y + 100, w - 28, 80, 8);
+        stroke(cr, 2.5, darken(pal::rose, 0.35));
+        circle(cr, x + w / 2, y + 52, 26);
+        strokeKeep(cr, kOutlineSmall * 2);
+        fillVertical(cr, y + 26, y + 78, {{0, pal::sky}, {1, lighten(pal::sky, 0.5)}});
+        shine(cr, x + w / 2 - 8, y + 44, 8, 5);
+        heart(cr, x + w / 2, y + 140, 22);
+        fillFlat(cr, alpha(pal::white, 0.7));
+        circle(cr, x + w - 16, y + 116, 7);
+        strokeKeep(cr, 2.5);
+        fillShaded(cr, pal::gold);
+    }
+}
+
+// --- Trophies -----------------------------------------------------------------------------
+
+// A trophy cup of step `i` (0 bronze .. 4 rainbow) standing with its foot at
+// (cx, footY), `s` times the shelf size (40 x 54).
+void drawTrophyCup(cairo_t* cr, int i, double cx, double footY, double s) {
+    const Color metal[5] = {pal::caramel, pal::silver, pal::gold, pal::teal, pal::lilac};
+    cairo_save(cr);
+    cairo_translate(cr, cx, footY);
+    cairo_scale(cr, s, s);
+    Figure f(kOutlineSmall);
+    f.part([](cairo_t* c) { roundRect(c, -13, -8, 26, 8, 2.5); }, pal::woodDark);
+    f.part([](cairo_t* c) { roundRect(c, -4, -18, 8, 11, 2); }, metal[i]);
+    f.part([](cairo_t* c) { tube(c, {{-13, -44}, {-19, -38}, {-13, -30}}, 3.5, 3.5); }, metal[i]);
+    f.part([](cairo_t* c) { tube(c, {{13, -44}, {19, -38}, {13, -30}}, 3.5, 3.5); }, metal[i]);
+    f.part(
+        [](cairo_t* c) {
+            cairo_move_to(c, -14, -48);
+            cairo_line_to(c, 14, -48);
+            cairo_curve_to(c, 14, -28, 8, -20, 0, -19);
+            cairo_curve_to(c, -8, -20, -14, -28, -14, -48);
+            cairo_close_path(c);
+        },
+        metal[i]);
+    f.custom([i](cairo_t* c) {
+        if (i == 4) {
+            const Color band[3] = {pal::rose, pal::lemon, pal::mint};
+            for (int b = 0; b < 3; ++b) {
+                cairo_rectangle(c, -12, -44 + b * 6, 24, 5);
+                fillFlat(c, alpha(band[b], 0.75));
+            }
+        }
+        star(c, 0, -35, 6, 2.6, 5);
+        fillFlat(c, alpha(pal::white, 0.85));
+        shine(c, -7, -41, 3, 5);
+    });
+    f.render(cr);
+    cairo_restore(cr);
+}
+
+// --- The acorn pack ------------------------------------------------------------------------
+
+constexpr int kPackW = 140, kPackH = 130;
+
+void drawPack(cairo_t* cr, int stage) {
+    const double cx = 70, base = 118;
+    // A burlap sack that fills out with every stage.
+    const double bulge = 40 + stage * 4;
+    Figure f(kOutline);
+    f.part(
+        [=](cairo_t* c) {
+            cairo_move_to(c, cx - 30, base - 70);
+            cairo_curve_to(c, cx - bulge - 10, base - 54, cx - bulge - 6, base, cx - 18, base);
+            cairo_line_to(c, cx + 18, base);
+            cairo_curve_to(c, cx + bulge + 6, base, cx + bulge + 10, base - 54, cx + 30, base - 70);
+            cairo_close_path(c);
+        },
+        pal::sand);
+    f.part([=](cairo_t* c) { ellipse(c, cx, base - 72, 32, 9); },
+           stage == 0 ? darken(pal::sand, 0.25) : pal::cocoa);
+    f.render(cr);
+    cairo_move_to(cr, cx - 28, base - 62);
+    cairo_curve_to(cr, cx - 10, base - 56, cx + 10, base - 56, cx + 28, base - 62);
+    stroke(cr, 4, pal::rust);
+    ui::acornMark(cr, cx, base - 30, 16);
+    // The acorns heaped on top: more with every stage.
+    const Pt heap[] = {{0, -80},  {-16, -76}, {16, -76},   {-8, -92},  {8, -92},   {-26, -84},
+                       {26, -84}, {0, -104},  {-16, -100}, {16, -100}, {-6, -114}, {8, -114}};
+    const int shown[5] = {0, 2, 5, 8, 12};
+    for (int i = shown[stage] - 1; i >= 0; --i)
+        drawAcorn(cr, cx + heap[i].x, base + heap[i].y + 12, 10);
+    if (stage == 4) {
+        sparkle(cr, cx - 44, base - 96, 9);
+        sparkle(cr, cx + 46, base - 80, 7);
+    }
+}
+
+// --- Residents and walkers --------------------------------------------------------------
+
+void animalAt(cairo_t* cr, const Look& look, SaunaPose pose, int frame, Color towel) {
+    drawSaunaAnimal(cr, look, pose, frame, towel);
+}
+
+Picture animalPicture(const char* name, int frames) {
+    Picture p;
+    p.name = name;
+    p.frames = frames;
+    p.width = kSaunaAnimalW;
+    p.height = kSaunaAnimalH;
+    p.xorigin = kSaunaFeetX;
+    p.yorigin = kSaunaFeetY;
+    return p;
+}
+
+// A paper party hat and a short cape: the costume players' outfit.
+void costume(cairo_t* cr, int which, int frame) {
+    const Color hats[3] = {pal::rose, pal::mint, pal::lemon};
+    const Color capes[3] = {pal::purple, pal::blue, pal::fox};
+    const double sway = frame == 1 ? 2 : 0;
+    ui::sticker(
+        cr,
+        [=](cairo_t* c) {
+            cairo_move_to(c, 34, 62);
+            cairo_curve_to(c, 24, 80, 22, 98, 26 - sway, 104);
+            cairo_line_to(c, 78 + sway, 104);
+            cairo_curve_to(c, 82, 98, 80, 80, 70, 62);
+            cairo_close_path(c);
+        },
+        alpha(capes[which], 0.9), kOutlineSmall);
+    ui::sticker(
+        cr,
+        [=](cairo_t* c) {
+            roundPolygon(c, {{38, 22}, {52 + sway, -2}, {66, 22}}, 3);
+        },
+        hats[which], kOutlineSmall);
+    circle(cr, 52 + sway, 0, 4.5);
+    fillFlat(cr, pal::white);
+}
+
+constexpr Color kTowels[4] = {pal::sky, pal::pink, pal::mint, pal::lilac};
+
+void build(Area& a) {
+    Picture room;
+    room.name = "spr_restRoomBg";
+    room.width = 576;
+    room.height = 1024;
+    room.draw = [](cairo_t* cr, int) { drawRoom(cr); };
+    a.pictures.push_back(room);
+
+    Picture door;
+    door.name = "spr_restDoor";
+    door.frames = 2;
+    door.width = kDoorW;
+    door.height = kDoorH;
+    door.xorigin = kDoorOX;
+    door.yorigin = kDoorOY;
+    door.draw = drawDoor;
+    a.pictures.push_back(door);
+
+    Picture trophy;
+    trophy.name = "spr_restTrophy";
+    trophy.frames = 5;
+    trophy.width = 40;
+    trophy.height = 54;
+    trophy.xorigin = 20;
+    trophy.yorigin = 52;
+    trophy.draw = [](cairo_t* cr, int f) { drawTrophyCup(cr, f, 20, 52, 1); };
+    a.pictures.push_back(trophy);
+
+    Picture big = centredPicture("spr_masterTrophy", 120, 150, 5);
+    big.draw = [](cairo_t* cr, int f) {
+        glow(cr, 60, 70, 20, 64, alpha(pal::lemon, 0.6));
+        drawTrophyCup(cr, f, 60, 140, 2.5);
+    };
+    a.pictures.push_back(big);
+
+    Picture pack = centredPicture("spr_restDotoriPack", kPackW, kPackH, 5);
+    pack.draw = drawPack;
+    a.pictures.push_back(pack);
+
+    // Resting on the chair: four guests, and a folded towel left behind.
+    Picture seat = animalPicture("spr_seatAnimals", 5);
+    seat.draw = [](cairo_t* cr, int f) {
+        if (f == 4) {
+            ui::sticker(
+                cr, [](cairo_t* c) { roundRect(c, 30, 90, 44, 16, 5); }, pal::sky);
+            return;
+        }
+        const int rows[4] = {5, 6, 7, 8};
+        animalAt(cr, bathAnimalLook(rows[f]), SaunaPose::Seated, 0, kTowels[f]);
+    };
+    a.pictures.push_back(seat);
+
+    Picture seat01 = animalPicture("spr_seatAnimals01", 4);
+    seat01.draw = [](cairo_t* cr, int f) {
+        animalAt(cr, bathAnimalLook(10), SaunaPose::Seated, f < 2 ? 0 : 2, kTowels[0]);
+    };
+    a.pictures.push_back(seat01);
+
+    Picture vending = animalPicture("spr_japangiAnimal", 2);
+    vending.draw = [](cairo_t* cr, int f) {
+        animalAt(cr, bathAnimalLook(11), SaunaPose::Seated, f == 0 ? 0 : 2, kTowels[2]);
+        // A cold drink in its paws.
+        ui::sticker(
+            cr, [](cairo_t* c) { roundRect(c, 60, 70, 12, 20, 3); }, pal::sky);
+    };
+    a.pictures.push_back(vending);
+
+    const int costumeRows[3] = {12, 13, 14};
+    const char* costumeNames[3] = {"spr_squidGameAnimal00", "spr_squidGameAnimal01",
+                                   "spr_squidGameAnimal02"};
+    for (int i = 0; i < 3; ++i) {
+        Picture p = animalPicture(costumeNames[i], 2);
+        const int row = costumeRows[i];
+        p.draw = [i, row](cairo_t* cr, int f) {
+            animalAt(cr, bathAnimalLook(row), SaunaPose::Walking, f * 2, kTowels[3]);
+            costume(cr, i, f);
+        };
+        a.pictures.push_back(p);
+    }
+
+    const int walkRows[3] = {15, 16, 17};
+    const char* walkNames[3] = {"spr_walkingAnimal00", "spr_walkingAnimal01",
+                                "spr_walkingAnimal02"};
+    for (int i = 0; i < 3; ++i) {
+        Picture p = animalPicture(walkNames[i], 4);
+        const int row = walkRows[i];
+        p.draw = [i, row](cairo_t* cr, int f) {
+            animalAt(cr, bathAnimalLook(row), SaunaPose::Walking, f, kTowels[i]);
+        };
+        a.pictures.push_back(p);
+    }
+
+    Picture cat;
+    cat.name = "spr_restRoomCat";
+    cat.frames = 8;
+    cat.width = 140;
+    cat.height = 150;
+    cat.xorigin = 74;
+    cat.yorigin = 142;
+    cat.draw = [](cairo_t* cr, int f) {
+        const double phase = 2 * 3.14159265358979323846 * f / 8;
+        ellipse(cr, 76, 141, 28, 5);
+        fillFlat(cr, alpha(pal::outline, 0.18));
+        CatLook look;
+        look.fur = pal::silver;
+        look.fur2 = pal::white;
+        look.stripes = pal::grey;
+        look.coat = pal::rose;
+        look.outfit = CatOutfit::Apron;
+        look.broom = true;
+        drawCat(cr, look, 74, 142, 1.0, phase);
+    };
+    a.pictures.push_back(cat);
+}
+
+}  // namespace
+
+ARTGEN_AREA("restroom1", build, "animal_draw.h", "animal_draw.cpp", "cat_draw.h", "cat_draw.cpp",
+            "acorn_draw.h", "ui_draw.h");
+
+}  // namespace artgen
