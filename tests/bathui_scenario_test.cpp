@@ -72,7 +72,7 @@ TEST_F(HallPlay, AnItemDraggedToAWishingAnimalIsServedOnce) {
     ASSERT_EQ(play("probe", ""), 0);
     json before = dump("before.json");
     auto wisher = firstAnimal(before, 2);
-    ASSERT_TRUE(wisher) << "no animal wishes after 12 seconds";
+    ASSERT_TRUE(wisher) << "no animal wishes after 14 seconds";
     const int row = static_cast<int>((*wisher)["fields"]["choosedItem"].get<double>());
     const int block = blockOf(before, row);
     ASSERT_LT(block, 5) << "the wished item is on the second page";
@@ -114,7 +114,7 @@ TEST_F(HallPlay, AcornsReachTheBalanceOnArrivalEvenAfterAVisitElsewhere) {
     ASSERT_EQ(play("probe", ""), 0);
     json before = dump("before.json");
     auto offerer = firstAnimal(before, 1);
-    ASSERT_TRUE(offerer) << "no animal offers acorns after 12 seconds";
+    ASSERT_TRUE(offerer) << "no animal offers acorns after 14 seconds";
     const double ax = (*offerer)["x"], ay = (*offerer)["y"];
     std::ostringstream more;
     more << "tap " << ax << " " << ay << "\ndump paid.json\n"

@@ -2,6 +2,7 @@
 
 #include "bath/animal.h"
 #include "bath/bath.h"
+#include "bath/floor.h"
 #include "bath/item_tray.h"
 #include "bath/seating.h"
 #include "platform/runtime.h"
@@ -47,6 +48,7 @@ void registerController(Runtime& r) {
     r.registry.add<ObjCotroller>(kControllerKind);
     addTableScreen(r, kBathScreen, [](Runtime& rt) {
         buildBathPictures(rt);
+        buildBathFloor(rt);
         rt.create(kItemControllerKind);
         rt.create(kArchivementControllerKind);
         rt.create(kControllerKind);

@@ -4,6 +4,7 @@
 #include "bath/bath.h"
 #include "bath/bath_ui.h"
 #include "bath/controller.h"
+#include "bath/floor.h"
 #include "platform/runtime.h"
 
 namespace purlo {
@@ -12,6 +13,7 @@ void registerBath(Runtime& r) {
     registerBathUi(r);
     registerAnimals(r);
     registerBathPictures(r);
+    registerBathFloor(r);
     registerController(r);
 }
 

@@ -4,6 +4,8 @@
 // unless noted.
 #pragma once
 
+#include "ui/walking_cleaner.h"
+
 namespace purlo::art {
 
 // Main menu panel, 556 x 640, origin top-left; drawn at (10, 172).
@@ -54,7 +56,7 @@ constexpr const char* kStudioLogo = "spr_studioLogo";
 // walking cat 120 x 140, origin bottom centre, facing right, 4 walking frames.
 constexpr const char* kStartBtn = "spr_mainStartBtn";
 constexpr const char* kResetBtn = "spr_mainReset";
-constexpr const char* kTitleCat = "spr_managerBath00";
+constexpr const char* kTitleCat = kWalkingCleanerSprite;
 
 // Help: pages 556 x 680, origin top-left, six frames each; the plain panel
 // spr_helpRecPanel the same size, one frame; OK button 170 x 70.

@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "ui/screens.h"
 #include "ui/super_btn.h"
+#include "ui/walking_cleaner.h"
 
 namespace purlo {
 
@@ -282,14 +283,11 @@ class obj_mainReset : public ojb_superMenuBtn {
     void onDraw() override;
 };
 
-class obj_mainTitleCleaner : public Entity {
+// The title screen's walking cat: the shared walking attendant on the
+// title's floor line.
+class obj_mainTitleCleaner : public WalkingCleaner {
   public:
-    double hdir = 1;  // +1 right, -1 left
     void onCreate() override;
-    void onStep() override;
-    void onAlarm(int n) override;
-    void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
 };
 
 // The first-run or detailed help picture for a language (empty for the

@@ -12,9 +12,6 @@ namespace purlo {
 
 namespace {
 constexpr double kCatFloorY = 940;
-constexpr double kCatSpeed = 1;
-constexpr int kFirstTurnFrames = 60;
-constexpr int kTurnFrames = 180;
 
 std::string startTarget() {
     return gs().firstGame == 1 ? kHelpScreen : kScreenBath;
@@ -102,32 +99,9 @@ void obj_mainReset::onDraw() {
 }
 
 void obj_mainTitleCleaner::onCreate() {
+    WalkingCleaner::onCreate();
     sprite = art::kTitleCat;
     y = kCatFloorY;
-    animSpeed = 0.15;
-    solidHit = false;
-    hdir = 1;
-    alarm[0] = kFirstTurnFrames;
-}
-
-void obj_mainTitleCleaner::onStep() {
-    if (x > kScreenW) hdir = -1;
-    if (x < 0) hdir = 1;
-    x += kCatSpeed * hdir;
-}
-
-void obj_mainTitleCleaner::onAlarm(int n) {
-    if (n != 0) return;
-    if (rt().rng.irandom(1) == 1) hdir = -hdir;
-    alarm[0] = kTurnFrames;
-}
-
-void obj_mainTitleCleaner::onDraw() {
-    rt().drawSprite(sprite, static_cast<int>(frame), x, y, hdir, 1, 0, blend, alpha);
-}
-
-void obj_mainTitleCleaner::dumpFields(nlohmann::json& out) const {
-    out["direction"] = hdir;
 }
 
 }  // namespace purlo

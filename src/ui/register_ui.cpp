@@ -2,6 +2,7 @@
 #include "ui/register_ui.h"
 
 #include "ui/background.h"
+#include "ui/decorations.h"
 #include "ui/effects.h"
 #include "ui/levels.h"
 #include "ui/super_btn.h"
@@ -17,6 +18,7 @@ void registerUi(Runtime& rt) {
     registerToast(rt);
     registerLevels(rt);
     registerBackground(rt);
+    registerDecorations(rt);
 }
 
 }  // namespace purlo
