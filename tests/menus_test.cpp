@@ -402,10 +402,10 @@ TEST_F(Menus, MenuButtonTargets) {
 
 TEST_F(Menus, ButtonsWithoutTheirScreenAreDimmedAndInert) {
     openMenuInBath();
-    auto* shop = r->findFirstAs<ojb_superMenuBtn>("obj_shopBtn");
-    if (r->screenDef(shop->toRoom)) GTEST_SKIP() << "the shop exists";
-    EXPECT_FALSE(shop->available());
-    tap(kLeftX, kRow1);
+    auto* upgrade = r->findFirstAs<ojb_superMenuBtn>("obj_restRoomBtn");
+    if (r->screenDef(upgrade->toRoom)) GTEST_SKIP() << "the upgrade screen exists";
+    EXPECT_FALSE(upgrade->available());
+    tap(kRightX, kRow1);
     EXPECT_EQ(screen(), "rm_bath00");
     EXPECT_TRUE(has("obj_mainMenu"));
     EXPECT_EQ(gs().isMainMenu, 1);

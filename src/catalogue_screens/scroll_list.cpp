@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "catalogue_screens/list_art.h"
+#include "catalogue_screens/list_button.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/screens.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
@@ -20,7 +22,7 @@ namespace {
 // An overshoot smaller than this closes at once, so a list comes to rest
 // exactly at its place instead of creeping towards it for ever.
 constexpr double kSettle = 0.5;
-constexpr Color kTitleOutline{70, 45, 30};
+constexpr Color kTextOutline{70, 45, 30};
 constexpr double kTitleWidth = 330;  // between the header's tab arrows
 
 double springStep(double overshoot) {
@@ -103,6 +105,11 @@ ScrollListRow* ScrollListController::addRow(const std::string& kind, int index) 
         if (Entity* b =
                 rt().create(button, row->x + l.buttonDX, rowY + l.buttonDY, kListButtonDepth)) {
             row->okID = b->id;
+            if (auto* listButton = dynamic_cast<ScrollListButton*>(b)) {
+                listButton->index = index;
+                listButton->controllerID = id;
+                listButton->listLayout = &layout();
+            }
             adopt(b);
         }
     }
@@ -166,14 +173,7 @@ void ScrollListController::drawHeader() {
     const int title = titleText();
     if (title < 0) return;
     scr_shopFontStyle();
-    DrawState& d = r.drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    const std::string text = langText(title);
-    const double w = r.textWidth(text);
-    const double fit = w > kTitleWidth ? kTitleWidth / w : 1;
-    draw_text_outline_ext(kScreenW / 2, art::kListTitleY, text, 2, kTitleOutline, 8, fit, 1);
+    drawListText(kScreenW / 2, art::kListTitleY, langText(title), kTitleWidth, 1, HAlign::Center);
 }
 
 void ScrollListController::dumpFields(nlohmann::json& out) const {
@@ -230,10 +230,20 @@ void ScrollListMarker::dumpFields(nlohmann::json& out) const {
     out["controllerID"] = controllerID;
 }
 
-void leaveToCurrentRoom() {
-    GameState& g = gs();
-    g.isMainMenu = 0;
-    rt().gotoScreen(screenBuilt(g.currentRoom) ? g.currentRoom : kScreenBath);
+void drawListText(double x, double y, const std::string& text, double width, double xscale,
+                  HAlign align) {
+    DrawState& d = rt().drawState;
+    d.halign = align;
+    d.valign = VAlign::Middle;
+    d.color = kWhite;
+    const double w = rt().textWidth(hashToLineBreaks(text)) * xscale;
+    const double fit = w > width && w > 0 ? xscale * width / w : xscale;
+    draw_text_outline_ext(x, y, text, 2, kTextOutline, 8, fit, 1);
+}
+
+double screenLocation(const char* screen) {
+    const ScreenInfo* info = screenInfo(screen);
+    return info && info->location >= 0 ? info->location : 0;
 }
 
 }  // namespace purlo

@@ -152,8 +152,14 @@ class ScrollListMarker : public Entity {
     void dumpFields(nlohmann::json& out) const override;
 };
 
-// Goes back to the play screen the player came from (`currentRoom`, the bath
-// hall when that screen does not exist), closing the main-menu flag.
-void leaveToCurrentRoom();
+// Draws a text of a list row in the current font with the lists' outline,
+// vertically centred at y, aligned at x; narrowed by `xscale` and then, when
+// still wider, squeezed to `width`.
+void drawListText(double x, double y, const std::string& text, double width, double xscale = 1,
+                  HAlign align = HAlign::Left);
+
+// The value a list screen leaves in its location field (shopRoomLocation,
+// dogamRoomLocation, ...), from the table of screens; 0 for a screen without one.
+double screenLocation(const char* screen);
 
 }  // namespace purlo

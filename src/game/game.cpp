@@ -2,6 +2,7 @@
 
 #include "bath/animal.h"
 #include "bath/register_bath.h"
+#include "catalogue_screens/register_catalogue.h"
 #include "menus/main_menu.h"
 #include "platform/runtime.h"
 #include "restrooms/register_restrooms.h"
@@ -28,6 +29,7 @@ void registerGame(Runtime& rt) {
     registerVisitors(rt);
     // The bath hall leaves the worker's part of a hand-over by tap to the worker.
     albaCatGiveHook = albaCatGive;
+    registerCatalogueScreens(rt);
     registerState(rt);
 }
 

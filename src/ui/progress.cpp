@@ -72,12 +72,25 @@ std::optional<Need> levelNeeds(double level) {
     return std::nullopt;
 }
 
+namespace {
+
+// basic + ceil(basic * 0.5) * level + ceil(basic * 0.3) * VIP step.
+template <typename Row>
+double paymentWorth(const Row& a, double basic) {
+    return basic + std::ceil(basic * 0.5) * a.level +
+           std::ceil(basic * 0.3) * std::floor(a.visitCount / 10);
+}
+
+}  // namespace
+
 double scr_calMoney(double animal) {
     const AnimalRow* a = rowAt(gs().animalState, animal);
-    if (!a) return 0;
-    double basic = 1 + animal;
-    return basic + std::ceil(basic * 0.5) * a->level +
-           std::ceil(basic * 0.3) * std::floor(a->visitCount / 10);
+    return a ? paymentWorth(*a, 1 + animal) : 0;
+}
+
+double scr_calSaunaMoney(double animal) {
+    const SaunaAnimalRow* a = rowAt(gs().animalSaunaState, animal);
+    return a ? paymentWorth(*a, 2 + animal) : 0;
 }
 
 namespace {

@@ -16,6 +16,8 @@ constexpr int kSaunaOpenLevel = 20;
 // basic + ceil(basic * 0.5) * level + ceil(basic * 0.3) * VIP step, with
 // basic = 1 + row. 0 for a value that is not a row.
 double scr_calMoney(double animal);
+// The same for sauna-animal row `animal`, with basic = 2 + row.
+double scr_calSaunaMoney(double animal);
 
 // Whoever asks for a discovery or promotion draw (the master cat's visit)
 // derives from this to receive the result.

@@ -27,8 +27,8 @@ const std::array<ScreenInfo, 24> kScreens = {{
     {kScreenSaunaReady, false, R::Opening},
     {kScreenRestRoom2Ready, false, R::Opening},
     {kScreenRestRoom3Ready, false, R::Opening},
-    {kScreenShop, false, R::Shop, nullptr, nullptr, nullptr, 0},
-    {kScreenSaunaShop, false, R::Shop, nullptr, nullptr, nullptr, 1},
+    {kScreenShop, false, R::Shop, nullptr, nullptr, nullptr, 0, kCreamBackground},
+    {kScreenSaunaShop, false, R::Shop, nullptr, nullptr, nullptr, 1, kCreamBackground},
     {kScreenRestUpgrade, false, R::Upgrade, nullptr, nullptr, nullptr, 0},
     {kScreenSaunaUpgrade, false, R::Upgrade, nullptr, nullptr, nullptr, 1},
     {kScreenBgUpgrade, false, R::Upgrade, nullptr, nullptr, nullptr, 2},
@@ -37,8 +37,8 @@ const std::array<ScreenInfo, 24> kScreens = {{
     {kScreenRestUpgrade2, false, R::Upgrade, nullptr, nullptr, nullptr, 5},
     {kScreenRestUpgrade2Ready, false, R::Upgrade, nullptr, nullptr, nullptr, 6},
     {kScreenRestUpgrade3, false, R::Upgrade, nullptr, nullptr, nullptr, 7},
-    {kScreenDogam, false, R::Book, nullptr, nullptr, nullptr, 0},
-    {kScreenDogamSauna, false, R::Book, nullptr, nullptr, nullptr, 1},
+    {kScreenDogam, false, R::Book, nullptr, nullptr, nullptr, 0, kCreamBackground},
+    {kScreenDogamSauna, false, R::Book, nullptr, nullptr, nullptr, 1, kCreamBackground},
 }};
 
 bool hasRole(const std::string& name, ScreenRole role) {

@@ -36,11 +36,7 @@ struct ObjUpgradeExit : obj_superBtn {
         obj_superBtn::onCreate();
         depth = kBarDepth;
     }
-    void onClick() override {
-        gs().isMainMenu = 0;
-        const std::string& room = gs().currentRoom;
-        rt().gotoScreen(screenBuilt(room) ? room : kScreenBath);
-    }
+    void onClick() override { leaveToCurrentRoom(); }
 };
 
 // Width left for a counter's text inside its panel picture: from `textX`
@@ -129,6 +125,12 @@ void createBar(const char* leftButton) {
 }
 
 }  // namespace
+
+void leaveToCurrentRoom() {
+    gs().isMainMenu = 0;
+    const std::string& room = gs().currentRoom;
+    rt().gotoScreen(screenBuilt(room) ? room : kScreenBath);
+}
 
 void gui_main_batch() {
     createBar(kGuiMenuBtnKind);

@@ -39,6 +39,11 @@ void toggleMainMenu();
 // True while a main menu entity stands on the current screen.
 bool mainMenuOpen();
 
+// Back to the play screen the player came from (`currentRoom`; the bath hall
+// when that screen is not built), closing the main-menu flag: the exit button,
+// and the back key and close buttons of the shops, upgrade screens and books.
+void leaveToCurrentRoom();
+
 // Creates the play-screen bar: obj_guiMenuBtn (60, 35), obj_guiMoney (150, 35),
 // obj_guiGoldMoney (320, 35), obj_guiReputation (570, 35).
 void gui_main_batch();

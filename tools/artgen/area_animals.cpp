@@ -1,6 +1,8 @@
 // The 50 bath animals, spr_animal000 .. spr_animal049, one row each, in the
 // order of the animal table (row i is the animal whose name is entry i of the
-// animal names). Every picture has two frames: 0 bathing calmly, 1 splashing.
+// animal names). Every picture has three frames: 0 bathing calmly, 1
+// splashing, 2 the locked look the collection book shows before the animal is
+// found (frame 0 as one dark shape, like the sauna portraits' locked frame).
 // spr_animal000 doubles as the hit shape of every bath animal, so all of them
 // share one hit box. Editing a row redraws only that animal.
 #include <cstdio>
@@ -620,14 +622,25 @@ void build(Area& a) {
         std::snprintf(name, sizeof name, "spr_animal%03d", row++);
         Picture p;
         p.name = name;
-        p.frames = 2;
+        p.frames = 3;
         p.width = kAnimalW;
         p.height = kAnimalH;
         p.xorigin = kAnimalOX;
         p.yorigin = kAnimalOY;
         p.bbox = hit;
         p.params = describeLook(look);
-        p.draw = [look](cairo_t* cr, int frame) { drawAnimal(cr, look, frame); };
+        p.draw = [look](cairo_t* cr, int frame) {
+            if (frame < 2) {
+                drawAnimal(cr, look, frame);
+                return;
+            }
+            cairo_push_group(cr);
+            drawAnimal(cr, look, 0);
+            cairo_pattern_t* shape = cairo_pop_group(cr);
+            setColor(cr, mix(pal::charcoal, pal::navy, 0.35));
+            cairo_mask(cr, shape);
+            cairo_pattern_destroy(shape);
+        };
         a.pictures.push_back(std::move(p));
     }
 }

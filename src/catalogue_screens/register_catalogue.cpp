@@ -1,0 +1,14 @@
+// Registers every kind and screen of the catalogue screens.
+#include "catalogue_screens/register_catalogue.h"
+
+#include "catalogue_screens/book.h"
+#include "catalogue_screens/shop.h"
+
+namespace purlo {
+
+void registerCatalogueScreens(Runtime& rt) {
+    registerShops(rt);
+    registerBooks(rt);
+}
+
+}  // namespace purlo
