@@ -50,10 +50,15 @@ double scr_acornPackRate() {
     return n;
 }
 
-double scr_acornPackStored(DateTime now, double rate) {
-    const long long seconds = secondSpan(gs().autoMoneyStartTime, now);
-    if (seconds <= 0 || rate <= 0) return 0;
-    return std::floor(static_cast<double>(seconds) / kSecondsPerAcorn) * rate;
+double scr_acornPackSpan(DateTime now) {
+    // A clock set back before the last emptying holds nothing until it passes
+    // that moment again, so turning the clock back and forth cannot fill the
+    // pack twice.
+    return std::max<double>(0, secondSpan(gs().autoMoneyStartTime, now)) / kSecondsPerAcorn;
+}
+
+double scr_acornPackStored(double span, double rate) {
+    return rate > 0 ? std::floor(std::max(0.0, span)) * rate : 0;
 }
 
 int scr_acornPackStage(double stored, double maximum) {
@@ -79,22 +84,18 @@ void obj_restDotoriPack::onScreenStart() {
 }
 
 double obj_restDotoriPack::stored() const {
-    return std::floor(span) * totalNum;
+    return scr_acornPackStored(span, totalNum);
 }
 
 void obj_restDotoriPack::settle() {
     GameState& g = gs();
     totalNum = scr_acornPackRate();
     const DateTime now = rt().now();
-    // A clock set back before the last emptying restarts the count from now,
-    // so turning the clock back and forth cannot fill the pack twice.
-    if (totalNum <= 0 || !std::isfinite(g.autoMoneyStartTime) || now < g.autoMoneyStartTime) {
-        const bool changed = g.autoMoneyStartTime != now && totalNum > 0;
-        g.autoMoneyStartTime = now;
+    if (totalNum <= 0 || !std::isfinite(g.autoMoneyStartTime)) {
+        g.autoMoneyStartTime = now;  // nothing fills while nothing counts
         span = 0;
-        if (changed) scr_gameSave();
     } else {
-        span = static_cast<double>(secondSpan(g.autoMoneyStartTime, now)) / kSecondsPerAcorn;
+        span = scr_acornPackSpan(now);
     }
     frame = scr_acornPackStage(stored(), maximum);
 }
@@ -103,14 +104,18 @@ void obj_restDotoriPack::onStep() {
     settle();
 }
 
+std::string obj_restDotoriPack::amountText() const {
+    if (totalNum <= 0) return "";
+    const double held = stored();
+    return held > maximum ? numberText(maximum)
+                          : numberText(held) + "(+" + numberText(totalNum) + ")";
+}
+
 void obj_restDotoriPack::onDraw() {
     drawSelf();
     if (totalNum <= 0) return;
-    const double held = stored();
-    const std::string amount =
-        held > maximum ? numberText(maximum) : numberText(held) + "(+" + numberText(totalNum) + ")";
     scr_descNormalStyle();
-    draw_text_outline(x, y + kTextGap, amount, 2, kPackTextOutline, 8);
+    draw_text_outline(x, y + kTextGap, amountText(), 2, kPackTextOutline, 8);
     scr_descSmallStyle();
     draw_text_outline(x, y + kTextGap + 30, langText(7), 2, kPackTextOutline, 8);
 }
@@ -136,6 +141,7 @@ void obj_restDotoriPack::dumpFields(nlohmann::json& out) const {
     out["span"] = span;
     out["totalNum"] = totalNum;
     out["stored"] = stored();
+    out["text"] = amountText();
 }
 
 void registerAcornPack(Runtime& rt) {

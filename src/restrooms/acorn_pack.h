@@ -7,6 +7,8 @@
 // room shows the same acorns whatever screen filled it.
 #pragma once
 
+#include <string>
+
 #include "platform/entity.h"
 #include "platform/util.h"
 
@@ -23,10 +25,12 @@ double scr_acornPackMaximum();
 // Counted facilities owned: rest-room rows 0..45 but the baths (26..33,
 // 37..42); all of rest room 2 once open; all of the sauna's once open.
 double scr_acornPackRate();
-// Acorns held at `now`: floor(seconds since autoMoneyStartTime / 2) times
-// `rate`, not capped (the tap pays at most the cap). 0 while the clock stands
-// before the start.
-double scr_acornPackStored(DateTime now, double rate);
+// Half the whole seconds from autoMoneyStartTime to `now`; 0 while the clock
+// stands before that moment.
+double scr_acornPackSpan(DateTime now);
+// Acorns held: floor(span) times `rate`, not capped (the tap pays at most the
+// cap).
+double scr_acornPackStored(double span, double rate);
 // Fill stage 0..4 of the pack's picture for an amount and a cap.
 int scr_acornPackStage(double stored, double maximum);
 
@@ -44,6 +48,9 @@ class obj_restDotoriPack : public Entity {
     void dumpFields(nlohmann::json& out) const override;
 
     double stored() const;
+    // The amount line under the pack: the cap alone once the pack is over it,
+    // else the acorns held and "(+rate)"; empty while nothing counts.
+    std::string amountText() const;
 
   private:
     void settle();
