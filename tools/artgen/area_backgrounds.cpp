@@ -305,7 +305,8 @@ void muralClassic(cairo_t* cr) {
     cairo_move_to(cr, 0, 244);
     cairo_line_to(cr, kW, 244);
     stroke(cr, 3, kMuralInk);
-    sun(cr, 470, 130, 34, pal::ginger);
+    // The sun keeps left of the go-to buttons down the right edge.
+    sun(cr, 330, 118, 34, pal::ginger);
     cloud(cr, 140, 130, 1.1);
 }
 
@@ -477,7 +478,7 @@ void muralMeadow(cairo_t* cr) {
     sky(cr, mix(pal::sky, pal::waterDeep, 0.05), mix(pal::grey, pal::foam, 0.95));
     cloud(cr, 120, 110, 1.1);
     cloud(cr, 430, 150, 0.9);
-    sun(cr, 500, 100, 30, pal::lemon);
+    sun(cr, 300, 96, 30, pal::lemon);
     hills(cr, 250, 24, 1.2, 0.4, mix(pal::green, pal::white, 0.2));
     hills(cr, 292, 16, 2.0, 2.2, pal::green);
     Rand r(91);
@@ -538,7 +539,7 @@ void muralCandy(cairo_t* cr) {
 
 void muralDesert(cairo_t* cr) {
     sky(cr, mix(pal::lemon, pal::blush, 0.2), lighten(pal::gold, 0.8));
-    sun(cr, 460, 110, 40, pal::orange);
+    sun(cr, 320, 112, 40, pal::orange);
     hills(cr, 250, 30, 1.1, 0.6, mix(pal::lemon, pal::cherry, 0.2));
     hills(cr, 290, 18, 1.7, 2.4, mix(pal::lemon, pal::rust, 0.4));
     // The oasis pool with palms.

@@ -442,7 +442,7 @@ void build(Area& a) {
                                        })));
     a.pictures.push_back(buttonPicture("spr_menuGoalBtn", 240, 100, pal::green,
                                        leftBadge([](cairo_t* cr, double x, double y, double s) {
-                                           ui::iconFlag(cr, x + 2, y, s * 0.85);
+                                           ui::iconGoal(cr, x + 2, y, s * 0.85);
                                        })));
 
     // Help and options carry no label: a big icon in the middle.

@@ -183,8 +183,8 @@ void drawGoal(cairo_t* cr) {
     strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::caramel, 0.25, 0.12);
     ui::gloss(cr, band, 16, 0.25);
-    ui::iconFlag(cr, band.x + 30, band.cy(), 38);
-    ui::iconFlag(cr, band.x + band.w - 30, band.cy(), 38);
+    ui::iconGoal(cr, band.x + 30, band.cy(), 38);
+    ui::iconGoal(cr, band.x + band.w - 30, band.cy(), 38);
     // Nails in the corners of the frame.
     for (double x : {p.x + 8.0, p.x + p.w - 8})
         for (double y : {p.y + 8.0, p.y + p.h - 8}) {

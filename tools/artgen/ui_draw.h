@@ -399,23 +399,39 @@ inline void iconBook(cairo_t* cr, double cx, double cy, double s) {
     fillFlat(cr, pal::rose);
 }
 
-// A flag on a pole with a star: the next goal.
-inline void iconFlag(cairo_t* cr, double cx, double cy, double s) {
+// The next goal: a target with a dart in it.
+inline void iconGoal(cairo_t* cr, double cx, double cy, double s) {
+    // A round target (red and white rings) with a dart in its middle: a goal
+    // that no country would take for its flag.
+    double tx = cx - s * 0.04, ty = cy + s * 0.04;
     sticker(
-        cr, [&](cairo_t* c2) { roundRect(c2, cx - s * 0.3, cy - s * 0.44, s * 0.1, s * 0.9, 3); },
-        pal::woodDark);
-    auto flag = [&](cairo_t* c2) {
-        double x = cx - s * 0.22, y = cy - s * 0.42;
-        cairo_move_to(c2, x, y);
-        cairo_curve_to(c2, x + s * 0.2, y - s * 0.06, x + s * 0.36, y + s * 0.08, x + s * 0.56,
-                       y + s * 0.02);
-        cairo_line_to(c2, x + s * 0.56, y + s * 0.42);
-        cairo_curve_to(c2, x + s * 0.36, y + s * 0.48, x + s * 0.2, y + s * 0.34, x, y + s * 0.4);
-        cairo_close_path(c2);
-    };
-    sticker(cr, flag, pal::red);
-    star(cr, cx + s * 0.06, cy - s * 0.2, s * 0.12, s * 0.05, 5, 0);
-    fillFlat(cr, pal::lemon);
+        cr, [&](cairo_t* c2) { circle(c2, tx, ty, s * 0.42); }, pal::red);
+    circle(cr, tx, ty, s * 0.3);
+    fillFlat(cr, pal::white);
+    circle(cr, tx, ty, s * 0.18);
+    fillFlat(cr, pal::red);
+    circle(cr, tx, ty, s * 0.07);
+    fillFlat(cr, pal::white);
+    // The dart comes in from the upper right; its feathers stay outside.
+    double bx = cx + s * 0.36, by = cy - s * 0.34;
+    outlinedLine(
+        cr,
+        [&](cairo_t* c2) {
+            cairo_move_to(c2, tx, ty);
+            cairo_line_to(c2, bx, by);
+        },
+        s * 0.06, pal::woodDark);
+    sticker(
+        cr,
+        [&](cairo_t* c2) {
+            cairo_move_to(c2, bx - s * 0.04, by + s * 0.04);
+            cairo_line_to(c2, bx + s * 0.02, by - s * 0.16);
+            cairo_line_to(c2, bx + s * 0.1, by - s * 0.1);
+            cairo_line_to(c2, bx + s * 0.16, by - s * 0.02);
+            cairo_line_to(c2, bx + s * 0.04, by + s * 0.04);
+            cairo_close_path(c2);
+        },
+        pal::lemon);
 }
 
 // A door standing ajar with an arrow leaving through it.
