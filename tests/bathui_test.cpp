@@ -453,18 +453,35 @@ TEST_F(BathUi, RatePromptOnlyWhenTheLevelThreeToastLeavesAtLevelThree) {
     EXPECT_FALSE(rt.ratePromptOpen());
 }
 
-TEST_F(BathUi, ToastNamesTheCurrentLevelAndShowsTheRewardItPaid) {
-    gs().achievementLevel = 4;
-    scr_createArchivementToast();
-    gs().achievementLevel = 5;  // the next level follows a frame later
-    frames(31);
-    std::vector<std::string> texts;
-    for (const DrawRecord& d : drawnTexts()) texts.push_back(d.name);
+TEST_F(BathUi, LevelsInARowShowTheirToastsInTurnEachWithItsLevelAndReward) {
     auto shown = [&](const std::string& t) {
-        return std::find(texts.begin(), texts.end(), t) != texts.end();
+        for (const DrawRecord& d : drawnTexts())
+            if (d.name == t) return true;
+        return false;
     };
-    EXPECT_TRUE(shown("LV.5 " + gs().achievements[4].name)) << ::testing::PrintToString(texts);
+    gs().money = 0;
+    gs().achievementLevel = 4;
+    Entity* first = scr_createArchivementToast();
+    gs().achievementLevel = 5;  // the next level follows a frame later
+    frames(1);
+    Entity* second = scr_createArchivementToast();
+    EXPECT_EQ(gs().money, 1200 + 1500);  // both paid at once
+    frames(30);
+    EXPECT_EQ(first->x, 0);
+    EXPECT_EQ(second->x, -600);  // waits off screen while the first stands
+    EXPECT_TRUE(shown("LV.4 " + gs().achievements[3].name));
     EXPECT_TRUE(shown("1200"));
+    EXPECT_FALSE(shown("1500"));
+    frames(280);  // the first leaves, the second slides in behind it
+    EXPECT_GT(first->x, 0);
+    EXPECT_GT(second->x, -600);
+    frames(40);
+    EXPECT_EQ(rt.instanceCount("obj_archivementToast", [&](Entity& e) { return &e == first; }), 0);
+    EXPECT_EQ(second->x, 0);
+    EXPECT_TRUE(shown("LV.5 " + gs().achievements[4].name));
+    EXPECT_TRUE(shown("1500"));
+    frames(400);
+    EXPECT_FALSE(rt.instanceExists("obj_archivementToast"));
 }
 
 TEST_F(BathUi, ALevelThreeToastRemovedWithoutSlidingOutAsksNothing) {

@@ -36,6 +36,7 @@ const char* storeReviewSetting() {
 
 // The two centred lines of the toast keep clear of the stars at its ends.
 constexpr double kToastLineWidth = 370;
+constexpr double kRewardY = 132;
 
 void drawFittedLine(double x, double y, const std::string& text) {
     const double w = rt().textWidth(text);
@@ -52,6 +53,9 @@ class ObjArchivementToast : public Entity {
     double state = 0;  // 0 sliding in, 1 stopped
     double level = 1;  // the level whose reward this toast paid
     bool slidOut = false;
+    // A toast created while an earlier one still stands waits off screen and
+    // slides in as that one leaves, so each level is seen with its reward.
+    bool waiting = false;
 
     void onCreate() override {
         depth = kToastDepth;
@@ -69,9 +73,29 @@ class ObjArchivementToast : public Entity {
             g.goldMoney += reward;
         scr_gameSave();
         state = 0;
-        alarm[0] = 5 * kFps;
+        waiting = earlierToastStands();
+        if (waiting)
+            speed = 0;
+        else
+            alarm[0] = 5 * kFps;
+    }
+    // True while a toast created before this one has not begun to leave.
+    bool earlierToastStands() const {
+        bool stands = false;
+        rt().forEach(kArchivementToastKind, [&](Entity& e) {
+            auto& other = static_cast<ObjArchivementToast&>(e);
+            if (other.id < id && (other.waiting || other.alarm[0] > 0 || other.x < 0))
+                stands = true;
+        });
+        return stands;
     }
     void onStep() override {
+        if (waiting) {
+            if (earlierToastStands()) return;
+            waiting = false;
+            setMotion(0, kSlideSpeed);
+            alarm[0] = 5 * kFps;
+        }
         if (state == 0 && x >= 0) {
             speed = 0;
             x = 0;
@@ -95,6 +119,7 @@ class ObjArchivementToast : public Entity {
                        rt().drawState.font);
     }
     void onDraw() override {
+        if (waiting) return;
         Runtime& r = rt();
         if (!sprite.empty()) r.drawSprite(sprite, 0, x, y, 1, yscale, 0, kWhite, 0.5);
         DrawState& d = r.drawState;
@@ -102,27 +127,28 @@ class ObjArchivementToast : public Entity {
         d.halign = HAlign::Center;
         d.valign = VAlign::Middle;
         drawFittedLine(x + 275, y + 40, langText(72));
-        // The level line names the level reached so far; the reward line
-        // keeps what this toast paid.
-        const double current = gs().achievementLevel;
-        std::string line = "LV." + formatAmount(current);
+        // The level this toast announces, with the reward it paid.
+        std::string line = "LV." + formatAmount(level);
         const auto& titles = gs().achievements;
-        const double row = current - 1;
+        const double row = level - 1;
         if (row >= 0 && row < static_cast<double>(titles.size()))
             line += " " + titles[static_cast<std::size_t>(row)].name;
         drawFittedLine(x + 275, y + 90, line);
         scr_descSmallStyle();
         d.halign = HAlign::Right;
-        draw_text_outline(x + 250, y + 140, langText(73) + ": ", 2, kToastOutline, 8);
-        r.drawSprite(level <= 20 ? kAcornIcon : kGoldAcornIcon, 0, x + 270, y + 140, 0.8, 0.8);
+        // The reward line sits a little above the panel's lower rim, so the
+        // acorn stays inside it.
+        draw_text_outline(x + 250, y + kRewardY, langText(73) + ": ", 2, kToastOutline, 8);
+        r.drawSprite(level <= 20 ? kAcornIcon : kGoldAcornIcon, 0, x + 270, y + kRewardY, 0.7, 0.7);
         d.halign = HAlign::Left;
-        draw_text_outline(x + 300, y + 140, formatAmount(reward), 2, kToastOutline, 8);
+        draw_text_outline(x + 300, y + kRewardY, formatAmount(reward), 2, kToastOutline, 8);
         d.color = kWhite;
     }
     void dumpFields(nlohmann::json& out) const override {
         out["reward"] = reward;
         out["state"] = state;
         out["level"] = level;
+        out["waiting"] = waiting;
     }
 };
 
