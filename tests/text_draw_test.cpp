@@ -150,7 +150,7 @@ const StyleCase kStyles[] = {
     {scr_startBtnStyle,
      "scr_startBtnStyle",
      true,
-     {"ft_start", "ft_start", "ft_noto_big", "ft_china_big", "ft_noto_global_big",
+     {"ft_start", "ft_start", "ft_noto_start", "ft_china_big", "ft_noto_global_big",
       "ft_taiwan_big"}},
     {scr_descNormalStyle,
      "scr_descNormalStyle",
@@ -226,6 +226,10 @@ TEST_F(Outline, EveryStyleFontIsRegisteredWithTheRuntime) {
     EXPECT_EQ(runtime.fonts().at("ft_taiwan_big").family, "Noto Sans CJK TC");
     EXPECT_EQ(runtime.fonts().at("ft_kawaii").family, "Comfortaa");
     EXPECT_EQ(runtime.fonts().at("ft_noto_global_normal").family, "Noto Sans");
+    // The Japanese start label is drawn half as large again with its own
+    // font, not scaled up after drawing.
+    EXPECT_EQ(runtime.fonts().at("ft_noto_start").pixelSize * 2,
+              runtime.fonts().at("ft_noto_big").pixelSize * 3);
 }
 
 TEST_F(Outline, AnUnknownLanguageCodeUsesTheEnglishFonts) {

@@ -70,8 +70,7 @@ void obj_mainStartBtn::onClick() {
 void obj_mainStartBtn::onDraw() {
     drawButton();
     scr_startBtnStyle();
-    const double s = gs().langCode == 3 ? 1.5 : 1;
-    drawLabel(x, y + (frame >= 1 ? 3 : 0), langText(4), s, s);
+    drawLabel(x, y + (frame >= 1 ? 3 : 0), langText(4), 1, 1);
 }
 
 void obj_mainReset::onCreate() {

@@ -46,6 +46,7 @@ const std::vector<GameFont>& gameFonts() {
         cjk("ft_noto_normal", "Noto Sans CJK JP", kNormal),
         cjk("ft_noto_small", "Noto Sans CJK JP", kSmall),
         cjk("ft_noto_verySmall", "Noto Sans CJK JP", kVerySmall),
+        cjk("ft_noto_start", "Noto Sans CJK JP", kBig * 3 / 2),
         // Chinese, simplified.
         cjk("ft_china_big", "Noto Sans CJK SC", kBig),
         cjk("ft_china_normal", "Noto Sans CJK SC", kNormal),

@@ -20,7 +20,8 @@ const std::array<StyleFonts, kTextStyleCount>& styleTable() {
     static const std::array<StyleFonts, kTextStyleCount> table = {{
         {{"ft_menu", "ft_kawaiiBig", "ft_noto_big", "ft_china_big", "ft_noto_global_big",
           "ft_taiwan_big"}},
-        {{"ft_start", "ft_start", "ft_noto_big", "ft_china_big", "ft_noto_global_big",
+        // Japanese shows its start label half as large again, drawn at that size.
+        {{"ft_start", "ft_start", "ft_noto_start", "ft_china_big", "ft_noto_global_big",
           "ft_taiwan_big"}},
         {{"ft_itemDescription", "ft_kawaii", "ft_noto_normal", "ft_china_normal",
           "ft_noto_global_normal", "ft_taiwan_normal"}},
