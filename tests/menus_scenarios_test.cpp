@@ -119,17 +119,32 @@ TEST_F(MenuScenario, SlideOffDoesNothingAndTheMenuIsClosedOnReturn) {
 }
 
 TEST_F(MenuScenario, MusicOffSurvivesARestartAndEffectsComeBack) {
+    // The dump's platform object tells what is heard: the title's track on a
+    // first start, nothing once the music is off.
+    ASSERT_TRUE(play("menus_boot.script"));
+    const json on = dump("boot.json")["platform"];
+    EXPECT_TRUE(on["music"].is_string()) << on;
+    EXPECT_EQ(on["musicGain"], 1);
+    EXPECT_GT(on["effectsGain"], 0);
+    EXPECT_EQ(on["openedUrls"], json::array());
+    EXPECT_EQ(on["minimiseCount"], 0);
+    EXPECT_EQ(on["quitCount"], 0);
+
     ASSERT_TRUE(play("menus_music_off.script"));
     const json off = dump("music_off.json");
     if (!hasTopBar(off)) GTEST_SKIP() << "the bath hall has no top bar yet";
     EXPECT_EQ(off["BGM"], 0);
     EXPECT_EQ(off["SFX"], 0);
     EXPECT_EQ(entity(off, "obj_optionVolumebtn")["fields"]["canClick"], 0);
+    EXPECT_TRUE(off["platform"]["music"].is_null()) << off["platform"];
+    EXPECT_EQ(off["platform"]["musicGain"], 0);
+    EXPECT_EQ(off["platform"]["effectsGain"], 0);
     EXPECT_EQ(dump("effects_on.json")["SFX"], 1);
 
     ASSERT_TRUE(play("menus_boot.script"));
     const json boot = dump("boot.json");
     EXPECT_EQ(boot["screen"], "rm_title");
+    EXPECT_TRUE(boot["platform"]["music"].is_null());
     EXPECT_EQ(boot["BGM"], 0);
     EXPECT_EQ(boot["SFX"], 1);
 }

@@ -93,7 +93,10 @@ class StandInAds : public AdService {
 class NullSystem : public System {
   public:
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-    void quit() override { quitRequested = true; }
+    void quit() override {
+        quitRequested = true;
+        ++quitCount;
+    }
     void minimise() override { ++minimiseCount; }
 };
 

@@ -641,6 +641,17 @@ nlohmann::json Runtime::dump() {
         ents.push_back(o);
     }
     j["entities"] = ents;
+    // What a script cannot see or hear: the sound, the opened addresses and
+    // the requests to leave.
+    Audio& a = *audio_;
+    nlohmann::json p = nlohmann::json::object();
+    p["music"] = a.musicPlaying() ? nlohmann::json(a.currentMusic()) : nlohmann::json(nullptr);
+    p["musicGain"] = a.musicGain();
+    p["effectsGain"] = a.effectsGain();
+    p["openedUrls"] = system_->openedUrls;
+    p["minimiseCount"] = system_->minimiseCount;
+    p["quitCount"] = system_->quitCount;
+    j["platform"] = p;
     return j;
 }
 

@@ -88,6 +88,8 @@ class Audio {
     // Gain of the effects group, 0..1; set at once (ms = 0) or faded over ms.
     virtual void setEffectsGain(double gain, int ms) = 0;
     virtual double effectsGain() const = 0;
+    // Gain of the music track, 0..1 (the track plays at full gain or not at all).
+    virtual double musicGain() const { return musicPlaying() ? 1.0 : 0.0; }
     virtual void update(double dtMs) = 0;
     // While paused (the game is hidden or in the background) nothing is heard;
     // music and effects go on where they were when it resumes.
@@ -225,6 +227,7 @@ class System {
     virtual void minimise() = 0;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    int quitCount = 0;  // how often the game asked to end
     int minimiseCount = 0;
 };
 

@@ -18,7 +18,10 @@ class SdlSystem : public System {
     explicit SdlSystem(SDL_Window* window) : window_(window) {}
     // Records the address and starts `xdg-open URL` (no shell) in the background.
     void openUrl(const std::string& url) override;
-    void quit() override { quitRequested = true; }
+    void quit() override {
+        quitRequested = true;
+        ++quitCount;
+    }
     void minimise() override;
 
   private:
