@@ -2039,6 +2039,17 @@ void drawSaunaAnimal(cairo_t* cr, const Look& look, SaunaPose pose, int frame, C
     cairo_restore(cr);
 }
 
+void drawAnimalDry(cairo_t* cr, const Look& look, int frame) {
+    Figure fig(kOutline);
+    AnimalBuilder b(look, frame);
+    b.build(fig);
+    cairo_save(cr);
+    abovePath(cr, 0);
+    cairo_clip(cr);
+    fig.render(cr);
+    cairo_restore(cr);
+}
+
 std::string describeLook(const Look& l) {
     auto col = [](Color c) {
         char b[64];

@@ -158,6 +158,10 @@ struct Look {
 
 // Draws frame 0 (calm) or 1 (splashing) into a kAnimalW x kAnimalH frame.
 void drawAnimal(cairo_t* cr, const Look& look, int frame);
+// The same figure out of the water: only what shows above the water line,
+// without foam or drops (frame 1 is the happy face), for animals resting
+// behind a table, a towel, a swim ring and the like.
+void drawAnimalDry(cairo_t* cr, const Look& look, int frame);
 
 // The sauna animals: the same species drawing with a whole body, a towel and
 // feet, shown seated on the benches, walking, and in portraits. Every sauna

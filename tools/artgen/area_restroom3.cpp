@@ -1,0 +1,541 @@
+// Rest room 3: a spa with a long pool across the room, a waterfall pouring
+// into it, stone beds, a sand bath, a mini pool, statues; the six tube
+// animals who float across the pool in their swim rings (and their black
+// silhouettes for the upgrade list while still locked); the opening panel.
+//
+// Picture conventions (screen positions are where the game stands them):
+//   spr_restRoom3Bg 576 x 1024, origin (0, 0): tiled wall rows 0..330, stone
+//     floor 330..680, the pool 680..872 (its water band 690..864), the deck
+//     below. Tube animals float with their ring on the water at y 764..769.
+//   Facilities have their origin at their foot (bottom centre) unless said
+//     otherwise; the towel rack hangs from its top centre.
+//   spr_tubeAnimal00..05: 124 x 118, origin (62, 84) at the middle of the swim
+//     ring on the water; spr_tubeAnimalShadow00..05 the same in flat ink.
+//   spr_waveBigEffect: 4 frames of a ripple ring, origin at its centre.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cat_draw.h"
+#include "room_draw.h"
+
+namespace artgen {
+namespace {
+
+using room::oval;
+using room::piece;
+using room::placed;
+using room::rrect;
+using room::soft;
+
+constexpr int kW = 576, kH = 1024;
+constexpr double kWallBottom = 330, kPoolTop = 680, kPoolBottom = 872;
+
+// ---- Background -----------------------------------------------------------------
+
+void drawBackground(cairo_t* cr) {
+    room::tiles(cr, 0, 0, kW, kWallBottom, 36, lighten(pal::teal, 0.62), alpha(pal::white, 0.7));
+    // A tall arched window with a green garden and a bit of sky.
+    auto arch = [](cairo_t* k) {
+        cairo_move_to(k, 200, 300);
+        cairo_line_to(k, 200, 150);
+        cairo_arc(k, 288, 150, 88, kPi, 2 * kPi);
+        cairo_line_to(k, 376, 300);
+        cairo_close_path(k);
+    };
+    arch(cr);
+    strokeKeep(cr, kOutlineLarge * 2 + 6, pal::outline);
+    fillVertical(cr, 60, 300, {{0, pal::sky}, {0.6, lighten(pal::sky, 0.4)}, {1, pal::mint}});
+    cairo_save(cr);
+    arch(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        piece(cr, oval(190 + i * 46, 296, 40, 46), i % 2 ? pal::leaf : pal::green, kOutline);
+    }
+    puff(cr, 250, 120, 30, 12, 5, 0.3);
+    fillFlat(cr, alpha(pal::white, 0.9));
+    cairo_restore(cr);
+    arch(cr);
+    stroke(cr, 8, pal::white);
+    soft(cr, 288, 62, 288, 300, 6, pal::white);
+    soft(cr, 200, 200, 376, 200, 6, pal::white);
+    // Stone floor.
+    room::tiles(cr, 0, kWallBottom, kW, kPoolTop, 64, lighten(pal::sand, 0.35),
+                alpha(pal::tan, 0.6));
+    soft(cr, 0, kWallBottom, kW, kWallBottom, 5, darken(pal::teal, 0.2));
+    // The pool: a stone rim, deep water, light ripples.
+    cairo_rectangle(cr, 0, kPoolTop, kW, kPoolBottom - kPoolTop);
+    fillFlat(cr, pal::bluegrey);
+    cairo_rectangle(cr, 0, kPoolTop + 10, kW, kPoolBottom - kPoolTop - 18);
+    fillVertical(cr, kPoolTop + 10, kPoolBottom - 8,
+                 {{0, pal::waterDeep}, {0.5, pal::water}, {1, pal::waterDeep}});
+    Rand r(303);
+    for (int i = 0; i < 26; ++i) {
+        double x = r.uniform(0, kW), y = r.uniform(kPoolTop + 24, kPoolBottom - 20);
+        double w = r.uniform(16, 40);
+        cairo_move_to(cr, x - w, y);
+        cairo_curve_to(cr, x - w / 2, y - 4, x + w / 2, y - 4, x + w, y);
+        stroke(cr, 2.2, alpha(pal::foam, 0.7));
+    }
+    for (double y : {kPoolTop, kPoolBottom - 10}) {
+        cairo_rectangle(cr, -4, y, kW + 8, 12);
+        strokeKeep(cr, kOutline);
+        fillShaded(cr, pal::silver, 0.2, 0.1);
+    }
+    // Deck.
+    room::tiles(cr, 0, kPoolBottom + 2, kW, kH, 64, lighten(pal::sand, 0.3), alpha(pal::tan, 0.6));
+}
+
+// ---- Facilities -------------------------------------------------------------------
+
+void drawTowels(cairo_t* cr) {
+    // Hangs from (70, 0); frame 140 x 96.
+    piece(cr, rrect(6, 4, 128, 10, 4), pal::woodDark, kOutline);
+    const Color cols[] = {pal::rose, pal::sky, pal::lemon, pal::mint};
+    for (int i = 0; i < 4; ++i) {
+        double x = 14 + i * 30;
+        piece(cr, rrect(x, 12, 24, 72 - (i % 2) * 10, 6), cols[i], kOutline);
+        soft(cr, x + 4, 60 - (i % 2) * 10, x + 20, 60 - (i % 2) * 10, 2.4, alpha(pal::white, 0.8));
+    }
+}
+
+void drawAloe(cairo_t* cr) {
+    // Foot at (40, 118).
+    room::groundShadow(cr, 40, 116, 30, 5);
+    for (int i = -3; i <= 3; ++i) {
+        double a = i * 0.32;
+        double tx = 40 + std::sin(a) * 62, ty = 74 - std::cos(a) * 62;
+        room::PathFn leaf = [=](cairo_t* k) {
+            std::vector<Pt> sp = {
+                {40.0 - i * 3, 76}, {40 + std::sin(a) * 34, 76 - std::cos(a) * 36}, {tx, ty}};
+            tube(k, sp, 12, 2);
+        };
+        piece(cr, leaf, i % 2 ? pal::green : pal::leaf, kOutline);
+    }
+    piece(
+        cr,
+        [](cairo_t* k) {
+            roundPolygon(k, {{12, 74}, {68, 74}, {60, 116}, {20, 116}}, 5);
+        },
+        pal::rust, kOutline);
+    piece(cr, rrect(8, 70, 64, 12, 5), lighten(pal::rust, 0.15), kOutline);
+}
+
+void drawMassageCat(cairo_t* cr) {
+    // Foot at (90, 118): a mat with a cat in an apron standing at its end.
+    room::groundShadow(cr, 80, 112, 76, 6);
+    piece(cr, rrect(6, 84, 150, 28, 10), pal::lilac, kOutline);
+    soft(cr, 14, 94, 148, 94, 2, alpha(pal::white, 0.6));
+    drawCat(cr,
+            CatLook{.fur = pal::silver,
+                    .fur2 = pal::white,
+                    .stripes = pal::slate,
+                    .coat = pal::teal,
+                    .outfit = CatOutfit::Apron,
+                    .towel = true},
+            160, 118, 0.72, 0.0, false);
+}
+
+void drawWashFace(cairo_t* cr) {
+    // Foot at (50, 132): a pedestal basin with a round mirror above.
+    piece(cr, oval(50, 22, 28, 22), pal::silver, kOutline);
+    ellipse(cr, 50, 22, 20, 15);
+    fillFlat(cr, lighten(pal::sky, 0.4));
+    shine(cr, 42, 14, 8, 4, -0.5, 0.7);
+    room::groundShadow(cr, 50, 130, 26, 4);
+    piece(cr, rrect(40, 78, 20, 52, 6), pal::white, kOutline);
+    piece(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 8, 64);
+            cairo_curve_to(k, 10, 90, 90, 90, 92, 64);
+            cairo_close_path(k);
+        },
+        pal::white, kOutline);
+    ellipse(cr, 50, 66, 36, 5);
+    fillFlat(cr, pal::water);
+    piece(cr, rrect(44, 50, 8, 14, 3), pal::silver, kOutlineSmall);
+    for (int i = 0; i < 3; ++i) piece(cr, oval(20 + i * 8, 56 - i * 2, 4, 4), pal::white, 1.5);
+}
+
+void drawSandBath(cairo_t* cr) {
+    // Foot at (80, 92): a wooden frame of warm sand.
+    piece(cr, rrect(4, 38, 152, 52, 8), pal::wood, kOutline);
+    piece(cr, rrect(14, 46, 132, 34, 6), pal::sand, kInnerLine);
+    for (int i = 0; i < 10; ++i) {
+        circle(cr, 22 + i * 13, 56 + (i % 3) * 7, 1.5);
+        fillFlat(cr, alpha(pal::caramel, 0.8));
+    }
+    piece(cr, oval(130, 40, 10, 10), pal::teal, kOutlineSmall);  // a little scoop
+    soft(cr, 130, 40, 146, 22, 4, pal::teal);
+}
+
+void drawFishFountain(cairo_t* cr, int frame) {
+    // Foot at (50, 112): a stone fish on a plinth, spouting into the pool.
+    piece(cr, rrect(14, 80, 72, 32, 6), pal::grey, kOutline);
+    piece(cr, oval(48, 58, 30, 20), pal::silver, kOutline);
+    piece(
+        cr,
+        [](cairo_t* k) {
+            roundPolygon(k, {{20, 58}, {4, 40}, {6, 76}}, 3);
+        },
+        pal::silver, kOutline);
+    circle(cr, 64, 52, 3.5);
+    fillFlat(cr, pal::ink);
+    soft(cr, 40, 48, 44, 68, 1.6, alpha(pal::slate, 0.7));
+    // The water arc.
+    double h = 10 + frame * 4;
+    cairo_move_to(cr, 78, 58);
+    cairo_curve_to(cr, 90, 58 - h, 100, 50 - h, 104, 112);
+    stroke(cr, 6, alpha(pal::white, 0.85));
+    cairo_move_to(cr, 78, 58);
+    cairo_curve_to(cr, 90, 58 - h, 100, 50 - h, 104, 112);
+    stroke(cr, 3, pal::water);
+    for (int i = 0; i < 3; ++i) {
+        circle(cr, 98 + i * 4, 104 - ((frame + i) % 3) * 6, 2.2);
+        fillFlat(cr, alpha(pal::foam, 0.9));
+    }
+}
+
+void plinth(cairo_t* cr) {
+    piece(cr, rrect(14, 84, 72, 28, 5), pal::bluegrey, kOutline);
+    piece(cr, rrect(8, 78, 84, 10, 4), lighten(pal::bluegrey, 0.2), kOutline);
+}
+
+void drawDolphinStatue(cairo_t* cr) {
+    plinth(cr);
+    piece(
+        cr,
+        [](cairo_t* k) {
+            tube(k, sampleCurve({{28, 78}, {34, 40}, {58, 18}, {80, 26}}, 10), 12, 22);
+        },
+        pal::silver, kOutline);
+    piece(
+        cr,
+        [](cairo_t* k) {
+            roundPolygon(k, {{24, 80}, {12, 70}, {40, 72}}, 3);
+        },
+        pal::silver, kOutline);
+    circle(cr, 70, 22, 2.6);
+    fillFlat(cr, pal::ink);
+    shine(cr, 48, 26, 10, 4, -0.6, 0.5);
+}
+
+void drawTurtleStatue(cairo_t* cr) {
+    plinth(cr);
+    piece(cr, oval(78, 58, 12, 10), pal::silver, kOutline);
+    for (int s : {-1, 1}) piece(cr, oval(50 + s * 24, 74, 9, 6), pal::silver, kOutline);
+    piece(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 18, 76);
+            cairo_curve_to(k, 18, 34, 82, 34, 82, 76);
+            cairo_close_path(k);
+        },
+        pal::grey, kOutline);
+    for (double x : {36.0, 50.0, 64.0}) soft(cr, x, 48, x, 72, 1.6, alpha(pal::slate, 0.8));
+    circle(cr, 82, 55, 2.2);
+    fillFlat(cr, pal::ink);
+}
+
+void drawLuckyCatStatue(cairo_t* cr) {
+    plinth(cr);
+    piece(cr, oval(50, 66, 24, 16), pal::white, kOutline);
+    for (int s : {-1, 1})
+        piece(
+            cr,
+            [=](cairo_t* k) {
+                roundPolygon(k, {{50 + s * 10.0, 22}, {50 + s * 24.0, 20}, {50 + s * 20.0, 36}}, 2);
+            },
+            pal::white, kOutline);
+    piece(cr, oval(50, 40, 22, 18), pal::white, kOutline);
+    piece(cr, rrect(68, 16, 12, 30, 6), pal::white, kOutline);  // the raised paw
+    for (int s : {-1, 1}) {
+        circle(cr, 50 + s * 8, 40, 2.4);
+        fillFlat(cr, pal::ink);
+    }
+    piece(cr, oval(50, 56, 8, 6), pal::gold, kOutlineSmall);
+    soft(cr, 34, 52, 66, 52, 3, pal::red);
+}
+
+void drawMiniPool(cairo_t* cr) {
+    // Foot at (80, 84): a round wooden tub of warm water.
+    piece(cr, oval(80, 50, 76, 32), pal::wood, kOutlineLarge);
+    ellipse(cr, 80, 46, 62, 22);
+    fillRadial(cr, 70, 40, 4, 70, {{0, lighten(pal::water, 0.3)}, {1, pal::waterDeep}});
+    ellipse(cr, 80, 46, 62, 22);
+    stroke(cr, kInnerLine, darken(pal::wood, 0.3));
+    for (double x : {30.0, 60.0, 100.0, 130.0})
+        soft(cr, x, 70, x, 80, 1.6, alpha(pal::woodDark, 0.7));
+    for (int i = 0; i < 3; ++i) piece(cr, oval(48 + i * 30, 46, 6, 3), pal::pink, 1.4);  // petals
+}
+
+void drawStoneBed(cairo_t* cr) {
+    // Foot at (120, 70): a long warm stone slab for two.
+    room::groundShadow(cr, 120, 68, 112, 7);
+    piece(cr, rrect(8, 20, 224, 44, 12), pal::slate, kOutlineLarge);
+    piece(cr, rrect(14, 14, 212, 16, 8), lighten(pal::slate, 0.25), kOutline);
+    for (double x : {80.0, 160.0}) soft(cr, x, 34, x, 58, 1.6, alpha(pal::charcoal, 0.5));
+    for (int i = 0; i < 6; ++i) {
+        circle(cr, 30 + i * 36, 46, 3);
+        fillFlat(cr, alpha(pal::orange, 0.45));
+    }
+}
+
+void drawFall(cairo_t* cr, int frame, bool strong) {
+    // Foot at (84, 330): rocks at the left of the pool with water pouring down.
+    const double w = strong ? 46 : 28;
+    auto rock = [&](double x, double y, double rx, double ry, Color c) {
+        piece(
+            cr, [=](cairo_t* k) { superEllipse(k, x, y, rx, ry, 2.6, 0.08); }, c, kOutlineLarge);
+    };
+    rock(60, 110, 56, 70, pal::slate);
+    rock(130, 170, 38, 62, pal::grey);
+    rock(40, 250, 46, 80, pal::grey);
+    rock(132, 272, 40, 52, pal::slate);
+    for (double x : {40.0, 120.0}) piece(cr, oval(x, 58 + x * 0.2, 18, 10), pal::leaf, kOutline);
+    // The fall.
+    cairo_rectangle(cr, 90 - w / 2, 40, w, 280);
+    strokeKeep(cr, kOutline * 2, alpha(pal::outline, 0.7));
+    fillVertical(cr, 40, 320, {{0, pal::water}, {1, lighten(pal::water, 0.35)}});
+    cairo_save(cr);
+    cairo_rectangle(cr, 90 - w / 2, 40, w, 280);
+    cairo_clip(cr);
+    for (int i = 0; i < 8; ++i) {
+        double y = 40 + std::fmod(i * 40 + frame * 14, 280);
+        for (double x = 90 - w / 2 + 6; x < 90 + w / 2; x += 10)
+            soft(cr, x, y, x, y + 18, 2.4, alpha(pal::white, 0.75));
+    }
+    cairo_restore(cr);
+    // Foam where it meets the pool.
+    for (int i = 0; i < 5; ++i)
+        piece(cr, oval(90 - w / 2 - 6 + i * (w + 12) / 4, 318 - (frame + i) % 2 * 3, 9, 7),
+              pal::foam, kOutlineSmall * 0.8);
+}
+
+void drawSteam(cairo_t* cr, int frame) {
+    // Centred 120 x 90 wisps rising over the mini pool.
+    for (int i = 0; i < 3; ++i) {
+        double x = 28 + i * 32, k = (frame + i) % 3;
+        cairo_move_to(cr, x, 84 - k * 4);
+        cairo_curve_to(cr, x - 12, 60 - k * 4, x + 12, 40 - k * 4, x, 14 - k * 4);
+        stroke(cr, 7, alpha(pal::white, 0.55 - k * 0.1));
+    }
+}
+
+// ---- Tube animals -------------------------------------------------------------------
+
+using E = Extra;
+
+const Look kTube[] = {
+    {.species = "poodle",
+     .fur = pal::cream,
+     .fur2 = pal::white,
+     .accent = pal::rose,
+     .nose = pal::cocoa,
+     .ear = pal::sand,
+     .cheek = 0.08,
+     .ears = Ears::Floppy,
+     .snout = Snout::Muzzle,
+     .extras = {E::WoolTop, E::Wool}},
+    {.species = "pelican",
+     .fur = pal::white,
+     .fur2 = pal::cream,
+     .nose = pal::gold,
+     .headW = 0.95,
+     .ears = Ears::None,
+     .snout = Snout::Beak,
+     .arms = Arms::Wings,
+     .extras = {E::Tuft}},
+    {.species = "manatee",
+     .fur = pal::bluegrey,
+     .fur2 = pal::silver,
+     .nose = pal::slate,
+     .headW = 1.12,
+     .headN = 2.4,
+     .eyeX = 13,
+     .ears = Ears::None,
+     .snout = Snout::Walrus,
+     .arms = Arms::Flippers,
+     .eyes = Eyes::Sleepy,
+     .extras = {E::Whiskers}},
+    {.species = "sea lion",
+     .fur = pal::caramel,
+     .fur2 = pal::tan,
+     .nose = pal::cocoa,
+     .headW = 0.98,
+     .ears = Ears::Small,
+     .snout = Snout::Pads,
+     .arms = Arms::Flippers,
+     .extras = {E::Whiskers}},
+    {.species = "swan",
+     .fur = pal::white,
+     .fur2 = pal::white,
+     .nose = pal::orange,
+     .headW = 0.9,
+     .headH = 0.95,
+     .ears = Ears::None,
+     .snout = Snout::Beak,
+     .arms = Arms::Wings,
+     .extras = {E::Brows}},
+    {.species = "pufferfish",
+     .fur = pal::lemon,
+     .fur2 = pal::cream,
+     .accent = pal::gold,
+     .inner = pal::gold,
+     .ear = pal::gold,
+     .headW = 1.16,
+     .headH = 1.04,
+     .headN = 2.0,
+     .eyeX = 14,
+     .eyeSize = 1.15,
+     .ears = Ears::Fin,
+     .arms = Arms::Flippers,
+     .eyes = Eyes::Big,
+     .extras = {E::Quills}},
+};
+static_assert(sizeof kTube / sizeof kTube[0] == 6, "one row per tube animal");
+
+constexpr int kTubeW = 124, kTubeH = 118;
+constexpr double kTubeOX = 62, kTubeOY = 84;
+const Color kRings[] = {pal::rose, pal::lemon, pal::sky, pal::orange, pal::mint, pal::lilac};
+
+void swimRing(cairo_t* cr, Color c, bool front) {
+    // The ring round the waist: back half before the animal, front half after.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, front ? kTubeOY : 0, kTubeW, front ? kTubeH - kTubeOY : kTubeOY);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    ellipse(cr, kTubeOX, kTubeOY, 50, 20);
+    ellipse(cr, kTubeOX, kTubeOY - 2, 30, 9);
+    strokeKeep(cr, kOutline * 2);
+    fillShaded(cr, c, 0.3, 0.12);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (front) {
+        for (int s : {-1, 1}) {  // white stripes
+            cairo_save(cr);
+            ellipse(cr, kTubeOX, kTubeOY, 50, 20);
+            cairo_clip(cr);
+            cairo_rectangle(cr, kTubeOX + s * 22 - 7, kTubeOY, 14, 24);
+            fillFlat(cr, alpha(pal::white, 0.9));
+            cairo_restore(cr);
+        }
+        shine(cr, kTubeOX - 24, kTubeOY + 8, 10, 3, -0.1, 0.5);
+    }
+    cairo_restore(cr);
+}
+
+void drawTube(cairo_t* cr, int row) {
+    swimRing(cr, kRings[row], false);
+    cairo_save(cr);
+    // The animal's water line sits in the ring.
+    const double s = 0.9;
+    cairo_translate(cr, kTubeOX - 52 * s, kTubeOY - 99 * s + 4);
+    cairo_scale(cr, s, s);
+    drawAnimalDry(cr, kTube[row], 0);
+    cairo_restore(cr);
+    swimRing(cr, kRings[row], true);
+}
+
+void drawWaveBig(cairo_t* cr, int frame) {
+    // 150 x 44 centred: rings that widen and fade.
+    for (int i = 0; i < 2; ++i) {
+        double t = (frame + i * 2) % 4 / 4.0;
+        ellipse(cr, 75, 22, 44 + t * 28, 9 + t * 9);
+        stroke(cr, 3 - t * 1.5, alpha(pal::foam, 0.85 - t * 0.6));
+    }
+}
+
+// ---- Residents --------------------------------------------------------------------
+
+using room::Prop;
+using room::Resident;
+
+const Resident kResidents[] = {
+    {"spr_rest3Massage00", 33, 0.8, Prop::Blanket},
+    {"spr_rest3WashFace00", 2, 0.76, Prop::Towel},
+    {"spr_rest3SandBath00", 4, 0.8, Prop::Sand},
+    {"spr_rest3StoneBed01", 22, 0.8, Prop::Towel},
+    {"spr_rest3StoneBed02", 24, 0.8, Prop::Goggles, true},
+};
+
+template <typename F>
+Picture still(const char* name, int w, int h, double ox, double oy, F draw) {
+    Picture p = placed(name, w, h, ox, oy);
+    p.draw = [draw](cairo_t* cr, int) { draw(cr); };
+    return p;
+}
+
+void build(Area& a) {
+    a.pictures.push_back(still("spr_restRoom3Bg", kW, kH, 0, 0, drawBackground));
+
+    a.pictures.push_back(still("spr_rest3Towel", 140, 96, 70, 0, drawTowels));
+    a.pictures.push_back(still("spr_rest3Aloe", 80, 122, 40, 118, drawAloe));
+    a.pictures.push_back(still("spr_rest3MassageCat", 200, 124, 90, 118, drawMassageCat));
+    a.pictures.push_back(still("spr_rest3WashFace", 100, 136, 50, 132, drawWashFace));
+    a.pictures.push_back(still("spr_rest3Sand", 160, 96, 80, 92, drawSandBath));
+    Picture fish = placed("spr_rest3FishFountain", 112, 116, 50, 112, 3);
+    fish.draw = drawFishFountain;
+    a.pictures.push_back(fish);
+    a.pictures.push_back(still("spr_rest3Sculpture00", 100, 116, 50, 112, drawDolphinStatue));
+    a.pictures.push_back(still("spr_rest3Sculpture01", 100, 116, 50, 112, drawTurtleStatue));
+    a.pictures.push_back(still("spr_rest3Sculpture02", 100, 116, 50, 112, drawLuckyCatStatue));
+    a.pictures.push_back(still("spr_rest3MiniPool", 160, 88, 80, 84, drawMiniPool));
+    a.pictures.push_back(still("spr_rest3StoneBed", 240, 74, 120, 70, drawStoneBed));
+    for (int look = 0; look < 2; ++look) {
+        Picture fall = placed(look ? "spr_rest3Fall01" : "spr_rest3Fall00", 176, 336, 84, 330, 4);
+        fall.draw = [look](cairo_t* cr, int frame) { drawFall(cr, frame, look == 1); };
+        a.pictures.push_back(fall);
+    }
+    Picture steam = centredPicture("spr_rest3Steam", 120, 90, 3);
+    steam.draw = drawSteam;
+    a.pictures.push_back(steam);
+
+    for (int row = 0; row < 6; ++row) {
+        for (int shadow = 0; shadow < 2; ++shadow) {
+            std::string name = std::string(shadow ? "spr_tubeAnimalShadow0" : "spr_tubeAnimal0") +
+                               std::to_string(row);
+            Picture p = placed("", kTubeW, kTubeH, kTubeOX, kTubeOY);
+            p.name = name;
+            p.params = describeLook(kTube[row]);
+            p.draw = [row, shadow](cairo_t* cr, int) {
+                if (!shadow) {
+                    drawTube(cr, row);
+                    return;
+                }
+                cairo_push_group(cr);
+                drawTube(cr, row);
+                cairo_pattern_t* fig = cairo_pop_group(cr);
+                setColor(cr, pal::ink);
+                cairo_mask(cr, fig);
+                cairo_pattern_destroy(fig);
+            };
+            a.pictures.push_back(p);
+        }
+    }
+    Picture wave = centredPicture("spr_waveBigEffect", 150, 44, 4);
+    wave.draw = drawWaveBig;
+    a.pictures.push_back(wave);
+
+    a.pictures.push_back(room::offerPanel(
+        "spr_restRoom3ReadyPanel", pal::teal, lighten(pal::teal, 0.62), [](cairo_t* cr) {
+            // A small swim ring and a drop in the corners.
+            piece(cr, oval(52, 44, 20, 9), pal::rose, kOutlineSmall);
+            ellipse(cr, 52, 43, 10, 4);
+            fillFlat(cr, lighten(pal::teal, 0.62));
+            drop(cr, 500, 46, 11, 0);
+            strokeKeep(cr, kOutlineSmall * 2);
+            fillShaded(cr, pal::water, 0.5, 0.1);
+        }));
+    a.pictures.push_back(room::buyButton("spr_restRoom3BuyBtn", 200, 72, pal::green));
+
+    for (const Resident& r : kResidents) a.pictures.push_back(room::residentPicture(r));
+}
+
+}  // namespace
+
+ARTGEN_AREA("restroom3", build, "room_draw.h", "ui_draw.h", "animal_draw.h", "animal_draw.cpp",
+            "area_animals.cpp", "cat_draw.h", "cat_draw.cpp");
+
+}  // namespace artgen
