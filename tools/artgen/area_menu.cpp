@@ -503,6 +503,9 @@ void build(Area& a) {
         gotoButton("spr_gotoRestRoom2Btn", pal::lilac,
                    [](cairo_t* cr, double x, double y) { placeLounge(cr, x, y, 2); }));
     a.pictures.push_back(gotoButton("spr_gotoSaunaBtn", pal::fox, placeSauna));
+    a.pictures.push_back(
+        gotoButton("spr_gotoRestRoom3Btn", pal::teal,
+                   [](cairo_t* cr, double x, double y) { placeLounge(cr, x, y, 3); }));
 }
 
 }  // namespace

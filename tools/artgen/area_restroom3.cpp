@@ -12,6 +12,7 @@
 //   spr_tubeAnimal00..05: 124 x 118, origin (62, 84) at the middle of the swim
 //     ring on the water; spr_tubeAnimalShadow00..05 the same in flat ink.
 //   spr_waveBigEffect: 4 frames of a ripple ring, origin at its centre.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -460,6 +461,55 @@ const Resident kResidents[] = {
     {"spr_rest3StoneBed02", 24, 0.8, Prop::Goggles, true},
 };
 
+// The facility pictures, row by row (row N of restRoom3State), also shown
+// fitted on a soft spot as frame N of the upgrade list's icon strip.
+struct Piece {
+    const char* name;
+    int w, h;
+    double ox, oy;
+    int frames;
+    void (*draw)(cairo_t*, int);
+};
+
+template <void (*F)(cairo_t*)>
+void stillFrame(cairo_t* cr, int) {
+    F(cr);
+}
+void gentleFall(cairo_t* cr, int frame) {
+    drawFall(cr, frame, false);
+}
+
+const Piece kPieces[] = {
+    {"spr_rest3Towel", 140, 96, 70, 0, 1, stillFrame<drawTowels>},
+    {"spr_rest3Aloe", 80, 122, 40, 118, 1, stillFrame<drawAloe>},
+    {"spr_rest3MassageCat", 200, 124, 90, 118, 1, stillFrame<drawMassageCat>},
+    {"spr_rest3WashFace", 100, 136, 50, 132, 1, stillFrame<drawWashFace>},
+    {"spr_rest3Sand", 160, 96, 80, 92, 1, stillFrame<drawSandBath>},
+    {"spr_rest3FishFountain", 112, 116, 50, 112, 3, drawFishFountain},
+    {"spr_rest3Sculpture00", 100, 116, 50, 112, 1, stillFrame<drawDolphinStatue>},
+    {"spr_rest3Sculpture01", 100, 116, 50, 112, 1, stillFrame<drawTurtleStatue>},
+    {"spr_rest3Sculpture02", 100, 116, 50, 112, 1, stillFrame<drawLuckyCatStatue>},
+    {"spr_rest3MiniPool", 160, 88, 80, 84, 1, stillFrame<drawMiniPool>},
+    {"spr_rest3StoneBed", 240, 74, 120, 70, 1, stillFrame<drawStoneBed>},
+    {"spr_rest3Fall00", 176, 336, 84, 330, 4, gentleFall},
+};
+static_assert(sizeof kPieces / sizeof kPieces[0] == 12, "one picture per rest room 3 row");
+
+constexpr int kIcon = 120;
+
+void drawIcon(cairo_t* cr, int row) {
+    const Piece& f = kPieces[row];
+    circle(cr, kIcon / 2.0, kIcon / 2.0 + 2, 54);
+    fillRadial(cr, kIcon / 2.0 - 12, kIcon / 2.0 - 12, 4, 60,
+               {{0, alpha(pal::white, 0.95)}, {1, alpha(mix(pal::cream, pal::teal, 0.25), 0.75)}});
+    const double s = std::min(96.0 / f.w, 96.0 / f.h);
+    cairo_save(cr);
+    cairo_translate(cr, kIcon / 2.0 - f.w * s / 2, kIcon / 2.0 + 2 - f.h * s / 2);
+    cairo_scale(cr, s, s);
+    f.draw(cr, 0);
+    cairo_restore(cr);
+}
+
 template <typename F>
 Picture still(const char* name, int w, int h, double ox, double oy, F draw) {
     Picture p = placed(name, w, h, ox, oy);
@@ -470,24 +520,17 @@ Picture still(const char* name, int w, int h, double ox, double oy, F draw) {
 void build(Area& a) {
     a.pictures.push_back(still("spr_restRoom3Bg", kW, kH, 0, 0, drawBackground));
 
-    a.pictures.push_back(still("spr_rest3Towel", 140, 96, 70, 0, drawTowels));
-    a.pictures.push_back(still("spr_rest3Aloe", 80, 122, 40, 118, drawAloe));
-    a.pictures.push_back(still("spr_rest3MassageCat", 200, 124, 90, 118, drawMassageCat));
-    a.pictures.push_back(still("spr_rest3WashFace", 100, 136, 50, 132, drawWashFace));
-    a.pictures.push_back(still("spr_rest3Sand", 160, 96, 80, 92, drawSandBath));
-    Picture fish = placed("spr_rest3FishFountain", 112, 116, 50, 112, 3);
-    fish.draw = drawFishFountain;
-    a.pictures.push_back(fish);
-    a.pictures.push_back(still("spr_rest3Sculpture00", 100, 116, 50, 112, drawDolphinStatue));
-    a.pictures.push_back(still("spr_rest3Sculpture01", 100, 116, 50, 112, drawTurtleStatue));
-    a.pictures.push_back(still("spr_rest3Sculpture02", 100, 116, 50, 112, drawLuckyCatStatue));
-    a.pictures.push_back(still("spr_rest3MiniPool", 160, 88, 80, 84, drawMiniPool));
-    a.pictures.push_back(still("spr_rest3StoneBed", 240, 74, 120, 70, drawStoneBed));
-    for (int look = 0; look < 2; ++look) {
-        Picture fall = placed(look ? "spr_rest3Fall01" : "spr_rest3Fall00", 176, 336, 84, 330, 4);
-        fall.draw = [look](cairo_t* cr, int frame) { drawFall(cr, frame, look == 1); };
-        a.pictures.push_back(fall);
+    for (const Piece& f : kPieces) {
+        Picture p = placed(f.name, f.w, f.h, f.ox, f.oy, f.frames);
+        p.draw = f.draw;
+        a.pictures.push_back(p);
     }
+    Picture icons = centredPicture("spr_facil3Icon", kIcon, kIcon, 12);
+    icons.draw = drawIcon;
+    a.pictures.push_back(icons);
+    Picture strong = placed("spr_rest3Fall01", 176, 336, 84, 330, 4);
+    strong.draw = [](cairo_t* cr, int frame) { drawFall(cr, frame, true); };
+    a.pictures.push_back(strong);
     Picture steam = centredPicture("spr_rest3Steam", 120, 90, 3);
     steam.draw = drawSteam;
     a.pictures.push_back(steam);
