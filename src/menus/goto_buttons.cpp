@@ -92,6 +92,15 @@ std::string obj_gotoRestRoom2Btn::target() const {
     return gs().restRoom2Unlock == 1 ? kScreenRestRoom2 : kScreenRestRoom2Ready;
 }
 
+void obj_gotoRest3Btn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = art::kGotoRestRoom3;
+}
+
+std::string obj_gotoRest3Btn::target() const {
+    return gs().restRoom3Unlock == 1 ? kScreenRestRoom3 : kScreenRestRoom3Ready;
+}
+
 void obj_gotoSaunaBtn::onCreate() {
     obj_superBtn::onCreate();
     sprite = art::kGotoSauna;
@@ -127,7 +136,10 @@ constexpr GotoPlace kPlaces[] = {
     {kScreenRestRoom, "obj_gotoSaunaBtn", kGotoX, kGotoY3},
     {kScreenRestRoom2, "obj_gotoBathBtn", kGotoX, kGotoY1},
     {kScreenRestRoom2, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {kScreenRestRoom2, "obj_gotoRest3Btn", kGotoX, kGotoY3},
     {kScreenRestRoom3, "obj_gotoBathBtn", kGotoX, kGotoY1},
+    {kScreenRestRoom3, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {kScreenRestRoom3, "obj_gotoRestRoom2Btn", kGotoX, kGotoY3},
 };
 
 }  // namespace

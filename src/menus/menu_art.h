@@ -44,6 +44,7 @@ constexpr const char* kGotoBath = "spr_gotoBathBtn";
 constexpr const char* kGotoRestRoom = "spr_gotoRestRoomBtn";
 constexpr const char* kGotoRestRoom2 = "spr_gotoRestRoom2Btn";
 constexpr const char* kGotoSauna = "spr_gotoSaunaBtn";
+constexpr const char* kGotoRestRoom3 = "spr_gotoRestRoom3Btn";
 
 // Caution screen: panel 520 x 300 origin top-left, OK button 180 x 70, the
 // studio logo 320 x 110.

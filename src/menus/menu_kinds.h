@@ -238,6 +238,17 @@ class obj_gotoRestRoom2Btn : public obj_gotoBtnBase {
     bool blockedByHelp() const override { return true; }
 };
 
+// Rest room 3's go-to button: to the room once it is open, else to its opening
+// screen.
+class obj_gotoRest3Btn : public obj_gotoBtnBase {
+  public:
+    void onCreate() override;
+    std::string target() const override;
+    int label() const override { return 122; }
+    double labelXScale() const override { return 0.5; }
+    bool blockedByHelp() const override { return true; }
+};
+
 class obj_gotoSaunaBtn : public obj_gotoBtnBase {
   public:
     void onCreate() override;

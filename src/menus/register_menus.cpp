@@ -51,6 +51,7 @@ void registerMenus(Runtime& rt) {
     k.add<obj_gotoRestRoomBtn>("obj_gotoRestRoomBtn", "obj_superBtn", art::kGotoRestRoom, click);
     k.add<obj_gotoRestRoom2Btn>("obj_gotoRestRoom2Btn", "obj_superBtn", art::kGotoRestRoom2, click);
     k.add<obj_gotoSaunaBtn>("obj_gotoSaunaBtn", "obj_superBtn", art::kGotoSauna, click);
+    k.add<obj_gotoRest3Btn>("obj_gotoRest3Btn", "obj_superBtn", art::kGotoRestRoom3, click);
     k.add<obj_gotoPlacer>(kPlacerKind);
 
     // Caution, title, help.

@@ -133,7 +133,14 @@ class ObjTrophyRow : public obj_restTrophy {
 
 void obj_restRoomController::onCreate() {
     gui_main_batch();
-    Runtime& r = rt();
+}
+
+namespace {
+
+// Rest room 1's own pieces (the controller serves rest room 2 as well).
+void buildRestRoom1(Runtime& r) {
+    r.create(kArchivementControllerKind);
+    r.create(kRestRoomControllerKind);
     r.create(kRestRoomBgKind, 0, 0, 10000);
     r.create(kRestDoorKind, kDoorX, kDoorY, -kDoorY);
     for (int i = 0; i < kTrophyCount; ++i)
@@ -144,8 +151,10 @@ void obj_restRoomController::onCreate() {
     r.create(kAcornPackKind, kPackX, kPackY, -kPackY);
 }
 
+}  // namespace
+
 void obj_restRoomController::onScreenStart() {
-    gs().currentRoom = kScreenRestRoom;
+    gs().currentRoom = rt().currentScreen();
 }
 
 void obj_restRoomController::onBackKey() {
@@ -288,10 +297,7 @@ void registerRestRoom1(Runtime& rt) {
     k.add<obj_restRoomCat>(kRestRoomCatKind, "", kRestRoomCatPicture);
     registerAcornPack(rt);
 
-    addTableScreen(rt, kScreenRestRoom, [](Runtime& r) {
-        r.create(kArchivementControllerKind);
-        r.create(kRestRoomControllerKind);
-    });
+    addTableScreen(rt, kScreenRestRoom, buildRestRoom1);
 }
 
 }  // namespace purlo

@@ -43,6 +43,9 @@ constexpr int kRestCleanerRow = 34;
 constexpr int kFirstDoorRow = 44;
 constexpr int kSecondDoorRow = 45;
 
+// The controller of rest rooms 1 and 2: builds the top bar, stores its screen
+// in currentRoom at every screen start, opens or closes the main menu on the
+// back key.
 class obj_restRoomController : public Entity {
   public:
     void onCreate() override;

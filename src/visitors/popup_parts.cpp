@@ -14,13 +14,6 @@ namespace {
 constexpr Color kPopupTextOutline{90, 55, 40};
 }
 
-Entity* entityById(long long id) {
-    if (id < 0) return nullptr;
-    for (Entity* e : rt().all())
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 void obj_visitorPopup::onDestroy() {
     for (long long id : buttons_)
         if (Entity* e = entityById(id)) e->destroy();

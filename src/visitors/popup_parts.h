@@ -46,7 +46,4 @@ class obj_visitorPopupBtn : public obj_superBtn {
 // scales its width first (the popups that squeeze a text for most languages).
 void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs = 1);
 
-// The live entity with this id on the current screen, or null.
-Entity* entityById(long long id);
-
 }  // namespace purlo

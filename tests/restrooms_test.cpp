@@ -1,0 +1,506 @@
+// Rest rooms 2 and 3 in one process, with the whole game registered: the
+// facilities' places and the residents' conditions, the opening screens' buy
+// buttons, the crane game, the tube animals of the pool and the stone beds,
+// and bad saved values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/null_services.h"
+#include "platform/runtime.h"
+#include "restrooms/crane.h"
+#include "restrooms/restroom2.h"
+#include "restrooms/restroom3.h"
+#include "save/save.h"
+#include "state/game_state.h"
+#include "state/startup.h"
+#include "support/scenario.h"
+#include "ui/levels.h"
+#include "ui/screens.h"
+
+namespace purlo {
+namespace {
+
+class RestRooms : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gs() = GameState{};
+        dir = scenario::freshTestDir();
+        resetSaveSession();
+        r = std::make_unique<Runtime>();
+        setCurrentRuntime(r.get());
+        r->fixedSeed = 1;
+        r->storage = Storage(dir.string());
+        std::string error;
+        r->assets.load(artDir(), error);
+        std::ifstream in(dataDir() + "/settings.json");
+        r->settings = nlohmann::json::parse(in, nullptr, false);
+        registerGame(*r);
+        r->gotoScreen(firstScreen(*r));
+        frames(1);
+    }
+    void TearDown() override { setCurrentRuntime(nullptr); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) r->step();
+    }
+    void press(double x, double y) {
+        r->post({InputType::Press, x, y});
+        frames(1);
+    }
+    void release(double x, double y) {
+        r->post({InputType::Release, x, y});
+        frames(1);
+    }
+    void tap(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
+    void tap(const Entity& e) { tap(e.x, e.y); }
+    void enter(const char* screen) {
+        r->gotoScreen(screen);
+        frames(1);
+    }
+    std::string screen() const { return r->currentScreen(); }
+    NullAudio& audio() { return dynamic_cast<NullAudio&>(r->audio()); }
+    long clicks() const {
+        auto& a = dynamic_cast<NullAudio&>(r->audio());
+        return std::count(a.played.begin(), a.played.end(), kClickSound);
+    }
+    Entity* first(const char* kind) const { return r->findFirst(kind); }
+    template <typename T>
+    T* firstAs(const char* kind) const {
+        return r->findFirstAs<T>(kind);
+    }
+    void own2(std::initializer_list<int> rows, double v = 1) {
+        for (int row : rows) gs().restRoom2State[static_cast<std::size_t>(row)].owned = v;
+    }
+    void own3(std::initializer_list<int> rows, double v = 1) {
+        for (int row : rows) gs().restRoom3State[static_cast<std::size_t>(row)].owned = v;
+    }
+    double visitSum() const {
+        double s = 0;
+        for (const AnimalRow& a : gs().animalState) s += a.visitCount;
+        for (const SaunaAnimalRow& a : gs().animalSaunaState) s += a.visitCount;
+        return s;
+    }
+
+    std::unique_ptr<Runtime> r;
+    std::filesystem::path dir;
+};
+
+// --- Rest room 2 -------------------------------------------------------------------
+
+TEST_F(RestRooms, BuyingTheSnackShelfMovesTheFourRamenUpOnTheNextFrame) {
+    gs().restRoom2Unlock = 1;
+    own2({3, 4, 5, 6});
+    enter(kScreenRestRoom2);
+    const char* cups[] = {"obj_rest2_ramen01", "obj_rest2_ramen02", "obj_rest2_ramen03",
+                          "obj_rest2_ramen04"};
+    const double low[][2] = {{400, 175}, {410, 190}, {420, 206}, {430, 225}};
+    const double high[][2] = {{412, 60}, {411, 100}, {408, 140}, {409, 182}};
+    for (int i = 0; i < 4; ++i) {
+        Entity* cup = first(cups[i]);
+        ASSERT_NE(cup, nullptr);
+        EXPECT_TRUE(cup->visible);
+        EXPECT_EQ(cup->x, low[i][0]);
+        EXPECT_EQ(cup->y, low[i][1]);
+    }
+    own2({2});
+    frames(1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(first(cups[i])->x, high[i][0]) << cups[i];
+        EXPECT_EQ(first(cups[i])->y, high[i][1]) << cups[i];
+    }
+    // Rows 10 and 11 climb onto the café counter the same way.
+    own2({10, 11});
+    frames(1);
+    EXPECT_EQ(first("object385")->y, 120);
+    own2({9});
+    frames(1);
+    EXPECT_EQ(first("object385")->y, 65);
+    EXPECT_EQ(first("object386")->y, 132);
+}
+
+TEST_F(RestRooms, EveryFacilityShowsExactlyWhileItsRowIsOwned) {
+    gs().restRoom2Unlock = 1;
+    enter(kScreenRestRoom2);
+    for (const FacilityPlace& p : restRoom2Facilities()) {
+        Entity* e = first(p.kind);
+        ASSERT_NE(e, nullptr) << p.kind;
+        EXPECT_FALSE(e->visible) << p.kind;
+        gs().restRoom2State[static_cast<std::size_t>(p.row)].owned = 1;
+        frames(1);
+        EXPECT_TRUE(e->visible) << p.kind;
+        gs().restRoom2State[static_cast<std::size_t>(p.row)].owned = 0;
+        frames(1);
+        EXPECT_FALSE(e->visible) << p.kind;
+    }
+}
+
+TEST_F(RestRooms, TheTablePigNeedsBothTheTableAndTheFreezer) {
+    gs().restRoom2Unlock = 1;
+    struct Case {
+        std::vector<int> owned;
+        bool canShow;
+    };
+    const Case cases[] = {{{8}, false}, {{13}, false}, {{8, 13}, true}};
+    for (const Case& c : cases) {
+        for (auto& row : gs().restRoom2State) row.owned = 0;
+        for (int o : c.owned) gs().restRoom2State[static_cast<std::size_t>(o)].owned = 1;
+        int shown = 0;
+        for (int visit = 0; visit < 20; ++visit) {
+            enter(kScreenBath);
+            enter(kScreenRestRoom2);
+            frames(1);
+            if (first("obj_restRoom2TablePig")->visible) ++shown;
+        }
+        if (c.canShow)
+            EXPECT_GT(shown, 0);
+        else
+            EXPECT_EQ(shown, 0) << "rows " << c.owned.front();
+    }
+}
+
+TEST_F(RestRooms, ResidentsDrawANewLookAtEveryVisit) {
+    gs().restRoom2Unlock = 1;
+    for (auto& row : gs().restRoom2State) row.owned = 1;
+    std::set<std::string> looks;
+    for (int visit = 0; visit < 30; ++visit) {
+        enter(kScreenBath);
+        enter(kScreenRestRoom2);
+        Entity* e = first("object398");
+        looks.insert(e->visible ? e->sprite : "");
+    }
+    // Four animals on the left massage bed and, now and then, nobody.
+    EXPECT_EQ(looks.size(), 5u);
+    EXPECT_TRUE(looks.count(""));
+}
+
+// --- Opening screens -------------------------------------------------------------
+
+struct BuyCase {
+    const char* ready;
+    const char* room;
+    const char* button;
+    double level, money;
+    bool opens;
+};
+
+TEST_F(RestRooms, BuyButtonsOpenOnlyAtTheirLevelWithTheirPriceAndRefuseSilently) {
+    const BuyCase cases[] = {
+        {kScreenRestRoom2Ready, kScreenRestRoom2, kRestRoom2BuyBtnKind, 9, 50000, false},
+        {kScreenRestRoom2Ready, kScreenRestRoom2, kRestRoom2BuyBtnKind, 10, 49999, false},
+        {kScreenRestRoom2Ready, kScreenRestRoom2, kRestRoom2BuyBtnKind, 10, 50000, true},
+        {kScreenRestRoom3Ready, kScreenRestRoom3, kRestRoom3BuyBtnKind, 29, 400000, false},
+        {kScreenRestRoom3Ready, kScreenRestRoom3, kRestRoom3BuyBtnKind, 30, 399999, false},
+        {kScreenRestRoom3Ready, kScreenRestRoom3, kRestRoom3BuyBtnKind, 30, 400000, true},
+    };
+    for (const BuyCase& c : cases) {
+        SCOPED_TRACE(std::string(c.ready) + " level " + std::to_string(c.level) + " money " +
+                     std::to_string(c.money));
+        gs().restRoom2Unlock = gs().restRoom3Unlock = 0;
+        gs().achievementLevel = c.level;
+        gs().money = c.money;
+        enter(c.ready);
+        Entity* btn = first(c.button);
+        ASSERT_NE(btn, nullptr);
+        const long before = clicks();
+        // Rapid taps: at most one payment.
+        tap(*btn);
+        if (screen() == c.ready) tap(*btn);
+        frames(1);
+        const bool room2 = std::string(c.room) == kScreenRestRoom2;
+        const double flag = room2 ? gs().restRoom2Unlock : gs().restRoom3Unlock;
+        if (c.opens) {
+            EXPECT_EQ(screen(), c.room);
+            EXPECT_EQ(flag, 1);
+            EXPECT_EQ(gs().money, 0);
+            EXPECT_GT(clicks(), before);
+        } else {
+            EXPECT_EQ(screen(), c.ready);
+            EXPECT_EQ(flag, 0);
+            EXPECT_EQ(gs().money, c.money);
+            EXPECT_EQ(clicks(), before);
+        }
+    }
+}
+
+TEST_F(RestRooms, AnOpenedRoomIsSavedAndTheBackKeyLeavesTheOpeningScreen) {
+    gs().currentRoom = kScreenBath;
+    enter(kScreenRestRoom2Ready);
+    r->post({InputType::Back});
+    frames(2);
+    EXPECT_EQ(screen(), kScreenBath);
+    gs().achievementLevel = 10;
+    gs().money = 60000;
+    enter(kScreenRestRoom2Ready);
+    tap(*first(kRestRoom2BuyBtnKind));
+    frames(1);
+    ASSERT_EQ(screen(), kScreenRestRoom2);
+    EXPECT_EQ(gs().currentRoom, kScreenRestRoom2);
+    // What the next start reads back.
+    gs() = GameState{};
+    resetSaveSession();
+    scr_gameLoad();
+    EXPECT_EQ(gs().restRoom2Unlock, 1);
+    EXPECT_EQ(gs().money, 10000);
+}
+
+// --- Crane ---------------------------------------------------------------------------
+
+class Crane : public RestRooms {
+  protected:
+    void SetUp() override {
+        RestRooms::SetUp();
+        gs().restRoom2Unlock = 1;
+        own2({kCraneRow});
+        enter(kScreenRestRoom2);
+        frames(1);
+    }
+    object392* crane() { return firstAs<object392>(kCraneKind); }
+    // Below the popups, on the cabinet.
+    void openPopup() { tap(crane()->x, crane()->y + 230); }
+    void playOnce() {
+        openPopup();
+        ASSERT_NE(first(kCraneOKKind), nullptr);
+        tap(*first(kCraneOKKind));
+        frames(300);
+    }
+};
+
+TEST_F(Crane, WithNineGoldAcornsTheOKIsLockedAndSilent) {
+    gs().goldMoney = 9;
+    openPopup();
+    ASSERT_TRUE(r->instanceExists(kCranePopupKind));
+    const long before = clicks();
+    tap(*first(kCraneOKKind));
+    frames(300);
+    EXPECT_EQ(clicks(), before);
+    EXPECT_EQ(gs().goldMoney, 9);
+    EXPECT_EQ(crane()->state, 0);
+    EXPECT_TRUE(r->instanceExists(kCranePopupKind));
+    EXPECT_FALSE(r->instanceExists(kCraneResultKind));
+    // No closes it.
+    tap(*first(kCraneNoKind));
+    EXPECT_FALSE(r->instanceExists(kCranePopupKind));
+}
+
+TEST_F(Crane, APlayRaisesOneAnimalByOneVipStepAndOpensNoLevelUpPopup) {
+    gs().goldMoney = 25;
+    const double visits = visitSum(), reputation = gs().reputation;
+    playOnce();
+    auto* result = firstAs<obj_cranePopupResult>(kCraneResultKind);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(gs().goldMoney, 15);
+    EXPECT_EQ(visitSum(), visits + 10);
+    EXPECT_EQ(result->whereAnimal, 0);
+    const double worth = craneWorth({result->resultAnimalID, result->whereAnimal});
+    EXPECT_GT(worth, 0);
+    EXPECT_EQ(gs().reputation, reputation + worth);
+    EXPECT_FALSE(r->instanceExists(kLevelUpPopupKind));
+    // The machine waits for the result's OK.
+    EXPECT_EQ(crane()->state, 1);
+    openPopup();
+    EXPECT_FALSE(r->instanceExists(kCranePopupKind));
+    tap(*first(kCraneResultOKKind));
+    EXPECT_FALSE(r->instanceExists(kCraneResultKind));
+    EXPECT_EQ(crane()->state, 0);
+}
+
+TEST_F(Crane, WithTheSaunaClosedOnlyBathAnimalsAreCaughtAndWithItOpenBoth) {
+    for (auto& a : gs().animalSaunaState) a.unlocked = 1;
+    std::set<double> where;
+    for (int i = 0; i < 40; ++i) where.insert(scr_craneCatch().whereAnimal);
+    EXPECT_EQ(where, std::set<double>{0});
+    gs().saunaUnlock = 1;
+    where.clear();
+    for (int i = 0; i < 40; ++i) where.insert(scr_craneCatch().whereAnimal);
+    EXPECT_EQ(where, (std::set<double>{0, 1}));
+}
+
+TEST_F(Crane, ASaunaCatchIsWorthTheSaunaPaymentWithItsNewVisits) {
+    struct Case {
+        double row, level, visits, worth;
+    };
+    // 2 + row, plus half of it (rounded up) a level, plus 0.3 of it a VIP step.
+    const Case cases[] = {
+        {0, 1, 0, 3}, {5, 1, 25, 17}, {31, 1, 0, 50}, {40, 1, 0, 0}, {-1, 1, 0, 0}};
+    for (const Case& c : cases) {
+        if (c.row >= 0 && c.row < 32) {
+            gs().animalSaunaState[static_cast<std::size_t>(c.row)].level = c.level;
+            gs().animalSaunaState[static_cast<std::size_t>(c.row)].visitCount = c.visits;
+        }
+        EXPECT_EQ(craneWorth({c.row, 1}), c.worth) << c.row;
+    }
+}
+
+TEST_F(Crane, LeavingDuringAPlayStillGrantsTheCatch) {
+    gs().goldMoney = 10;
+    openPopup();
+    tap(*first(kCraneOKKind));
+    frames(20);
+    ASSERT_EQ(crane()->state, 1);
+    const double visits = visitSum();
+    enter(kScreenBath);
+    EXPECT_EQ(gs().goldMoney, 0);
+    EXPECT_EQ(visitSum(), visits + 10);
+    enter(kScreenRestRoom2);
+    EXPECT_EQ(crane()->state, 0);
+}
+
+TEST_F(Crane, NobodyToCatchRefundsThePlay) {
+    for (auto& a : gs().animalState) a.unlocked = 0;
+    gs().goldMoney = 10;
+    playOnce();
+    EXPECT_EQ(gs().goldMoney, 10);
+    EXPECT_TRUE(r->instanceExists(kCraneResultKind));
+}
+
+TEST_F(Crane, RapidTapsStartOnePlayAndOpenOnePopup) {
+    gs().goldMoney = 100;
+    for (int i = 0; i < 5; ++i) openPopup();
+    EXPECT_EQ(r->instanceCount(kCranePopupKind), 1);
+    Entity* ok = first(kCraneOKKind);
+    const double x = ok->x, y = ok->y;
+    for (int i = 0; i < 5; ++i) tap(x, y);
+    frames(300);
+    EXPECT_EQ(gs().goldMoney, 90);
+    EXPECT_EQ(r->instanceCount(kCraneResultKind), 1);
+}
+
+TEST_F(Crane, TheMachineAndItsLightHideWhileItsRowIsNotOwned) {
+    own2({kCraneRow}, 0);
+    enter(kScreenBath);
+    enter(kScreenRestRoom2);
+    frames(1);
+    EXPECT_FALSE(crane()->visible);
+    EXPECT_FALSE(first(kCraneLightKind)->visible);
+    openPopup();
+    EXPECT_FALSE(r->instanceExists(kCranePopupKind));
+}
+
+// --- Rest room 3 ---------------------------------------------------------------------
+
+TEST_F(RestRooms, InANewGameOnlyTubeAnimalZeroFloatsAndTheNextWaitsUntilItHasLeft) {
+    gs().restRoom3Unlock = 1;
+    enter(kScreenRestRoom3);
+    int launches = 0;
+    long long lastId = -1;
+    for (int f = 0; f < 60 * 40; ++f) {
+        frames(1);
+        const auto tubes = r->all(kTubeAnimalKind);
+        ASSERT_LE(tubes.size(), 1u);
+        if (tubes.empty()) continue;
+        auto* t = dynamic_cast<obj_tubeAnimal*>(tubes.front());
+        EXPECT_EQ(t->idx, 0);
+        EXPECT_LE(t->x, kScreenW + kTubeLeaveMargin);
+        EXPECT_GE(t->y, kTubeTopY);
+        EXPECT_LE(t->y, kTubeBottomY);
+        if (t->id != lastId) {
+            ++launches;
+            lastId = t->id;
+        }
+    }
+    EXPECT_GE(launches, 2);
+    EXPECT_EQ(gs().tubeExistList.size(), r->all(kTubeAnimalKind).size());
+}
+
+TEST_F(RestRooms, WithAllSixOwnedEachFloatsAtMostOnceAtATime) {
+    gs().restRoom3Unlock = 1;
+    for (auto& t : gs().tubeAnimalState) t.owned = 1;
+    enter(kScreenRestRoom3);
+    std::size_t most = 0;
+    for (int f = 0; f < 60 * 60; ++f) {
+        frames(1);
+        std::set<double> rows;
+        for (Entity* e : r->all(kTubeAnimalKind))
+            EXPECT_TRUE(rows.insert(dynamic_cast<obj_tubeAnimal*>(e)->idx).second);
+        most = std::max(most, rows.size());
+        // Each tube animal's ripple follows it.
+        for (Entity* e : r->all(kTubeAnimalKind)) {
+            auto* t = dynamic_cast<obj_tubeAnimal*>(e);
+            Entity* wave = entityById(t->eInst);
+            ASSERT_NE(wave, nullptr);
+            EXPECT_EQ(wave->x, t->x);
+        }
+    }
+    EXPECT_LE(most, 6u);
+    EXPECT_GE(most, 3u);
+    // Leaving takes every tube animal and ripple along; the next visit starts empty.
+    enter(kScreenBath);
+    EXPECT_TRUE(gs().tubeExistList.empty());
+    enter(kScreenRestRoom3);
+    EXPECT_EQ(r->instanceCount(kTubeAnimalKind), 0);
+    EXPECT_EQ(r->instanceCount(kWaveBigEffectKind), 0);
+}
+
+TEST_F(RestRooms, NoTubeAnimalFloatsWhileTheRoomIsClosed) {
+    gs().restRoom3Unlock = 0;
+    enter(kScreenRestRoom3);
+    frames(60 * 20);
+    EXPECT_EQ(r->instanceCount(kTubeAnimalKind), 0);
+}
+
+TEST_F(RestRooms, AStoneBedDrawOfSixLeavesBothBedsEmpty) {
+    gs().restRoom3Unlock = 1;
+    own3({10});
+    int seen = 0;
+    for (int visit = 0; visit < 80; ++visit) {
+        enter(kScreenBath);
+        enter(kScreenRestRoom3);
+        Entity* a = first(kStoneBedAnimal0Kind);
+        Entity* b = first(kStoneBedAnimal1Kind);
+        const auto stat = gs().fallAnimalStat;
+        EXPECT_TRUE(stat[0] != stat[1] || stat[0] == 0) << "the beds never share an animal";
+        EXPECT_EQ(a->visible, stat[0] != 0);
+        EXPECT_EQ(b->visible, stat[1] != 0);
+        if (stat[0] == 0 && stat[1] == 0) {
+            ++seen;
+            EXPECT_FALSE(a->visible);
+            EXPECT_FALSE(b->visible);
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(RestRooms, RestRoomThreeChecksItsFacilitiesAtScreenStartOnly) {
+    gs().restRoom3Unlock = 1;
+    enter(kScreenRestRoom3);
+    for (const FacilityPlace& p : restRoom3Facilities()) EXPECT_FALSE(first(p.kind)->visible);
+    for (auto& row : gs().restRoom3State) row.owned = 1;
+    frames(5);
+    EXPECT_FALSE(first("obj_rest3_towel")->visible);
+    enter(kScreenBath);
+    enter(kScreenRestRoom3);
+    for (const FacilityPlace& p : restRoom3Facilities())
+        EXPECT_TRUE(first(p.kind)->visible) << p.kind;
+    EXPECT_EQ(gs().currentRoom, kScreenRestRoom3);
+    EXPECT_EQ(gs().facilRoomLocation, 7);
+}
+
+TEST_F(RestRooms, OddSavedValuesNeitherCrashNorShowAnything) {
+    gs().restRoom2Unlock = 1;
+    gs().restRoom3Unlock = 1;
+    // Tables cut short or grown long by a damaged save, odd flags.
+    gs().restRoom2State.resize(3);
+    gs().restRoom3State.resize(30);
+    for (auto& row : gs().restRoom3State) row.owned = 7;
+    gs().tubeAnimalState[2].owned = -3;
+    gs().fallAnimalStat = {9, -4};
+    enter(kScreenRestRoom2);
+    frames(30);
+    enter(kScreenRestRoom3);
+    frames(60 * 10);
+    for (Entity* e : r->all(kTubeAnimalKind)) EXPECT_EQ(dynamic_cast<obj_tubeAnimal*>(e)->idx, 0);
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace purlo
