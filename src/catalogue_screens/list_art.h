@@ -40,4 +40,27 @@ constexpr int kLockedAnimalFrame = 2;
 // The sauna portraits show theirs in this one.
 constexpr int kLockedPortraitFrame = 1;
 
+// The upgrade screens (the art tool's "upgrade", "facility_icons",
+// "backgrounds" and "outfits" areas). Row card 576 x 222, origin at its top
+// left; buttons 176 x 72 centred, frames 0 normal, 1 dimmed, 2 pressed (the
+// in-use button: 0 and 1 in use, 2 pressed); arrows 72 x 72, frames 0 normal,
+// 1 pressed; the notice panel 500 x 420, centred.
+constexpr const char* kUpgradeBlock = "spr_upgradeBlock";
+constexpr const char* kUpgradeOK = "spr_upgradeOK";
+constexpr const char* kUpgradeInUse = "spr_upgradeInUse";
+constexpr const char* kUpgradeArrowLeft = "spr_upgradeArrowLeft";
+constexpr const char* kUpgradeArrowRight = "spr_upgradeArrowRight";
+constexpr const char* kUpgradeNotice = "spr_upgradeNotice";
+// The bought stamps: the prefix and a language group's code ("ko", "en",
+// "ja", "zh", "es", "ru", "vi", "ms").
+constexpr const char* kBoughtStamp = "spr_boughtStamp_";
+// Icon strips, one frame per table row: centred 120 x 120 frames, but the
+// backgrounds' 112 x 112 frames have their origin at the top left.
+constexpr const char* kFacilIcons = "spr_facilIcon";
+constexpr const char* kFacil2Icons = "spr_facil2Icon";
+constexpr const char* kFacil3Icons = "spr_facil3Icon";
+constexpr const char* kSaunaFacilIcons = "spr_saunaFacilIcon";
+constexpr const char* kBgIcons = "spr_bgRoomIcon";
+constexpr const char* kClothIcons = "spr_clothIcon";
+
 }  // namespace purlo::art

@@ -3,12 +3,14 @@
 
 #include "catalogue_screens/book.h"
 #include "catalogue_screens/shop.h"
+#include "catalogue_screens/upgrade.h"
 
 namespace purlo {
 
 void registerCatalogueScreens(Runtime& rt) {
     registerShops(rt);
     registerBooks(rt);
+    registerUpgradeScreens(rt);
 }
 
 }  // namespace purlo
