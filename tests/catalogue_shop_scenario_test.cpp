@@ -220,4 +220,21 @@ TEST_F(ShopScenario, ARewardArrivingAfterLeavingTheShopIsLost) {
     EXPECT_EQ(count(after, "obj_luckyPopup"), 0);
 }
 
+TEST_F(ShopScenario, OddInputBuysNothingWinsNothingAndLosesNothing) {
+    ASSERT_TRUE(play("shop_bad_input.script")) << sc::readText(dir / "out.txt");
+    const json offscreen = dump("offscreen.json");
+    EXPECT_EQ(offscreen["screen"], "rm_shop");
+    EXPECT_EQ(offscreen["money"], 100);
+    const json longdrag = dump("longdrag.json");
+    EXPECT_EQ(longdrag["money"], 100);
+    EXPECT_EQ(counts(longdrag), counts(offscreen));
+    for (const char* name : {"events.json", "noshow.json"}) {
+        const json d = dump(name);
+        EXPECT_EQ(d["screen"], "rm_shop") << name;
+        EXPECT_EQ(d["money"], 100) << name;
+        EXPECT_EQ(counts(d), counts(offscreen)) << name;
+        EXPECT_EQ(count(d, "obj_luckyPopup"), 0) << name;
+    }
+}
+
 }  // namespace
