@@ -163,13 +163,13 @@ void BookRow::drawRow() {
     const std::vector<std::string> text = lines();
     scr_dogamFontStyle();
     if (a.known) {
-        drawListText(px, y + 106, text[0], 110, 0.8, HAlign::Center);
+        drawListText(px, y + 102, text[0], 110, 1, HAlign::Center);
         drawListText(x + kTextX, y + 34, text[1], kTextWidth);
         r.drawSprite(kAcornIcon, 0, x + kTextX + 12, y + 82, 0.6, 0.6);
         drawListText(x + kTextX + 30, y + 82, text[2], kTextWidth - 30);
         if (!badge.empty()) r.drawSprite(badge, 0, x + kRightX, y + 30);
         drawListText(x + kRightX, y + 68, text[3], kRightWidth, 1, HAlign::Center);
-        drawListText(x + kRightX, y + 98, text[4], kRightWidth, 0.9, HAlign::Center);
+        drawListText(x + kRightX, y + 98, text[4], kRightWidth, 1, HAlign::Center);
         return;
     }
     const double scale = canFindScale(gs().langCode);

@@ -504,10 +504,17 @@ void SdlRenderer::drawBlock(TextCache::Block& b, double x, double y, HAlign ha, 
     if (ys < 0) top = 2 * y - top - h;
     const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
                         static_cast<float>(h)};
-    if (xs == 1 && ys == 1) {
-        if (SDL_Texture* t = texts_->tinted(b, c)) {
+    if (xs > 0 && ys > 0) {
+        // Narrowed or enlarged text is drawn from a copy made at that size
+        // (kept between frames), so the software path blits it unscaled.
+        const int pw = xs == 1 ? 0 : std::max(1, static_cast<int>(std::lround(w)));
+        const int ph = ys == 1 ? 0 : std::max(1, static_cast<int>(std::lround(h)));
+        if (SDL_Texture* t = texts_->tinted(b, c, pw, ph)) {
+            SDL_FRect at = dst;
+            if (pw > 0) at.w = static_cast<float>(pw);
+            if (ph > 0) at.h = static_cast<float>(ph);
             SDL_SetTextureAlphaMod(t, alphaByte(alpha));
-            SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+            SDL_RenderCopyF(renderer_, t, nullptr, &at);
             return;
         }
     }

@@ -249,19 +249,32 @@ TextCache::~TextCache() {
 
 void TextCache::release(Block& b) {
     if (b.texture) SDL_DestroyTexture(b.texture);
-    for (auto& [colour, t] : b.tinted) SDL_DestroyTexture(t);
+    for (const Block::Tinted& t : b.tinted) SDL_DestroyTexture(t.texture);
     if (b.white) SDL_FreeSurface(b.white);
     b.texture = nullptr;
     b.white = nullptr;
     b.tinted.clear();
 }
 
-SDL_Texture* TextCache::tinted(Block& b, Color c) {
+SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
     if (!b.white) return nullptr;
+    if (w <= 0) w = b.white->w;
+    if (h <= 0) h = b.white->h;
+    if (w > 4096 || h > 4096) return nullptr;
     const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-    for (auto& [colour, t] : b.tinted)
-        if (colour == key) return t;
+    for (const Block::Tinted& t : b.tinted)
+        if (t.colour == key && t.w == w && t.h == h) return t.texture;
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(b.white, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (copy && (w != copy->w || h != copy->h)) {
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect to{0, 0, w, h};
+        if (sized && SDL_SoftStretchLinear(copy, nullptr, sized, &to) != 0) {
+            SDL_FreeSurface(sized);
+            sized = nullptr;
+        }
+        SDL_FreeSurface(copy);
+        copy = sized;
+    }
     if (!copy) return nullptr;
     // Keep each pixel's coverage, set its colour.
     for (int y = 0; y < copy->h; ++y) {
@@ -273,17 +286,20 @@ SDL_Texture* TextCache::tinted(Block& b, Color c) {
     SDL_FreeSurface(copy);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // A few colours a text: its fill and its outline, now and then a fade.
+    // A few colours a text: its fill and its outline, now and then a fade,
+    // at one or two sizes.
+    const std::size_t px = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (b.tinted.size() >= 4) {
-        SDL_DestroyTexture(b.tinted.front().second);
+        const Block::Tinted& old = b.tinted.front();
+        const std::size_t oldPx = static_cast<std::size_t>(old.w) * static_cast<std::size_t>(old.h);
+        b.pixels -= std::min(b.pixels, oldPx);
+        pixels_ -= std::min(pixels_, oldPx);
+        SDL_DestroyTexture(old.texture);
         b.tinted.erase(b.tinted.begin());
-    } else {
-        const std::size_t px =
-            static_cast<std::size_t>(b.layout.width) * static_cast<std::size_t>(b.layout.height);
-        b.pixels += px;
-        pixels_ += px;
     }
-    b.tinted.emplace_back(key, t);
+    b.pixels += px;
+    pixels_ += px;
+    b.tinted.push_back({key, w, h, t});
     return t;
 }
 

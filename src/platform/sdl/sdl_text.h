@@ -62,9 +62,15 @@ class TextCache {
         bool rendered = false;           // a texture was attempted
         std::size_t pixels = 0;
         // With kept pixels (software rendering): the white text, and copies
-        // already in a colour, so drawing needs no per-pixel colour mixing.
+        // already in a colour (and, for narrowed or enlarged text, at the size
+        // drawn), so drawing needs no per-pixel colour mixing or scaling.
         SDL_Surface* white = nullptr;
-        std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
+        struct Tinted {
+            std::uint32_t colour;
+            int w, h;
+            SDL_Texture* texture;
+        };
+        std::vector<Tinted> tinted;
     };
 
     TextCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxPixels);
@@ -76,8 +82,9 @@ class TextCache {
     // rendered when missing (it may stay null for an empty or oversized text).
     Block& get(const FontSpec& spec, TTF_Font* font, const std::string& text, double wrapWidth,
                double lineSep, HAlign halign, bool withTexture);
-    // The block's text in colour `c` (kept pixels only; else null).
-    SDL_Texture* tinted(Block& b, Color c);
+    // The block's text in colour `c`, stretched to w x h pixels (its own
+    // width when w is 0, its own height when h is 0); kept pixels only, else null.
+    SDL_Texture* tinted(Block& b, Color c, int w = 0, int h = 0);
     // Keep each block's pixels, for tinted copies.
     void keepPixels(bool keep) { keepPixels_ = keep; }
     std::size_t size() const { return entries_.size(); }
