@@ -17,6 +17,7 @@
 #include "support/scenario.h"
 #include "text/lang.h"
 #include "ui/effects.h"
+#include "ui/rate_prompt.h"
 #include "ui/register_ui.h"
 #include "ui/toast.h"
 #include "ui/topbar.h"
@@ -440,17 +441,17 @@ TEST_F(BathUi, RatePromptOnlyWhenTheLevelThreeToastLeavesAtLevelThree) {
     gs().achievementLevel = 3;
     scr_createArchivementToast();
     frames(400);
-    EXPECT_TRUE(rt.ratePromptOpen());
+    EXPECT_TRUE(rt.instanceExists(kRatePromptKind));
     rt.post({InputType::Back});
     frames(1);
-    ASSERT_FALSE(rt.ratePromptOpen());
+    ASSERT_FALSE(rt.instanceExists(kRatePromptKind));
 
     scr_createArchivementToast();
     frames(10);
     gs().achievementLevel = 4;
     scr_createArchivementToast();
     frames(400);
-    EXPECT_FALSE(rt.ratePromptOpen());
+    EXPECT_FALSE(rt.instanceExists(kRatePromptKind));
 }
 
 TEST_F(BathUi, LevelsInARowShowTheirToastsInTurnEachWithItsLevelAndReward) {
@@ -490,7 +491,7 @@ TEST_F(BathUi, ALevelThreeToastRemovedWithoutSlidingOutAsksNothing) {
     frames(40);
     rt.destroyAll("obj_archivementToast");  // as when the game closes
     frames(1);
-    EXPECT_FALSE(rt.ratePromptOpen());
+    EXPECT_FALSE(rt.instanceExists(kRatePromptKind));
 }
 
 TEST_F(BathUi, ReputationIsRightAlignedAtItsPosition) {

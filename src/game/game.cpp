@@ -20,6 +20,7 @@ namespace purlo {
 // share, then the areas. The state subsystem comes last: it adds stand-ins
 // only for screens nobody else registered.
 void registerGame(Runtime& rt) {
+    rt.title = kGameTitle;
     registerUi(rt);
     registerMenus(rt);
     registerRewardedVideo(rt);

@@ -7,6 +7,10 @@ namespace purlo {
 
 class Runtime;
 
+// The game's name (the window's title).
+constexpr const char* kGameTitle = "Purlo Bathhouse";
+
+// Also names the game (kGameTitle).
 void registerGame(Runtime& rt);
 // The first screen of a run.
 std::string firstScreen(Runtime& rt);

@@ -150,7 +150,7 @@ void StandInAds::drawOverlay(Renderer& r) {
     if (!showing_) return;
     r.rect(0, 0, 576, 1024, Color{20, 20, 30}, 0.92, false);
     TextDraw t;
-    t.font = "ft_itemNumber";
+    // No font of the game: the renderer's own face.
     t.halign = HAlign::Center;
     t.valign = VAlign::Middle;
     t.x = 288;

@@ -295,9 +295,10 @@ void Runtime::eachLive(F&& fn) {
 // --- The frame ---------------------------------------------------------------------
 
 void Runtime::dispatchInput(const InputEvent& ev) {
+    Entity* dialog = modal();
     if (ev.type == InputType::Back) {
-        if (ratePromptOpen()) {
-            rateOpen_ = false;
+        if (dialog) {
+            dialog->onBackKey();
             return;
         }
         if (ads_->covering()) return;
@@ -312,15 +313,9 @@ void Runtime::dispatchInput(const InputEvent& ev) {
         if (ev.type == InputType::Press) ads_->pointerPress(pointerX_, pointerY_);
         return;
     }
-    if (ratePromptOpen()) {
-        if (ev.type == InputType::Release) {
-            if (pointerY_ >= 540 && pointerY_ < 610 && pointerX_ >= 108 && pointerX_ < 278) {
-                rateOpen_ = false;
-                if (!rate_.url.empty()) system_->openUrl(rate_.url);
-            } else if (pointerY_ >= 540 && pointerY_ < 610 && pointerX_ >= 298 && pointerX_ < 468) {
-                rateOpen_ = false;
-            }
-        }
+    if (dialog) {
+        if (ev.type == InputType::Press) dialog->onGlobalPress();
+        if (ev.type == InputType::Release) dialog->onGlobalRelease();
         return;
     }
     auto updateHover = [&](bool down) {
@@ -484,34 +479,6 @@ void Runtime::draw(Renderer& target) {
     if (!particlesDrawn && current_) current_->particles.draw();
     for (Entity* e : list) e->onDrawOverlay();
     ads_->drawOverlay(target);
-    if (ratePromptOpen()) {
-        target.rect(0, 0, kScreenW, kScreenH, kBlack, 0.5, false);
-        target.rect(78, 380, 498, 640, Color{255, 248, 235}, 1, false);
-        target.rect(78, 380, 498, 640, Color{70, 50, 40}, 1, true);
-        TextDraw t;
-        t.font = rate_.font;
-        t.halign = HAlign::Center;
-        t.valign = VAlign::Middle;
-        t.color = Color{70, 50, 40};
-        t.x = 288;
-        t.y = 450;
-        t.text = rate_.question;
-        for (char& c : t.text)
-            if (c == '#') c = '\n';
-        t.wrapWidth = 390;  // inside the dialog, whatever the language
-        target.text(t);
-        t.wrapWidth = -1;
-        target.rect(108, 540, 278, 610, Color{120, 200, 120}, 1, false);
-        target.rect(298, 540, 468, 610, Color{220, 140, 130}, 1, false);
-        t.color = kWhite;
-        t.y = 575;
-        t.x = 193;
-        t.text = rate_.yes;
-        target.text(t);
-        t.x = 383;
-        t.text = rate_.no;
-        target.text(t);
-    }
     target.endFrame();
     renderer_ = saved;
     gCurrent = prev ? prev : this;
@@ -610,11 +577,11 @@ void Runtime::playSound(const std::string& name) {
     audio_->playSound(name);
 }
 
-void Runtime::askToRate(const std::string& storeUrl, const std::string& question,
-                        const std::string& yes, const std::string& no, const std::string& font) {
-    rate_ = {storeUrl, question.empty() ? std::string("Enjoying Purlo Bathhouse?") : question, yes,
-             no, font};
-    rateOpen_ = true;
+Entity* Runtime::modal() const {
+    if (modalId_ == 0) return nullptr;
+    for (Entity* e : all())
+        if (e->id == modalId_) return e;
+    return nullptr;
 }
 
 nlohmann::json Runtime::dump() {

@@ -167,17 +167,14 @@ class Runtime {
     Clock& clock() { return *clock_; }
     void playSound(const std::string& name);
 
-    // Rate-this-app prompt: an in-game yes/no dialog showing `question` in
-    // `font`; yes opens the address (nothing when it is empty), no or the back
-    // key closes it.
-    struct RatePrompt {
-        std::string url, question, yes, no, font;
-    };
-    void askToRate(const std::string& storeUrl, const std::string& question = "",
-                   const std::string& yes = "Yes", const std::string& no = "No",
-                   const std::string& font = "ft_itemNumber");
-    bool ratePromptOpen() const { return rateOpen_; }
-    const RatePrompt& ratePrompt() const { return rate_; }
+    // A modal entity (a dialog over the game): while it lives, the pointer
+    // and the back key reach only it, through its onGlobalPress,
+    // onGlobalRelease and onBackKey. Null ends it; so does its destruction.
+    void setModal(const Entity* e) { modalId_ = e ? e->id : 0; }
+    Entity* modal() const;
+
+    // The game's name, for the window's title.
+    std::string title;
 
     // Game-state hooks for `dump` and `set` in scripts.
     std::function<void(nlohmann::json&)> dumpState;
@@ -221,8 +218,7 @@ class Runtime {
     bool pointerDown_ = false;
     double pointerX_ = -1, pointerY_ = -1;
     std::map<std::string, FontSpec> fonts_;
-    bool rateOpen_ = false;
-    RatePrompt rate_;
+    long long modalId_ = 0;
 };
 
 // The current runtime, used by entities and game routines.

@@ -5,6 +5,7 @@
 #include "ui/decorations.h"
 #include "ui/effects.h"
 #include "ui/levels.h"
+#include "ui/rate_prompt.h"
 #include "ui/super_btn.h"
 #include "ui/toast.h"
 #include "ui/topbar.h"
@@ -19,6 +20,7 @@ void registerUi(Runtime& rt) {
     registerLevels(rt);
     registerBackground(rt);
     registerDecorations(rt);
+    registerRatePrompt(rt);
 }
 
 }  // namespace purlo

@@ -7,8 +7,8 @@ namespace purlo {
 class Runtime;
 
 // The common buttons and popup parent, the flying rewards and effects, the
-// top bar, the level toast, the level watcher and level-up popup, and the
-// background changer.
+// top bar, the level toast, the level watcher and level-up popup, the
+// background changer and the rate-this-game dialog.
 void registerUi(Runtime& rt);
 
 }  // namespace purlo

@@ -10,6 +10,7 @@
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/labels.h"
+#include "ui/rate_prompt.h"
 #include "ui/topbar.h"
 
 namespace purlo {
@@ -115,8 +116,8 @@ class ObjArchivementToast : public Entity {
         const char* key = storeReviewSetting();
         // The question shows in the language's description font.
         scr_descNormalStyle();
-        rt().askToRate(key ? settingText(key) : std::string(), langText(110), "Yes", "No",
-                       rt().drawState.font);
+        askToRate(key ? settingText(key) : std::string(), langText(110), "Yes", "No",
+                  rt().drawState.font);
     }
     void onDraw() override {
         if (waiting) return;

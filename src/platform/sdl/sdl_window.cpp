@@ -18,7 +18,6 @@
 namespace purlo::sdl {
 namespace {
 
-constexpr const char* kTitle = "Purlo Bathhouse";
 constexpr double kWindowShare = 0.9;  // of the desktop's usable height
 constexpr int kMaxStepsPerDraw = 5;   // after a stall, skip time instead of catching up
 
@@ -129,8 +128,9 @@ int runWindow(Runtime& runtime) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     int w = 0, h = 0;
     defaultSize(w, h);
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                          h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(runtime.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "purlo: cannot open the window: %s\n", SDL_GetError());
         return 1;
