@@ -6,6 +6,7 @@
 #include "menus/main_menu.h"
 #include "platform/runtime.h"
 #include "restrooms/register_restrooms.h"
+#include "sauna/register_sauna.h"
 #include "save/save.h"
 #include "state/register_state.h"
 #include "state/startup.h"
@@ -26,6 +27,7 @@ void registerGame(Runtime& rt) {
     registerRewardedVideo(rt);
     registerSave(rt);
     registerBath(rt);
+    registerSauna(rt);
     registerRestRooms(rt);
     registerVisitors(rt);
     // The bath hall leaves the worker's part of a hand-over by tap to the worker.

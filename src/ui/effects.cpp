@@ -308,6 +308,9 @@ Entity* scr_saunaItemEffect(double x, double y) {
 Entity* scr_sweatEffect(double x, double y) {
     return createWith(kSweatEffectKind, x, y);
 }
+void setSweatFacing(Entity& sweat, double rot) {
+    if (auto* s = dynamic_cast<SweatEffect*>(&sweat)) s->rot = rot < 0 ? -1 : 1;
+}
 
 void registerEffects(Runtime& rt) {
     Registry& r = rt.registry;

@@ -67,6 +67,8 @@ Entity* scr_whiteFlash();
 Entity* scr_steamEffect(double x, double y);
 Entity* scr_saunaItemEffect(double x, double y);
 Entity* scr_sweatEffect(double x, double y);
+// Turns a sweat effect to face `rot` (1 right, -1 left); nothing for another kind.
+void setSweatFacing(Entity& sweat, double rot);
 
 // Registers every effect kind above.
 void registerEffects(Runtime& rt);

@@ -1,0 +1,429 @@
+// The sauna's tray, dragged snacks, return effects and help button.
+#include "sauna/tray.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime.h"
+#include "sauna/sauna.h"
+#include "save/safe_index.h"
+#include "state/catalogue_names.h"
+#include "state/game_state.h"
+#include "text/outline.h"
+#include "text/text_style.h"
+#include "ui/labels.h"
+
+namespace purlo {
+
+namespace {
+
+constexpr const char* kTrayPicture = "spr_saunaItemTray";
+constexpr const char* kRightPicture = "spr_itemRightArrow";
+constexpr const char* kLeftPicture = "spr_itemLeftArrow";
+constexpr const char* kHelpPicture = "spr_saunaItemHelp";
+constexpr double kHelpX = 0, kHelpY = 490, kHelpTextY = 328;
+constexpr Color kCountOutline{70, 40, 30};
+constexpr int kReturnKinds = 10;
+
+std::string returnKindName(int n) {
+    char b[40];
+    std::snprintf(b, sizeof b, "obj_saunaBackItem%02d", n);
+    return b;
+}
+
+Entity* byId(const std::string& kind, long long id) {
+    if (id == 0) return nullptr;
+    for (Entity* e : rt().all(kind))
+        if (e->id == id) return e;
+    return nullptr;
+}
+
+int pageOf(int row) {
+    return row < kRawSaunaItems ? 0 : 1;
+}
+
+bool heldBaked() {
+    const auto& rows = gs().itemSaunaState;
+    for (std::size_t i = kRawSaunaItems; i < rows.size(); ++i)
+        if (rows[i].count > 0) return true;
+    return false;
+}
+
+std::string itemPicture(double row) {
+    int r = rowIndexOr(kSaunaItemCount, row, 0);
+    return saunaItemSpriteName(r);
+}
+
+}  // namespace
+
+double saunaSlotX(int page, int k) {
+    return (page == 0 ? 50 : 626) + 100.0 * k;
+}
+
+// --- Tray --------------------------------------------------------------------------------
+
+void ObjSaunaItemController::onCreate() {
+    depth = kSaunaTrayDepth + 10;
+    solidHit = false;
+    for (Entity* other : rt().all(kSaunaItemControllerKind))
+        if (other != this) {
+            destroy();  // one tray a screen
+            return;
+        }
+    rt().create(kSaunaItemArrowKind, kSaunaArrowX, kSaunaTrayY, kSaunaTrayDepth);
+    int k[2] = {0, 0};
+    const auto& rows = gs().itemSaunaState;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!(rows[r].count > 0)) continue;
+        const int page = pageOf(static_cast<int>(r));
+        if (auto* b = rt().createAs<ObjSaunaItemBlock>(
+                kSaunaItemBlockKind, saunaSlotX(page, k[page]++), kSaunaTrayY, kSaunaTrayDepth))
+            b->index = static_cast<double>(r);
+    }
+    if (auto* a = rt().findFirstAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind))
+        a->disabled = !heldBaked();
+}
+
+void ObjSaunaItemController::onStep() {
+    if (gs().isSaunaItemBlockChanged != 0) rebuild();
+}
+
+void ObjSaunaItemController::rebuild() {
+    // 1. The arrow is replaced, its page remembered.
+    std::string was = kArrowRight;
+    if (auto* old = rt().findFirstAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind)) was = old->state;
+    rt().destroyAll(kSaunaItemArrowKind);
+    auto* arrow = rt().createAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind, kSaunaArrowX,
+                                                        kSaunaTrayY, kSaunaTrayDepth);
+    // 2. Every slot to its packed place on page 1; slots come and go with the stock.
+    std::vector<ObjSaunaItemBlock*> slots;
+    for (Entity* e : rt().all(kSaunaItemBlockKind))
+        if (auto* b = dynamic_cast<ObjSaunaItemBlock*>(e); b && b->alive()) slots.push_back(b);
+    int k[2] = {0, 0};
+    const auto& rows = gs().itemSaunaState;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int page = pageOf(static_cast<int>(r));
+        ObjSaunaItemBlock* slot = nullptr;
+        for (ObjSaunaItemBlock* b : slots)
+            if (b->alive() && b->index == static_cast<double>(r)) {
+                if (!slot)
+                    slot = b;
+                else
+                    b->destroy();  // a second slot of one row never stays
+            }
+        if (!(rows[r].count > 0)) {
+            if (slot) slot->destroy();
+            continue;
+        }
+        const double sx = saunaSlotX(page, k[page]++);
+        if (slot) {
+            slot->x = sx;
+            slot->y = kSaunaTrayY;
+        } else if (auto* b = rt().createAs<ObjSaunaItemBlock>(kSaunaItemBlockKind, sx, kSaunaTrayY,
+                                                              kSaunaTrayDepth)) {
+            b->index = static_cast<double>(r);
+        }
+    }
+    // 3. The page in view stays in view while there are baked snacks.
+    if (arrow) {
+        if (!heldBaked()) {
+            arrow->disabled = true;
+        } else if (was == kArrowLeft || was == kArrowStopRight) {
+            rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x -= kSaunaPageWidth; });
+            arrow->point(true);
+        } else {
+            arrow->point(false);
+        }
+    }
+    // 4. Done.
+    gs().isSaunaItemBlockChanged = 0;
+}
+
+void ObjSaunaItemController::onDraw() {
+    if (rt().assets.sprite(kTrayPicture))
+        rt().drawSprite(kTrayPicture, 0, 0, kSaunaTrayY - 60);
+    else
+        rt().drawRect(0, kSaunaTrayY - 60, kScreenW, kScreenH, Color{110, 70, 45}, 0.6);
+}
+
+// --- Slot ----------------------------------------------------------------------------------
+
+void ObjSaunaItemBlock::onCreate() {
+    maskSprite = saunaItemSpriteName(9);
+}
+
+void ObjSaunaItemBlock::onPress() {
+    readyDrag = true;
+    startMouseY = rt().pointerY();
+}
+
+void ObjSaunaItemBlock::onStep() {
+    if (!readyDrag) return;
+    if (startMouseY - rt().pointerY() <= kSaunaPull) return;
+    readyDrag = false;
+    const ItemRow* row = saunaItem(index);
+    if (!row || !(row->count > 0)) return;
+    if (auto* item = rt().createAs<ObjSaunaItemParents>(row->itemKind, x - 10, y - 10,
+                                                        kDraggedSaunaItemDepth)) {
+        item->index = index;
+        item->parentItemBlockInst = id;
+        item->isDrag = true;
+    }
+}
+
+void ObjSaunaItemBlock::onGlobalRelease() {
+    readyDrag = false;
+}
+
+void ObjSaunaItemBlock::onDraw() {
+    const ItemRow* row = saunaItem(index);
+    if (!row) return;
+    rt().drawSprite(itemPicture(index), 0, x, y);
+    scr_setItemNumberStyle();
+    DrawState& d = rt().drawState;
+    d.halign = HAlign::Center;
+    d.valign = VAlign::Middle;
+    d.color = kWhite;
+    draw_text_outline(x + 35, y + 40, formatAmount(row->count), 2, kCountOutline, 8);
+}
+
+void ObjSaunaItemBlock::dumpFields(nlohmann::json& out) const {
+    out["index"] = index;
+    out["readyDrag"] = readyDrag;
+    out["startMouseY"] = startMouseY;
+}
+
+// --- Page arrow ------------------------------------------------------------------------------
+
+void ObjSaunaItemRightArrow::onCreate() {
+    sprite = kRightPicture;
+    animSpeed = 0;
+}
+
+void ObjSaunaItemRightArrow::point(bool left) {
+    state = left ? kArrowLeft : kArrowRight;
+    sprite = left ? kLeftPicture : kRightPicture;
+}
+
+void ObjSaunaItemRightArrow::onPress() {
+    if (disabled) return;
+    if (state == kArrowRight) {
+        rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x -= kSaunaPageWidth; });
+        state = kArrowStopRight;
+        sprite = kLeftPicture;
+    } else if (state == kArrowLeft) {
+        rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x += kSaunaPageWidth; });
+        state = kArrowStopLeft;
+        sprite = kRightPicture;
+    }
+    rt().playSound(kClickSound);
+}
+
+void ObjSaunaItemRightArrow::onGlobalRelease() {
+    if (disabled) return;
+    if (state == kArrowStopRight)
+        state = kArrowLeft;
+    else if (state == kArrowStopLeft)
+        state = kArrowRight;
+}
+
+void ObjSaunaItemRightArrow::onDraw() {
+    if (sprite.empty()) return;
+    if (disabled)
+        rt().drawSprite(sprite, 0, x, y, 1, 1, 0, kDimBlend, kDimAlpha);
+    else
+        drawSelf();
+}
+
+void ObjSaunaItemRightArrow::dumpFields(nlohmann::json& out) const {
+    out["state"] = state;
+    out["disabled"] = disabled;
+}
+
+// --- Dragged snack ------------------------------------------------------------------------------
+
+void ObjSaunaItemParents::onCreate() {
+    maskSprite = saunaItemSpriteName(9);
+    homeX = x;
+    homeY = y;
+    rt().playSound(kItemMoveSound);
+}
+
+void ObjSaunaItemParents::onStep() {
+    if (Entity* slot = byId(kSaunaItemBlockKind, parentItemBlockInst)) {
+        homeX = slot->x;
+        homeY = slot->y;
+    }
+    if (isCancel) {
+        isDrag = false;
+        moveTowards(homeX, homeY, kSaunaItemReturnSpeed);
+        if (std::hypot(homeX - x, homeY - y) <= kSaunaItemReturnSpeed) {
+            speed = 0;
+            x = homeX;
+            y = homeY;
+        }
+        if (y > kSaunaItemHomeY) destroy();
+        return;
+    }
+    if (isDrag) {
+        x = rt().pointerX();
+        y = rt().pointerY();
+    }
+}
+
+void ObjSaunaItemParents::cancel() {
+    if (!isCancel) cancelFrame = rt().frame();
+    isCancel = true;
+}
+
+bool ObjSaunaItemParents::onOffer() const {
+    return alive() && (!isCancel || cancelFrame == rt().frame());
+}
+
+void ObjSaunaItemParents::onGlobalRelease() {
+    cancel();
+}
+
+void ObjSaunaItemParents::onPress() {
+    if (isCancel) return;  // on its way back already
+    isDrag = true;
+    const ItemRow* row = saunaItem(index);
+    if (!row || !(row->count > 0)) cancel();
+}
+
+void ObjSaunaItemParents::onPointerEnter() {
+    if (rt().pointerDown()) onPress();
+}
+
+void ObjSaunaItemParents::onScreenEnd() {
+    cancel();
+}
+
+void ObjSaunaItemParents::onDraw() {
+    if (sprite.empty()) return;
+    rt().drawSprite(sprite, 0, x, y, 1.5, 1.5, 0, blend, alpha);
+}
+
+void ObjSaunaItemParents::dumpFields(nlohmann::json& out) const {
+    out["index"] = index;
+    out["parentItemBlockInst"] = parentItemBlockInst;
+    out["isDrag"] = isDrag;
+    out["isCancel"] = isCancel;
+}
+
+std::vector<Entity*> saunaItemsOver(const Entity& receiver) {
+    std::vector<Entity*> out;
+    if (!receiver.hasBox()) return out;
+    for (Entity* e : rt().all(kSaunaItemParentsKind)) {
+        auto* item = dynamic_cast<ObjSaunaItemParents*>(e);
+        if (!item || !item->onOffer()) continue;
+        if (item->isDrag) {
+            // The release may come before this frame's step moved it.
+            item->x = rt().pointerX();
+            item->y = rt().pointerY();
+        }
+        if (item->hasBox() && item->box().overlaps(receiver.box())) out.push_back(item);
+    }
+    return out;
+}
+
+bool isRawSaunaItem(const Entity& e) {
+    return e.is(kNormalSaunaItemKind);
+}
+
+bool isBakedSaunaItem(const Entity& e) {
+    return e.is(kBakedSaunaItemKind);
+}
+
+double saunaItemIndex(const Entity& e) {
+    auto* i = dynamic_cast<const ObjSaunaItemParents*>(&e);
+    return i ? i->index : -1;
+}
+
+void scr_cancelSaunaItem(Entity& e) {
+    if (auto* i = dynamic_cast<ObjSaunaItemParents*>(&e)) i->cancel();
+}
+
+// --- Return effects ---------------------------------------------------------------------------
+
+std::string scr_findBackSaunaItem(double place) {
+    const BakeRow* b = rowAt(gs().bakeState, place);
+    int item = b ? rowIndexOr(kRawSaunaItems, b->bakeItem, 0) : 0;
+    return returnKindName(item);
+}
+
+std::string scr_findBackBakedSaunaItem(double place) {
+    const BakeRow* b = rowAt(gs().bakeState, place);
+    int item = b ? rowIndexOr(kRawSaunaItems, b->bakeItem, 0) : 0;
+    return returnKindName(item + kRawSaunaItems);
+}
+
+Entity* createSaunaReturnEffect(const std::string& kind, double x, double y) {
+    return rt().create(kind, x, y, kReturnEffectDepth);
+}
+
+void ObjSaunaBackItem::onCreate() {
+    solidHit = false;
+    rt().playSound(kItemMoveSound);
+    moveTowards(x, kSaunaTrayY, 25);
+}
+
+void ObjSaunaBackItem::onStep() {
+    if (y > kSaunaItemHomeY) destroy();
+}
+
+void ObjSaunaBackItem::onDraw() {
+    if (sprite.empty()) return;
+    rt().drawSprite(sprite, 0, x, y, 0.8, 0.8, 0, blend, alpha);
+}
+
+// --- Help ----------------------------------------------------------------------------------------
+
+void ObjSaunaHelpBtn::onClick() {
+    state = state == "show" ? "normal" : "show";
+}
+
+void ObjSaunaHelpBtn::onScreenEnd() {
+    state = "normal";
+}
+
+void ObjSaunaHelpBtn::onDrawOverlay() {
+    if (state != "show") return;
+    rt().drawSprite(kHelpPicture, 0, kHelpX, kHelpY);
+    scr_descNormalStyle();
+    DrawState& d = rt().drawState;
+    d.halign = HAlign::Center;
+    d.valign = VAlign::Middle;
+    d.color = kWhite;
+    draw_text_outline(kScreenW / 2, kHelpTextY, langText(103), 2, Color{90, 55, 40}, 8);
+}
+
+void ObjSaunaHelpBtn::dumpFields(nlohmann::json& out) const {
+    obj_superBtn::dumpFields(out);
+    out["state"] = state;
+}
+
+void registerSaunaTray(Runtime& rt) {
+    Registry& r = rt.registry;
+    r.add<ObjSaunaItemController>(kSaunaItemControllerKind);
+    r.add<ObjSaunaItemBlock>(kSaunaItemBlockKind, "", "", {});
+    r.add<ObjSaunaItemRightArrow>(kSaunaItemArrowKind, "", kRightPicture, {kClickSound});
+    r.add<ObjSaunaItemParents>(kSaunaItemParentsKind, "", saunaItemSpriteName(9), {kItemMoveSound});
+    r.add<ObjSaunaItemParents>(kNormalSaunaItemKind, kSaunaItemParentsKind, saunaItemSpriteName(0),
+                               {kItemMoveSound});
+    r.add<ObjSaunaItemParents>(kBakedSaunaItemKind, kSaunaItemParentsKind, saunaItemSpriteName(5),
+                               {kItemMoveSound});
+    for (int row = 0; row < kSaunaItemCount; ++row)
+        r.add<ObjSaunaItemParents>(
+            saunaItemKindName(row),
+            row < kRawSaunaItems ? kNormalSaunaItemKind : kBakedSaunaItemKind,
+            saunaItemSpriteName(row), {kItemMoveSound});
+    r.add<ObjSaunaBackItem>(kSaunaBackItemParentsKind, "", saunaItemSpriteName(0),
+                            {kItemMoveSound});
+    for (int n = 0; n < kReturnKinds; ++n)
+        r.add<ObjSaunaBackItem>(returnKindName(n), kSaunaBackItemParentsKind,
+                                saunaItemSpriteName(n), {kItemMoveSound});
+    r.add<ObjSaunaHelpBtn>(kSaunaHelpBtnKind, kSuperBtnKind, "spr_saunaHelpBtn", {kClickSound});
+}
+
+}  // namespace purlo
