@@ -284,6 +284,7 @@ void ObjSaunaWalkAnimal::dumpFields(nlohmann::json& out) const {
     out["state"] = state;
     out["rot"] = rot;
     out["pathPosition"] = pathPosition;
+    out["pathSpeed"] = pathSpeed;
 }
 
 // --- Seated guest ---------------------------------------------------------------------------

@@ -1,0 +1,379 @@
+// Scripted play of the sauna through the headless game (--seed 1, the clock
+// moved with `clock +S`): feeding the fire and its maximum, the clock set
+// back, the fire dying with snacks on the grill, the fire worker's duty that
+// ran out while the game was closed, guests that only come while the fire
+// burns, seat 8, guests walking out and turning back, the tenth served snack,
+// baking with the best firewood and across a restart, the opening screen's
+// buy button, money in flight when the player leaves, and bad input.
+//
+// Runs are deterministic, so a test may look at a first run's dumps to find
+// the moment it needs (a guest on its way, a wish) and replay up to it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sc = purlo::scenario;
+using nlohmann::json;
+
+constexpr const char* kNow = "--now 2026-01-01T09:00:00";
+constexpr double kNowDays = 20454.375;
+constexpr const char* kStoveTap = "tap 276 790\n";
+
+// A sauna script: the sauna open and entered, then the body.
+std::string inSauna(const std::string& before, const std::string& body) {
+    return "frames 2\nset saunaUnlock 1\nset achievementLevel 21\n" + before +
+           "goto rm_sauna\nframes 2\n" + body;
+}
+
+class SaunaScenario : public ::testing::Test {
+  protected:
+    void SetUp() override { dir = sc::freshTestDir("save"); }
+
+    // Runs a script ($DIR is the test's folder) and returns its dumps d0, d1, ...
+    std::vector<json> run(const std::string& script, bool keepSave = false) {
+        if (!keepSave) fs::remove_all(dir / "save");
+        fs::create_directories(dir / "save");
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".json") fs::remove(e.path());
+        const fs::path file =
+            sc::writeScript(dir, "run.script", sc::substitute(script, "$DIR", dir.string()));
+        EXPECT_EQ(sc::runHeadless(dir, file, kNow), 0) << "see " << (dir / "out.txt");
+        std::vector<json> dumps;
+        for (int i = 0;; ++i) {
+            const fs::path dump = dir / ("d" + std::to_string(i) + ".json");
+            if (!fs::exists(dump)) break;
+            dumps.push_back(sc::readJson(dump));
+        }
+        return dumps;
+    }
+
+    static std::string dump(int n) { return "dump $DIR/d" + std::to_string(n) + ".json\n"; }
+
+    static std::vector<json> entities(const json& d, const std::string& prefix) {
+        std::vector<json> out;
+        for (const json& e : d["entities"])
+            if (e["kind"].get<std::string>().rfind(prefix, 0) == 0) out.push_back(e);
+        return out;
+    }
+    static std::vector<json> seated(const json& d) { return entities(d, "obj_saunaSeatAnimal"); }
+    static std::vector<json> walking(const json& d) { return entities(d, "obj_saunaWalkAnimal"); }
+    static double count(const json& d, int row) {
+        return d["itemSaunaState"][row]["count"].get<double>();
+    }
+    static double bakeItem(const json& d, int place) {
+        return d["bakeState"][place]["bakeItem"].get<double>();
+    }
+    // Every snack held, on the grill or in flight back to the tray, raw and
+    // baked counted alike (baking turns one into the other).
+    static double snacks(const json& d) {
+        double n = 0;
+        for (int r = 0; r < 10; ++r) n += count(d, r);
+        for (int p = 0; p < 4; ++p) n += bakeItem(d, p) != -1;
+        return n;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SaunaScenario, FeedingADeadFireGivesExactlyThirtySecondsWhateverWasStored) {
+    auto d = run(inSauna("set fireKeep 900\nset fireStartTime 20000\n",
+                         dump(0) + kStoveTap + "frames 1\n" + dump(1)));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["fireKeep"], 0) << "the stored fire had long run out";
+    EXPECT_EQ(d[1]["fireKeep"], 30);
+    EXPECT_EQ(d[1]["fireTime"], 30);
+}
+
+TEST_F(SaunaScenario, SevenQuickFeedsStopAtTheFirewoodsMaximumFromTheSeventh) {
+    std::string body;
+    for (int i = 0; i < 6; ++i) body += std::string(kStoveTap) + "frames 58\n";
+    body += dump(0) + kStoveTap + dump(1) + "frames 1\n" + dump(2);
+    auto d = run(inSauna("set selectedFireWork 6\n", body));
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["fireKeep"], 180);
+    EXPECT_EQ(d[0]["fireTime"], 175) << "six feeds in five seconds";
+    EXPECT_EQ(d[1]["fireKeep"], 180);
+    EXPECT_EQ(d[2]["fireTime"], 180) << "exactly the maximum from the seventh on";
+}
+
+TEST_F(SaunaScenario, TheClockSetBackCountsAsTimeGoneAndShortensTheFire) {
+    auto d = run(inSauna("", std::string(kStoveTap) + "clock +-10.5\nframes 1\n" + dump(0) +
+                                 "clock +45\nframes 1\n" + dump(1)));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["fireTime"], 20);
+    EXPECT_EQ(d[1]["fireKeep"], 0) << "30 seconds after the feed the fire is out";
+}
+
+TEST_F(SaunaScenario, TheFireDyingWithTwoSnacksOnTheGrillReturnsBothRaw) {
+    const std::string body = std::string(kStoveTap) + "drag 50 960 276 760 8\nframes 5\n" +
+                             "drag 150 960 276 760 8\nframes 5\n" + dump(0) + "seconds 31\n" +
+                             dump(1);
+    auto d = run(inSauna("", body));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(bakeItem(d[0], 0), 0);
+    EXPECT_EQ(bakeItem(d[0], 1), 1);
+    EXPECT_EQ(count(d[0], 0), 2);
+    EXPECT_EQ(count(d[0], 1), 1);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(bakeItem(d[1], p), -1);
+    EXPECT_EQ(count(d[1], 0), 3);
+    EXPECT_EQ(count(d[1], 1), 2);
+    EXPECT_EQ(count(d[1], 5), 1) << "nothing was baked";
+    EXPECT_EQ(count(d[1], 6), 1);
+}
+
+TEST_F(SaunaScenario, ADutyThatRanOutWhileTheGameWasClosedLeavesThirtySecondsOfFire) {
+    // On duty since two hours before this start.
+    const std::string before = "set saunaRoomState 11 owned 1\nset fireAlbaStartTime " +
+                               std::to_string(kNowDays - 2.0 / 24) + "\n";
+    auto d = run(inSauna(before, dump(0) + kStoveTap + "frames 1\n" + dump(1)));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["fireAlbaStartTime"], -1);
+    EXPECT_EQ(d[0]["fireKeep"], 30);
+    EXPECT_GE(d[0]["fireTime"].get<double>(), 29);
+    EXPECT_LE(d[0]["fireTime"].get<double>(), 30);
+    // Feeding works again once the duty is over.
+    EXPECT_EQ(d[1]["fireKeep"], 60);
+}
+
+TEST_F(SaunaScenario, ADutyHoldsTheFireAndRefusesFeeding) {
+    const std::string before =
+        "set saunaRoomState 11 owned 1\nset fireAlbaStartTime " + std::to_string(kNowDays) + "\n";
+    auto d = run(inSauna(before, std::string(kStoveTap) + "seconds 30\n" + dump(0) +
+                                     "clock +3600\nframes 2\n" + dump(1)));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["fireTime"], 10);
+    EXPECT_EQ(d[0]["fireKeep"], 0);
+    EXPECT_FALSE(seated(d[0]).empty()) << "guests come while the worker keeps the fire";
+    EXPECT_EQ(d[1]["fireAlbaStartTime"], -1);
+    EXPECT_EQ(d[1]["fireKeep"], 30);
+}
+
+TEST_F(SaunaScenario, NobodyComesWhileTheFireIsOut) {
+    auto d = run(inSauna("", "seconds 30\n" + dump(0) + kStoveTap + "seconds 12\n" + dump(1)));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_TRUE(seated(d[0]).empty());
+    EXPECT_TRUE(walking(d[0]).empty());
+    EXPECT_FALSE(seated(d[1]).empty()) << "the fire lit, guests come";
+}
+
+TEST_F(SaunaScenario, AnimalElevenOnlyEverSitsInSeatEightAndNobodyElseThere) {
+    std::string before =
+        "set saunaRoomState 11 owned 1\nset fireAlbaStartTime " + std::to_string(kNowDays) + "\n";
+    for (int r = 0; r < 32; ++r)
+        before += "set animalSaunaState " + std::to_string(r) + " unlocked 1\n";
+    std::string body;
+    for (int i = 0; i < 40; ++i) body += "seconds 6\n" + dump(i);
+    auto d = run(inSauna(before, body));
+    ASSERT_EQ(d.size(), 40u);
+    bool elevenCame = false;
+    for (const json& dd : d) {
+        std::set<double> seats;
+        for (std::size_t r = 0; r < 32; ++r) {
+            const double seat = dd["animalSaunaState"][r]["seat"].get<double>();
+            if (seat == -1) continue;
+            EXPECT_TRUE(seats.insert(seat).second) << "two animals hold seat " << seat;
+            EXPECT_EQ(r == 11, seat == 8) << "row " << r << " holds seat " << seat;
+            elevenCame = elevenCame || r == 11;
+        }
+        for (const json& g : seated(dd)) {
+            const json& f = g["fields"];
+            EXPECT_EQ(dd["animalSaunaState"][f["animalIndex"].get<std::size_t>()]["seat"],
+                      f["seatIndex"]);
+        }
+    }
+    EXPECT_TRUE(elevenCame);
+}
+
+// The frame count of a run's dumps at which `pred` first holds (-1: never).
+int firstWhere(const std::vector<json>& d, const std::function<bool(const json&)>& pred) {
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (pred(d[i])) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(SaunaScenario, GuestsWalkOutWhenTheFireDiesAndTurnBackWhenItIsFed) {
+    // A first run finds a guest half way along its route.
+    std::string probe = kStoveTap;
+    for (int i = 0; i < 400; ++i) probe += "frames 1\n" + dump(i);
+    auto p = run(inSauna("", probe));
+    const int at = firstWhere(p, [](const json& d) {
+        for (const json& w : walking(d)) {
+            const double pos = w["fields"]["pathPosition"].get<double>();
+            if (pos > 0.2 && pos < 0.5 && w["fields"]["pathSpeed"].get<double>() > 0) return true;
+        }
+        return false;
+    });
+    ASSERT_GE(at, 0) << "no guest was seen walking in";
+    const json guest = walking(p[static_cast<std::size_t>(at)])[0];
+    const double rot = guest["fields"]["rot"].get<double>();
+    // Replay to that frame, then let the fire die, then feed it again.
+    std::string body = kStoveTap;
+    for (int i = 0; i <= at; ++i) body += "frames 1\n";
+    body += "set fireKeep 1\nframes 2\n" + dump(0) + kStoveTap + dump(1) + "seconds 3\n" + dump(2);
+    auto d = run(inSauna("", body));
+    ASSERT_EQ(d.size(), 3u);
+    ASSERT_EQ(walking(d[0]).size(), 1u);
+    EXPECT_LT(walking(d[0])[0]["fields"]["pathSpeed"].get<double>(), 0) << "it walks out";
+    EXPECT_EQ(walking(d[0])[0]["fields"]["rot"], -rot);
+    ASSERT_EQ(walking(d[1]).size(), 1u);
+    EXPECT_GT(walking(d[1])[0]["fields"]["pathSpeed"].get<double>(), 0) << "it turns back";
+    EXPECT_EQ(walking(d[1])[0]["fields"]["rot"], rot);
+    ASSERT_FALSE(seated(d[2]).empty());
+    EXPECT_EQ(seated(d[2])[0]["fields"]["animalIndex"], guest["fields"]["animalIndex"]);
+}
+
+TEST_F(SaunaScenario, AGuestsTenthServedSnackOpensThePopupWithVipStepOne) {
+    // Only animal 0 comes; it has nine visits; every baked snack is held.
+    std::string before = "set saunaRoomState 11 owned 1\nset fireAlbaStartTime " +
+                         std::to_string(kNowDays) + "\nset animalSaunaState 1 unlocked 0\n" +
+                         "set animalSaunaState 0 visitCount 9\n";
+    for (int r = 5; r < 10; ++r) before += "set itemSaunaState " + std::to_string(r) + " count 3\n";
+    std::string probe;
+    for (int i = 0; i < 120; ++i) probe += "seconds 1\n" + dump(i);
+    auto p = run(inSauna(before, probe));
+    const int at = firstWhere(p, [](const json& d) {
+        for (const json& g : seated(d))
+            if (g["fields"]["state"] == 22) return true;
+        return false;
+    });
+    ASSERT_GE(at, 0) << "the guest never wished for a snack";
+    const json guest = seated(p[static_cast<std::size_t>(at)])[0];
+    const int wish = guest["fields"]["choosedItem"].get<int>();
+    // Page 2: the baked snacks 5..9 in order, all held.
+    const int slotX = 50 + 100 * (wish - 5);
+    std::string body;
+    for (int i = 0; i <= at; ++i) body += "seconds 1\n";
+    body += "tap 540 960\ndrag " + std::to_string(slotX) + " 960 " +
+            std::to_string(guest["x"].get<double>()) + " " +
+            std::to_string(guest["y"].get<double>() - 40) + " 10\nframes 3\n" + dump(0);
+    auto d = run(inSauna(before, body));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["animalSaunaState"][0]["visitCount"], 10);
+    EXPECT_EQ(count(d[0], wish), 2);
+    const auto popups = entities(d[0], "obj_saunalevelUpPopup");
+    ASSERT_EQ(popups.size(), 2u) << "the popup and its button";
+    for (const json& e : popups) {
+        if (e["kind"] == "obj_saunalevelUpPopup") {
+            EXPECT_EQ(e["fields"]["resultAnimalID"], 0);
+        }
+    }
+}
+
+TEST_F(SaunaScenario, WithTheBestFirewoodASnackBakesInTwelveSecondsAlsoAcrossARestart) {
+    const std::string before = "set selectedFireWork 14\n";
+    auto d = run(inSauna(before, std::string(kStoveTap) + "tap 276 790\n" +
+                                     "drag 50 960 276 760 8\nframes 2\n" + dump(0) +
+                                     "seconds 10\n" + dump(1) + "seconds 3\n" + dump(2)));
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(bakeItem(d[0], 0), 0);
+    EXPECT_EQ(bakeItem(d[1], 0), 0) << "not done after ten seconds";
+    EXPECT_EQ(bakeItem(d[2], 0), -1);
+    EXPECT_EQ(count(d[2], 5), 2) << "one more baked egg";
+    EXPECT_EQ(count(d[2], 0), 2);
+
+    // Put one on, quit, come back 20 s later: it baked while the game was closed.
+    run(inSauna(before, std::string(kStoveTap) + "frames 61\n" + kStoveTap + "frames 61\n" +
+                            kStoveTap + "drag 150 960 276 760 8\nframes 2\nquit\n"));
+    auto r = run("frames 2\nclock +20\ngoto rm_sauna\nframes 2\n" + dump(0), true);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(bakeItem(r[0], 0), -1);
+    EXPECT_EQ(count(r[0], 6), 2) << "the sweet potato baked on real time";
+    EXPECT_EQ(count(r[0], 1), 1);
+}
+
+TEST_F(SaunaScenario, TheBuyButtonRefusesBelowLevelTwentyOrThreeHundredThousandAcorns) {
+    struct Case {
+        double level, money;
+        bool buys;
+    };
+    for (const Case& c :
+         {Case{19, 400000, false}, Case{20, 299999, false}, Case{20, 300000, true}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.money));
+        auto d = run("frames 2\nset achievementLevel " + std::to_string(c.level) + "\nset money " +
+                     std::to_string(c.money) + "\ngoto rm_saunaReady\nframes 2\n" +
+                     "tap 313 439\nframes 2\n" + dump(0) + "seconds 1\n" + dump(1));
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(d[0]["saunaUnlock"], c.buys ? 1 : 0);
+        EXPECT_EQ(d[0]["money"], c.buys ? 0 : c.money);
+        EXPECT_EQ(d[1]["screen"], c.buys ? "rm_sauna" : "rm_saunaReady");
+        if (c.buys) {
+            EXPECT_EQ(d[1]["achievementLevel"], 21) << "opening the sauna completes level 20";
+        }
+        for (const json& e : d[0]["entities"]) {
+            if (e["kind"] == "object332" && !c.buys) {
+                EXPECT_EQ(e["fields"]["canClick"], 0);
+            }
+        }
+    }
+}
+
+TEST_F(SaunaScenario, AcornsInFlightWhenThePlayerLeavesTheSaunaAreCreditedAtOnce) {
+    std::string probe = kStoveTap;
+    for (int i = 0; i < 400; ++i) probe += "frames 4\n" + dump(i);
+    auto p = run(inSauna("", probe));
+    const int at = firstWhere(p, [](const json& d) {
+        return !entities(d, "obj_dotoriEffect").empty() ||
+               !entities(d, "obj_heartMovingEffect").empty() ||
+               !entities(d, "obj_goldEffect").empty();
+    });
+    ASSERT_GE(at, 0) << "nobody paid in 26 s";
+    const json& before = p[static_cast<std::size_t>(at)];
+    double acorns = 0;
+    for (const json& e : entities(before, "obj_dotoriEffect"))
+        acorns += e["fields"]["money"].get<double>();
+    std::string body = kStoveTap;
+    for (int i = 0; i <= at; ++i) body += "frames 4\n";
+    body += "goto rm_bath00\nframes 1\n" + dump(0) + "quit\n";
+    auto d = run(inSauna("", body));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["money"].get<double>(), before["money"].get<double>() + acorns);
+    // And it was saved: the next start holds it.
+    auto r = run("frames 2\n" + dump(0), true);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["money"], d[0]["money"]);
+}
+
+TEST_F(SaunaScenario, RestlessTapsDragsScreenChangesAndClockJumpsLoseAndMakeNoSnack) {
+    std::string body;
+    // Three minutes of taps on the stove, one every frame or two.
+    for (int i = 0; i < 5400; ++i) body += i % 2 ? "press 276 790\nrelease 276 790\n" : kStoveTap;
+    body += dump(0);
+    // Drags ending off the screen, on two guests at once, on the stove.
+    for (int i = 0; i < 5; ++i)
+        body += "drag " + std::to_string(50 + 100 * (i % 3)) + " 960 -900 2500 6\n" +
+                "drag 150 960 505 470 6\ndrag 50 960 276 760 6\nframes 20\n";
+    // A drag cut by a screen change, and back.
+    body +=
+        "press 50 960\nmove 50 900\nframes 2\nmove 200 600\ngoto rm_bath00\nframes 2\n"
+        "release 200 600\ngoto rm_sauna\nframes 2\n";
+    // Clock jumps of days while baking and on duty.
+    body += "tap 276 790\ndrag 50 960 276 760 6\ndrag 250 960 276 760 6\n" + dump(1) +
+            "clock +259200\nframes 2\nclock +-432000\nframes 2\n" +
+            "set saunaRoomState 11 owned 1\nset fireAlbaStartTime " + std::to_string(kNowDays) +
+            "\nframes 2\nclock +-86400\nframes 2\nclock +172800\nframes 2\nseconds 3\n" + dump(2);
+    auto d = run(inSauna("", body));
+    ASSERT_EQ(d.size(), 3u);
+    for (const json& dd : d) {
+        EXPECT_LE(dd["fireKeep"].get<double>(), 180);
+        EXPECT_LE(dd["fireTime"].get<double>(), 180);
+        for (int r = 0; r < 10; ++r) EXPECT_GE(count(dd, r), 0) << "row " << r;
+    }
+    // Baking turns a raw snack into a baked one; nothing else makes or loses one.
+    EXPECT_EQ(snacks(d[0]), snacks(d[1]));
+    EXPECT_EQ(snacks(d[1]), snacks(d[2]));
+    EXPECT_EQ(d[2]["fireAlbaStartTime"], -1) << "the clock jumps ended the duty";
+}
+
+}  // namespace
