@@ -13,6 +13,7 @@
 #include "sauna_fixture.h"
 #include "state/sauna_rules.h"
 #include "ui/effects.h"
+#include "ui/progress.h"
 
 namespace purlo::testing_sauna {
 namespace {

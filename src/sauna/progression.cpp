@@ -14,6 +14,7 @@
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/effects.h"
+#include "ui/progress.h"
 
 namespace purlo {
 

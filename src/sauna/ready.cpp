@@ -66,12 +66,7 @@ void ObjSaunaReadyStove::onBackKey() {
 void ObjSaunaReadyPanel::onCreate() {
     solidHit = false;
     depth = kSaunaHudDepth + 10;
-    if (withButton) rt().create(kReadyBuyBtnKind, x + kBuyDX, y + kBuyDY, kSaunaHudDepth);
-}
-
-void ObjSaunaReadyPanel::onStep() {
-    // The notice on the upgrade screen shows only while the sauna is closed.
-    if (!withButton) visible = gs().saunaUnlock != 1;
+    rt().create(kReadyBuyBtnKind, x + kBuyDX, y + kBuyDY, kSaunaHudDepth);
 }
 
 void ObjSaunaReadyPanel::onDraw() {
@@ -144,11 +139,6 @@ void registerSaunaReady(Runtime& rt) {
     r.add<ObjReadyPicture>(kReadySteamKind, "", kSteamPicture);
     r.add<ObjSaunaReadyPanel>(kReadyPanelKind, "", kPanelPicture);
     r.add<ObjSaunaBuyBtn>(kReadyBuyBtnKind, kSuperBtnKind, kBuyPicture, {kClickSound});
-    r.add(kSaunaBuyPanelKind, "", kPanelPicture, [] {
-        auto p = std::make_unique<ObjSaunaReadyPanel>();
-        p->withButton = false;
-        return p;
-    });
 }
 
 }  // namespace purlo

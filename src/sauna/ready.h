@@ -3,8 +3,8 @@
 // its grill object329), rising steam (object330), the offer panel object331
 // with text 101 and its buy button object332 (300000 acorns, achievement level
 // 20; dimmed and silent until both hold). Buying opens the sauna for good and
-// goes there. obj_saunBuyPanel is the same notice without a button, which the
-// sauna upgrade screen shows while the sauna is closed.
+// goes there. (The sauna upgrade screen shows its own notice while the sauna
+// is closed.)
 #pragma once
 
 #include "platform/entity.h"
@@ -28,9 +28,7 @@ class ObjSaunaReadyStove : public Entity {
 
 class ObjSaunaReadyPanel : public Entity {
   public:
-    bool withButton = true;  // false: the upgrade screen's notice
     void onCreate() override;
-    void onStep() override;
     void onDraw() override;
 };
 

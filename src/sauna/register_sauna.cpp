@@ -14,11 +14,6 @@
 
 namespace purlo {
 
-namespace {
-// The notice stands in the middle of the upgrade screen's list area.
-constexpr double kNoticeX = 38, kNoticeY = 300, kNoticeDepth = -500;
-}  // namespace
-
 void registerSauna(Runtime& rt) {
     registerSaunaRoom(rt);
     registerSaunaVisitors(rt);
@@ -29,7 +24,6 @@ void registerSauna(Runtime& rt) {
     registerSaunaReady(rt);
     addTableScreen(rt, kSaunaScreen, buildSaunaRoom);
     addTableScreen(rt, kSaunaReadyScreen, buildSaunaReady);
-    addScreenFixture(rt, kScreenSaunaUpgrade, kSaunaBuyPanelKind, kNoticeX, kNoticeY, kNoticeDepth);
 }
 
 }  // namespace purlo

@@ -1,6 +1,5 @@
-// The one entry point of the sauna: registers its kinds, its two screens
-// rm_sauna and rm_saunaReady, and the closed-sauna notice on the sauna
-// upgrade screen.
+// The one entry point of the sauna: registers its kinds and its two screens
+// rm_sauna and rm_saunaReady.
 #pragma once
 
 namespace purlo {

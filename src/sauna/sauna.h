@@ -57,7 +57,6 @@ constexpr const char* kReadyGrillKind = "object329";
 constexpr const char* kReadySteamKind = "object330";
 constexpr const char* kReadyPanelKind = "object331";
 constexpr const char* kReadyBuyBtnKind = "object332";
-constexpr const char* kSaunaBuyPanelKind = "obj_saunBuyPanel";
 constexpr const char* kSaunaReadyRoomKind = "obj_saunaReadyRoom";
 
 // --- Sounds ------------------------------------------------------------------------

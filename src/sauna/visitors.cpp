@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "state/sauna_rules.h"
 #include "ui/effects.h"
+#include "ui/progress.h"
 
 namespace purlo {
 

@@ -1,10 +1,8 @@
-// The sauna rules: payment worth and the firewood table.
+// The firewood table.
 #include "state/sauna_rules.h"
 
 #include <array>
-#include <cmath>
 
-#include "save/safe_index.h"
 #include "state/game_state.h"
 
 namespace purlo {
@@ -35,14 +33,6 @@ const Firewood* firewood(double row) {
 }
 
 }  // namespace
-
-double scr_calSaunaMoney(double animal) {
-    const SaunaAnimalRow* a = rowAt(gs().animalSaunaState, animal);
-    if (!a) return 0;
-    double basic = 2 + animal;
-    return basic + std::ceil(basic * 0.5) * a->level +
-           std::ceil(basic * 0.3) * std::floor(a->visitCount / 10);
-}
 
 bool isFirewoodRow(double row) {
     return firewood(row) != nullptr;

@@ -1,7 +1,6 @@
-// Sauna rules that several areas read: the worth of one payment of a sauna
-// animal (the sauna guests, the sauna collection book, the crane game) and the
-// firewood table behind the fire's maximum burning time and the bake time
-// (the sauna, the sauna upgrade screen).
+// The firewood table that several areas read: the fire's maximum burning time
+// and the bake time of each firewood (the sauna, the sauna upgrade screen).
+// The worth of a sauna animal's payment is scr_calSaunaMoney (ui/progress.h).
 #pragma once
 
 namespace purlo {
@@ -13,11 +12,6 @@ constexpr int kFireWorkerRow = 11;
 // What a value of selectedFireWork outside the firewood table gives.
 constexpr double kDefaultBakeSeconds = 30;
 constexpr double kDefaultMaxFireSeconds = 180;
-
-// Worth of one payment of sauna-animal row `animal` before payMultiplier:
-// basic + ceil(basic * 0.5) * level + ceil(basic * 0.3) * VIP step, with
-// basic = 2 + row. 0 for a value that is not a row.
-double scr_calSaunaMoney(double animal);
 
 // True when saunaRoomState row `row` is a firewood (6-10, 12-14).
 bool isFirewoodRow(double row);
