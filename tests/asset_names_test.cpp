@@ -74,5 +74,29 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
     }
 }
 
+// The upgrade screens with their areas open and rows bought: every icon
+// strip, both button looks and the bought stamp of every language group,
+// at the top of each list and scrolled down to its end.
+TEST(AssetNames, OpenUpgradeScreensWithBoughtRowsShowNoStandIn) {
+    std::ostringstream script;
+    script << "goto rm_bath00\nseconds 1\n"
+              "set saunaUnlock 1\nset restRoom2Unlock 1\nset restRoom3Unlock 1\n";
+    for (int row : {0, 1, 5, 27}) script << "set restRoomState " << row << " owned 1\n";
+    script << "set saunaRoomState 0 owned 1\nset restRoom2State 0 owned 1\n"
+              "set restRoom3State 0 owned 1\nset bgRoomState 1 owned 1\n";
+    for (const char* screen :
+         {"rm_restUpgrade", "rm_restUpgrade1", "rm_restUpgrade2", "rm_saunaUpgrade",
+          "rm_restUpgrade3", "rm_bgUpgrade", "rm_clothUpgrade"}) {
+        script << "goto " << screen << "\nframes 3\nscreenshot /dev/null\n";
+        for (int i = 0; i < 3; ++i) script << "drag 300 900 300 100 10\nseconds 1\n";
+        script << "screenshot /dev/null\n";
+    }
+    // One language of each stamp's group.
+    for (const char* lang :
+         {"ko-KR", "en-US", "ja-JP", "zh-CN", "es-US", "ru-RU", "vi-VN", "ms-MY"}) {
+        EXPECT_EQ(missingAssetsOf(script.str(), std::string("--lang ") + lang), "") << lang;
+    }
+}
+
 }  // namespace
 }  // namespace purlo

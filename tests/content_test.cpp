@@ -126,3 +126,88 @@ TEST_F(ShippedTexts, EveryCharacterHasAGlyphInTheFontsOfItsLanguage) {
 
 }  // namespace
 }  // namespace purlo
+
+namespace purlo {
+namespace {
+
+// The upgrade screens' texts in the fonts of every language, measured as the
+// screens draw them: a text wider than its box is narrowed to fit, so here
+// each must need no more than a modest narrowing to stay easy to read.
+TEST_F(ShippedTexts, UpgradeScreenTextsFitTheirBoxesInEveryLanguage) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    struct Box {
+        const char* what;
+        TextStyle style;
+        double width;
+        std::vector<std::string> (*texts)(int lang);
+    };
+    static auto general = [](std::initializer_list<int> ns, int lang) {
+        std::vector<std::string> out;
+        for (int n : ns) {
+            std::string line;
+            // Notices break at '#': every line is a box of its own.
+            for (char c : gs().langData.text(n, lang) + "#") {
+                if (c != '#') {
+                    line += c;
+                    continue;
+                }
+                out.push_back(line);
+                line.clear();
+            }
+        }
+        return out;
+    };
+    const Box boxes[] = {
+        {"facility names", TextStyle::ShopFont, 364,
+         [](int lang) {
+             std::vector<std::string> out;
+             for (const TextTable* t :
+                  {&gs().facil_langData, &gs().facil2_langData, &gs().facil3_langData,
+                   &gs().sauna_facil_langData, &gs().background_langData, &gs().cloth_langData})
+                 for (std::size_t n = 0; n < t->size(); ++n)
+                     out.push_back(t->text(static_cast<long long>(n), lang));
+             return out;
+         }},
+        {"button labels", TextStyle::ShopFont, 124,
+         [](int lang) {
+             return general({31, 32, 70, 71}, lang);
+         }},
+        {"in-use label (beside its check badge)", TextStyle::ShopFont, 96,
+         [](int lang) { return general({33}, lang); }},
+        {"reputation line", TextStyle::DescSmall, 364,
+         [](int lang) {
+             return std::vector<std::string>{gs().langData.text(8, lang) + ": +26000"};
+         }},
+        {"titles", TextStyle::ShopFont, 330,
+         [](int lang) {
+             return general({5, 6, 111, 92, 122, 102, 109}, lang);
+         }},
+        {"notices", TextStyle::ShopFont, 380,
+         [](int lang) {
+             return general({101, 114, 120}, lang);
+         }},
+    };
+    constexpr double kLeastScale = 0.62;
+    for (int lang = 1; lang <= 11; ++lang)
+        for (const Box& box : boxes) {
+            const FontSpec* spec = gameFont(styleFont(box.style, lang));
+            ASSERT_NE(spec, nullptr);
+            sdl::FontFile file;
+            ASSERT_TRUE(sdl::matchFontFile(spec->family, spec->bold, file)) << spec->family;
+            TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), spec->pixelSize, file.index);
+            ASSERT_NE(font, nullptr) << file.path;
+            if (spec->bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            for (const std::string& text : box.texts(lang)) {
+                int w = 0, h = 0;
+                ASSERT_EQ(TTF_SizeUTF8(font, text.c_str(), &w, &h), 0);
+                EXPECT_GE(box.width / std::max(w, 1), kLeastScale)
+                    << kLangMembers[lang] << " " << box.what << ": \"" << text << "\" is " << w
+                    << " wide for a box of " << box.width;
+            }
+            TTF_CloseFont(font);
+        }
+    TTF_Quit();
+}
+
+}  // namespace
+}  // namespace purlo

@@ -98,11 +98,13 @@ constexpr Point kSeats10[] = {{190, 550}, {290, 530}, {390, 560}, {150, 610}, {2
 
 // Where the buttons of the screens stand: caution, title and help OK buttons,
 // the title's reset, the top bar, the go-to buttons, the main menu's eight
-// buttons, the goal panel's OK and the level-up popup's OK.
+// buttons, the goal panel's OK and the level-up popup's OK; the list screens'
+// header arrows and the buttons of the first four upgrade rows.
 constexpr Point kButtons[] = {
     {288, 513}, {288, 745}, {291, 759}, {500, 1000}, {60, 35},   {150, 35},  {320, 35},
     {500, 35},  {506, 150}, {506, 290}, {506, 430},  {160, 402}, {416, 402}, {160, 517},
-    {416, 517}, {160, 632}, {416, 632}, {160, 747},  {416, 747}, {288, 702}, {273, 543}};
+    {416, 517}, {160, 632}, {416, 632}, {160, 747},  {416, 747}, {288, 702}, {273, 543},
+    {62, 115},  {514, 115}, {463, 255}, {463, 485},  {463, 715}, {463, 945}};
 
 constexpr const char* kAdEvents[] = {"loaded", "failed", "opened", "rewarded", "closed"};
 
@@ -387,6 +389,14 @@ class Checker {
             fail("achievementLevel " + level.dump() + " is outside 1..40");
         grows("achievementLevel", d["achievementLevel"]);
         grows("reputation", d["reputation"]);
+
+        // Facilities stay bought.
+        for (const char* t : {"restRoomState", "restRoom2State", "restRoom3State", "saunaRoomState",
+                              "bgRoomState"}) {
+            double owned = 0;
+            for (const json& row : d[t]) owned += row.value("owned", 0.0) != 0;
+            grows(std::string("owned rows of ") + t, owned);
+        }
 
         table(d, "itemState", {"count"}, false);
         table(d, "itemSaunaState", {"count"}, false);
