@@ -67,6 +67,22 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
     }
     // The main menu and the options over the bath hall.
     script << "goto rm_bath00\nseconds 1\nback\nframes 30\nscreenshot /dev/null\n";
+    // Rest room 1's popups: the master's, a ticket used (its animation, the
+    // result and, with ten animals found, the trophy), the worker's offer and
+    // its duty on the bath floor, the bell's video offer.
+    const char* shot = "frames 2\nscreenshot /dev/null\n";
+    script << "back\ngoto rm_restRoom\nframes 2\nset restRoomState 36 owned 1\n";
+    for (int r = 0; r < 10; ++r) script << "set animalState " << r << " unlocked 1\n";
+    script << "set reputation 0\ntap 281 700\n"
+           << shot << "tap 351 492\ntap 470 890\n"
+           << shot << "tap 203 493\n"
+           << shot << "seconds 2\n"
+           << shot << "tap 273 493\n"
+           << shot << "tap 273 493\nframes 2\ntap 488 570\n"
+           << shot << "ad loaded\nframes 1\ntap 203 493\nad rewarded\nad closed\nframes 1\n"
+           << "tap 281 700\ntap 203 493\nframes 2\ntap 404 740\n"
+           << shot << "goto rm_bath00\n"
+           << shot;
     // Every language has its own title and help pictures.
     for (const char* lang :
          {"ko-KR", "en-US", "ja-JP", "zh-CN", "zh-TW", "es-US", "pt-BR", "ru-RU", "vi-VN"}) {

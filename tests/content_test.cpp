@@ -10,10 +10,12 @@
 #include <string>
 
 #include "platform/sdl/sdl_fonts.h"
+#include "restrooms/acorn_pack.h"
 #include "state/game_state.h"
 #include "text/fonts.h"
 #include "text/lang.h"
 #include "text/text_style.h"
+#include "visitors/popup_parts.h"
 
 namespace purlo {
 namespace {
@@ -121,6 +123,75 @@ TEST_F(ShippedTexts, EveryCharacterHasAGlyphInTheFontsOfItsLanguage) {
             TTF_CloseFont(font);
         }
     }
+    TTF_Quit();
+}
+
+// The size of a text drawn in a style's font for a language: its widest line
+// and its lines' height ("#" breaks lines).
+struct TextSize {
+    double w = 0, h = 0;
+};
+TextSize measure(TextStyle style, int lang, const std::string& text) {
+    TextSize out;
+    const FontSpec* spec = gameFont(styleFont(style, lang));
+    if (!spec) return out;
+    TTF_Font* font = sdl::FontLibrary::instance().font(*spec);
+    if (!font) return out;
+    std::string line;
+    int lines = 0;
+    auto flush = [&] {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, line.empty() ? " " : line.c_str(), &w, &h);
+        out.w = std::max(out.w, static_cast<double>(w));
+        ++lines;
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '#' || c == '\n')
+            flush();
+        else
+            line += c;
+    }
+    flush();
+    out.h = lines * static_cast<double>(TTF_FontLineSkip(font));
+    return out;
+}
+
+// The texts of rest room 1 and its visitors in their boxes. Every one is
+// shrunk to fit its box when it must; none may shrink below 0.6 of its size,
+// where it stops being easy to read on a phone.
+TEST_F(ShippedTexts, RestRoomAndVisitorTextsFitTheirBoxesInEveryLanguage) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    struct Box {
+        int text;
+        TextStyle style;
+        double w, h;
+        double xs;  // width scale in every language but Korean
+        const char* where;
+    };
+    const Box boxes[] = {
+        {76, TextStyle::DescNormal, kPopupTextW, kPopupTextH, 0.9, "master popup"},
+        {115, TextStyle::DescNormal, kPopupTextW, kPopupTextH, 1, "ticket popup"},
+        {78, TextStyle::DescNormal, kPopupTextW, kPopupTextH, 1, "bell video popup"},
+        {79, TextStyle::DescNormal, kPopupTextW, kPopupTextH, 1, "video loading"},
+        {91, TextStyle::DescNormal, kPopupTextW, kPopupTextH, 1, "worker popup"},
+        {82, TextStyle::DescNormal, kResultTextW, 44, 1, "result: discovery"},
+        {83, TextStyle::DescNormal, kResultTextW, 44, 1, "result: level up"},
+        {85, TextStyle::DescNormal, kTrophyTextW, kTrophyTextH, 1, "trophy popup"},
+        {77, TextStyle::DescNormal, 250, 64, 0.8, "bell balloon"},
+        {7, TextStyle::DescSmall, kHintWidth, 30, 1, "acorn pack hint"},
+    };
+    for (const Box& b : boxes)
+        for (int lang = 1; lang <= 11; ++lang) {
+            const TextSize t = measure(b.style, lang, gs().langData.text(b.text, lang));
+            ASSERT_GT(t.w, 0) << b.where;
+            const double xs = lang == 1 ? 1 : b.xs;
+            const double scale = std::min({1.0, b.w / (t.w * xs), b.h / t.h});
+            EXPECT_GE(scale, 0.6) << b.where << " (text " << b.text << ") in " << kLangMembers[lang]
+                                  << " is " << t.w * xs << " x " << t.h << " for a box of " << b.w
+                                  << " x " << b.h;
+        }
+    sdl::FontLibrary::instance().closeAll();
     TTF_Quit();
 }
 

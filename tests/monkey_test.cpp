@@ -99,12 +99,15 @@ constexpr Point kSeats10[] = {{190, 550}, {290, 530}, {390, 560}, {150, 610}, {2
 // Where the buttons of the screens stand: caution, title and help OK buttons,
 // the title's reset, the top bar, the go-to buttons, the main menu's eight
 // buttons, the goal panel's OK and the level-up popup's OK; the list screens'
-// header arrows and the buttons of the first four upgrade rows.
+// header arrows and the buttons of the first four upgrade rows; in rest room 1
+// the master, the bell, the tickets, the pack, the sleeping worker and the
+// popups' OK, No and result OK.
 constexpr Point kButtons[] = {
     {288, 513}, {288, 745}, {291, 759}, {500, 1000}, {60, 35},   {150, 35},  {320, 35},
     {500, 35},  {506, 150}, {506, 290}, {506, 430},  {160, 402}, {416, 402}, {160, 517},
     {416, 517}, {160, 632}, {416, 632}, {160, 747},  {416, 747}, {288, 702}, {273, 543},
-    {62, 115},  {514, 115}, {463, 255}, {463, 485},  {463, 715}, {463, 945}};
+    {62, 115},  {514, 115}, {463, 255}, {463, 485},  {463, 715}, {463, 945}, {281, 700},
+    {404, 740}, {470, 890}, {96, 890},  {488, 570},  {203, 493}, {351, 492}, {273, 493}};
 
 constexpr const char* kAdEvents[] = {"loaded", "failed", "opened", "rewarded", "closed"};
 
@@ -254,6 +257,11 @@ class Monkey {
         set("isItemBlockChanged", 1);
         set("selectedBath", bath());
         if (dice_.chance(0.3)) set("isItemAlba", 1);
+        // Rest room 1: the worker and a few facilities bought, tickets to use.
+        if (dice_.chance(0.5)) set("restRoomState 36 owned", 1);
+        for (int n = dice_.range(0, 6); n > 0; --n)
+            set("restRoomState " + std::to_string(dice_.range(6, 25)) + " owned", 1);
+        if (dice_.chance(0.4)) set("coupon", dice_.range(0, 5));
         if (dice_.chance(0.3)) set("money", last["money"].get<double>() + dice_.range(0, 2000000));
         const double level = last["achievementLevel"].get<double>();
         const double levels[] = {level, level, 3, 19, 20, 21, 39};
@@ -436,6 +444,11 @@ class Checker {
                 if (count[k] != 0)
                     fail(std::string(k) + " is left on " + screen + " without a menu");
         if (screen == "rm_bath00") bathHall(d, settled);
+        if (screen == "rm_restRoom") restRoom(d, count);
+        const json& coupon = d["coupon"];
+        if (!isWhole(coupon) || coupon.get<double>() < 0) fail("coupon is " + coupon.dump());
+        if (d["isItemAlba"] != 0 && d["isItemAlba"] != 1)
+            fail("isItemAlba is " + d["isItemAlba"].dump());
     }
 
     // Each broken state once, in the order first seen: where it was first
@@ -509,6 +522,37 @@ class Checker {
         if (f["reward"] != (l <= 20 ? 300 * l : l - 20))
             fail("the toast of level " + num(l) + " pays " + f["reward"].dump());
         if (f["state"] != 0 && f["state"] != 1) fail("a level toast in state " + f["state"].dump());
+    }
+
+    // Rest room 1: the master in one of his states with a time left that is
+    // never negative, one popup at a time, a pack within its cap's rules.
+    void restRoom(const json& d, std::map<std::string, int>& count) {
+        static const std::set<std::string> states = {"normal",  "out",    "wait",
+                                                     "timeout", "result", "outout"};
+        for (const json& e : d["entities"]) {
+            const std::string kind = e.value("kind", "");
+            const json& f = e["fields"];
+            if (kind == "obj_masterController") {
+                if (!states.count(f.value("state", "")))
+                    fail("the master is in state " + f["state"].dump());
+                if (f.value("timeLeft", "").find('-') != std::string::npos)
+                    fail("the master's time left is " + f["timeLeft"].dump());
+            }
+            if (kind == "obj_restDotoriPack") {
+                const double cap = f.value("maximum", 0.0);
+                if (cap != 2500 && cap != 5000 && cap != 7500)
+                    fail("the acorn pack's cap is " + f["maximum"].dump());
+                if (f.value("stored", -1.0) < 0) fail("the pack holds " + f["stored"].dump());
+            }
+        }
+        int popups = 0;
+        for (const char* k :
+             {"obj_masterPopup", "obj_masterResultPopup", "obj_masterResultSaunaPopup",
+              "obj_masterTrophyPopup", "obj_ticketPopup", "obj_AdPopup", "obj_albaPopup"})
+            popups += count[k];
+        if (popups > 1) fail(num(popups) + " popups are open in rest room 1");
+        if (count["obj_masterController"] != 1)
+            fail(num(count["obj_masterController"]) + " master controllers");
     }
 
     void bathHall(const json& d, bool settled) {

@@ -30,7 +30,7 @@ constexpr const char* kTapResultOK = "tap 273 493\n";
 constexpr const char* kTapBell = "tap 404 740\n";
 constexpr const char* kTapPack = "tap 96 890\n";
 constexpr const char* kTapTicket = "tap 470 890\n";
-constexpr const char* kTapWorker = "tap 215 320\n";
+constexpr const char* kTapWorker = "tap 488 570\n";
 constexpr const char* kEnter = "frames 2\ngoto rm_restRoom\nframes 2\n";
 
 class RestRoomPlay : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/effects.h"
+#include "ui/labels.h"
 
 namespace purlo {
 
@@ -117,7 +118,7 @@ void obj_restDotoriPack::onDraw() {
     scr_descNormalStyle();
     draw_text_outline(x, y + kTextGap, amountText(), 2, kPackTextOutline, 8);
     scr_descSmallStyle();
-    draw_text_outline(x, y + kTextGap + 30, langText(7), 2, kPackTextOutline, 8);
+    drawFittedLabel(x, y + kTextGap + 30, langText(7), kHintWidth);
 }
 
 void obj_restDotoriPack::onRelease() {

@@ -20,6 +20,9 @@ constexpr const char* kAcornPackKind = "obj_restDotoriPack";
 constexpr const char* kAcornPackPicture = "spr_restDotoriPack";  // 5 fill stages
 constexpr const char* kAcornPackSound = "snd_getDotori";
 
+// The hint under the pack ("tap to collect", text 7) is shrunk to this width.
+constexpr double kHintWidth = 180;
+
 // Cap: 2500, plus 2500 each once rest room 2 and the sauna are open.
 double scr_acornPackMaximum();
 // Counted facilities owned: rest-room rows 0..45 but the baths (26..33,

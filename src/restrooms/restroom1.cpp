@@ -6,6 +6,7 @@
 #include "restrooms/acorn_pack.h"
 #include "save/safe_index.h"
 #include "state/game_state.h"
+#include "ui/decorations.h"
 #include "ui/levels.h"
 #include "ui/progress.h"
 #include "ui/screens.h"
@@ -22,15 +23,18 @@ bool owned(int row) {
 
 // --- Layout: floor points (the pictures stand on them) -----------------------------
 
-constexpr double kDoorX = 72, kDoorY = 330;
+// The room's picture has a low back wall (to y 120) with the decorations
+// standing on the floor in front of it (ui/decorations.cpp); the lower half
+// is the master's: his place, the bell, the tickets and the pack.
+constexpr double kDoorX = 66, kDoorY = 610;
 constexpr double kPackX = 96, kPackY = 890;
-constexpr double kGuestStartX = 270, kGuestY = 610, kGuestEndX = 700;
-constexpr double kCatY = 700;
+constexpr double kGuestStartX = 270, kGuestY = 640, kGuestEndX = 700;
+constexpr double kCatY = 596;
 constexpr double kCatLeft = 310, kCatRight = 440;
 constexpr double kCatSpeed = 0.5, kGuestSpeed = 1;
 
-// The trophy shelf on the wall, left to right: 10, 20, 30, 40, 50.
-constexpr double kTrophyX0 = 232, kTrophyStep = 36, kTrophyY = 300;
+// The trophy stand painted on the floor picture, left to right: 10 .. 50.
+constexpr double kTrophyX0 = 170, kTrophyStep = 36, kTrophyY = 538;
 
 // --- Residents --------------------------------------------------------------------------
 
@@ -46,12 +50,12 @@ struct ResidentRow {
 // The chair stands in the middle of the room, the vending machine at the
 // right; the costume players stand about the floor.
 constexpr ResidentRow kResidents[] = {
-    {"obj_seatAnimals", kSeatAnimalsPicture, ResidentRule::Seat, 250, 468},
-    {"obj_seatAnimals01", kSeatAnimals01Picture, ResidentRule::Seat01, 196, 472},
-    {"obj_japangiAnimals", kJapangiAnimalPicture, ResidentRule::Vending, 396, 560},
-    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], ResidentRule::Costume, 130, 680},
-    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], ResidentRule::Costume, 230, 760},
-    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], ResidentRule::Costume, 420, 790},
+    {"obj_seatAnimals", kSeatAnimalsPicture, ResidentRule::Seat, 250, 318},
+    {"obj_seatAnimals01", kSeatAnimals01Picture, ResidentRule::Seat01, 318, 344},
+    {"obj_japangiAnimals", kJapangiAnimalPicture, ResidentRule::Vending, 452, 268},
+    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], ResidentRule::Costume, 150, 700},
+    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], ResidentRule::Costume, 420, 672},
+    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], ResidentRule::Costume, 520, 790},
 };
 
 constexpr double kSlowSpeeds[3] = {0.05, 0.08, 0.11};
@@ -142,6 +146,7 @@ void buildRestRoom1(Runtime& r) {
     r.create(kArchivementControllerKind);
     r.create(kRestRoomControllerKind);
     r.create(kRestRoomBgKind, 0, 0, 10000);
+    createDecorations(r, kRestRoomDecorations);
     r.create(kRestDoorKind, kDoorX, kDoorY, -kDoorY);
     for (int i = 0; i < kTrophyCount; ++i)
         r.create(kTrophyKinds[i], kTrophyX0 + kTrophyStep * i, kTrophyY, -kTrophyY);

@@ -19,7 +19,8 @@ namespace purlo {
 namespace {
 
 constexpr double kBalloonX = 290, kBalloonY = 945;
-constexpr double kSleepEffectX = 240, kSleepEffectY = 280;
+// The sleep effect floats over the worker's head.
+constexpr double kSleepEffectDX = 30, kSleepEffectDY = -78;
 constexpr double kWorkerLeft = 150, kWorkerRight = 426;
 constexpr int kGiveFrames = kFps / 2;
 constexpr Color kTextOutline{60, 40, 50};
@@ -70,8 +71,11 @@ class ObjAlbaCatSleep : public obj_superBtn {
         obj_superBtn::onCreate();
         depth = -y;
         state = kWorkerNormal;
-        if (Entity* e = rt().create(kSleepEffectKind, kSleepEffectX, kSleepEffectY, depth - 1))
+        if (Entity* e =
+                rt().create(kSleepEffectKind, x + kSleepEffectDX, y + kSleepEffectDY, depth - 1)) {
+            e->animSpeed = 0.03;
             effectID = e->id;
+        }
         onStep();
     }
     void onDestroy() override {
@@ -298,7 +302,6 @@ class ObjAlbaCat : public Entity {
     void onCreate() override {
         sprite = kAlbaCatPicture;
         animSpeed = 0.15;
-        depth = -y;
         rot = 1;
         state = kWorkerWork;
         alarm[0] = kFps;

@@ -28,8 +28,6 @@ constexpr double kTicketMasterDX = 90, kTicketMasterDY = 320;
 constexpr double kTicketMasterSpeed = 2.5, kTicketMasterScale = 0.8, kTicketRun = 230;
 constexpr double kResultOKX = 273, kResultOKY = 203;
 constexpr Color kTimeOutline{60, 40, 50};
-constexpr Color kNameColor{255, 214, 120};
-constexpr Color kNameOutline{120, 60, 30};
 
 // Seconds between two date-times, always positive.
 double secondsBetween(DateTime a, DateTime b) {
@@ -313,7 +311,6 @@ class ObjResultPopup : public obj_visitorPopup {
     }
     void onDraw() override {
         drawSelf();
-        const double cx = x + kPopupTextX;
         std::string name, picture;
         if (sauna) {
             if (const SaunaAnimalRow* a = rowAt(gs().animalSaunaState, resultAnimalID)) {
@@ -324,12 +321,7 @@ class ObjResultPopup : public obj_visitorPopup {
             name = a->name;
             if (const Kind* k = rt().registry.find(a->animalKind)) picture = k->sprite;
         }
-        if (!picture.empty()) rt().drawSprite(picture, 0, cx, y + 112);
-        scr_descNormalStyle();
-        rt().drawState.color = kNameColor;
-        draw_text_outline(cx, y + 20, name, 2, kNameOutline, 8);
-        rt().drawState.color = kWhite;
-        drawPopupText(cx, y + 168, langText(resultType == 1 ? 82 : 83), kPopupTextW, 40);
+        drawResult(x, y, picture, name, langText(resultType == 1 ? 82 : 83));
     }
     void dumpFields(nlohmann::json& out) const override {
         out["resultType"] = resultType;
@@ -393,8 +385,8 @@ class ObjTrophyPopup : public obj_visitorPopup {
     }
     void onDraw() override {
         drawSelf();
-        if (trophy >= 0) rt().drawSprite(kTrophyPicture, trophy, x + kPopupTextX, y + 96);
-        drawPopupText(x + kPopupTextX, y + 165, langText(85), kPopupTextW, 60);
+        if (trophy >= 0) rt().drawSprite(kTrophyPicture, trophy, x + kTrophyX, y + kTrophyY);
+        drawPopupText(x + kTrophyTextX, y + kTrophyY, langText(85), kTrophyTextW, kTrophyTextH);
     }
     void dumpFields(nlohmann::json& out) const override { out["trophy"] = trophy; }
 };

@@ -12,7 +12,8 @@ namespace purlo {
 
 namespace {
 constexpr Color kPopupTextOutline{90, 55, 40};
-}
+constexpr Color kNameColor{255, 214, 120};
+}  // namespace
 
 void obj_visitorPopup::onDestroy() {
     for (long long id : buttons_)
@@ -43,8 +44,10 @@ void obj_visitorPopupBtn::dumpFields(nlohmann::json& out) const {
     out["popupID"] = popupID;
 }
 
-void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs) {
+void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs,
+                   Color color) {
     scr_descNormalStyle();
+    rt().drawState.color = color;
     Runtime& r = rt();
     const std::string lines = hashToLineBreaks(text);
     const double tw = r.textWidth(lines) * xs, th = r.textHeight(lines);
@@ -54,6 +57,16 @@ void drawPopupText(double x, double y, const std::string& text, double w, double
     r.drawState.valign = VAlign::Middle;
     draw_text_outline_ext(x, y, text, 2, kPopupTextOutline, 8, xs * s, s);
     r.drawState.valign = VAlign::Top;
+    r.drawState.color = kWhite;
+}
+
+void drawResult(double x, double y, const std::string& picture, const std::string& name,
+                const std::string& line) {
+    if (!picture.empty())
+        rt().drawSprite(picture, 0, x + kResultPictureX, y + kResultPictureY, 1.3, 1.3);
+    drawPopupText(x + kResultTextX, y + (line.empty() ? kResultLineY - 30 : kResultNameY), name,
+                  kResultTextW, 44, 1, kNameColor);
+    if (!line.empty()) drawPopupText(x + kResultTextX, y + kResultLineY, line, kResultTextW, 44);
 }
 
 }  // namespace purlo

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
 #include "ui/super_btn.h"
 
 namespace purlo {
@@ -18,6 +19,9 @@ constexpr double kPopupTextX = 283, kPopupTextY = 100;
 constexpr double kPopupTextW = 470, kPopupTextH = 150;
 constexpr double kPopupOKX = 203, kPopupOKY = 203, kPopupNoX = 351, kPopupNoY = 202;
 constexpr double kPopupDepth = -10000, kPopupButtonDepth = -10001;
+// The trophy popup: the trophy at the left, its text beside it.
+constexpr double kTrophyX = 140, kTrophyY = 112;
+constexpr double kTrophyTextX = 370, kTrophyTextW = 300, kTrophyTextH = 170;
 
 // A popup that owns its buttons (they go when it goes).
 class obj_visitorPopup : public obj_superPopup {
@@ -44,6 +48,15 @@ class obj_visitorPopupBtn : public obj_superBtn {
 // Text N of the language table, centred at (x, y), its lines shrunk as one
 // block to fit w x h, in the description style with a brown outline; xs
 // scales its width first (the popups that squeeze a text for most languages).
-void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs = 1);
+void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs = 1,
+                   Color color = kWhite);
+
+// A result popup's middle: the animal's picture at the left, its name in a
+// warm colour and `line` (when given) at the right, clear of the OK button.
+void drawResult(double x, double y, const std::string& picture, const std::string& name,
+                const std::string& line);
+constexpr double kResultPictureX = 150, kResultPictureY = 118;
+constexpr double kResultTextX = 370, kResultNameY = 76, kResultLineY = 136;
+constexpr double kResultTextW = 300;
 
 }  // namespace purlo

@@ -15,8 +15,6 @@ namespace purlo {
 namespace {
 
 constexpr double kTubeOKX = 273, kTubeOKY = 213;
-constexpr Color kNameColor{255, 214, 120};
-constexpr Color kNameOutline{120, 60, 30};
 
 class ObjTubeAnimalResPopup : public obj_visitorPopup {
   public:
@@ -33,12 +31,7 @@ class ObjTubeAnimalResPopup : public obj_visitorPopup {
         drawSelf();
         const TubeAnimalRow* t = rowAt(gs().tubeAnimalState, tubeRow);
         if (!t) return;
-        const double cx = x + 283;
-        if (!t->portrait.empty()) rt().drawSprite(t->portrait, 0, cx, y + 112);
-        scr_descNormalStyle();
-        rt().drawState.color = kNameColor;
-        draw_text_outline(cx, y + 20, t->name, 2, kNameOutline, 8);
-        rt().drawState.color = kWhite;
+        drawResult(x, y, t->portrait, t->name, "");
     }
     void dumpFields(nlohmann::json& out) const override { out["tubeRow"] = tubeRow; }
 };

@@ -4,8 +4,9 @@
 // vending machine, in costumes), the walking guests and the rest-room
 // cleaning cat with her mop.
 //
-//   spr_restRoomBg        576 x 1024, origin top-left; the wall meets the floor
-//                         at y 330, the trophy shelf's top is at y 300.
+//   spr_restRoomBg        576 x 1024, origin top-left; the back wall meets the
+//                         floor at y 120; the trophy stand's top is at y 538,
+//                         the master's rug round (281, 770).
 //   spr_restDoor          2 frames (door 44, door 45), 130 x 220, origin at the
 //                         middle of its sill.
 //   spr_restTrophy        5 frames (10 .. 50 animals), 40 x 54, origin at the foot.
@@ -26,51 +27,39 @@
 namespace artgen {
 namespace {
 
-constexpr double kWallBase = 330;
+constexpr double kWallBase = 120;
+constexpr double kStandX = 150, kStandW = 180, kStandTop = 538;
 
-// --- The room -----------------------------------------------------------------------------
-
-void drawRoom(cairo_t* cr) {
-    // Wall: warm plaster above a wooden wainscot.
-    cairo_rectangle(cr, 0, 0, 576, kWallBase);
-    fillVertical(cr, 0, kWallBase, {{0, lighten(pal::sand, 0.35)}, {1, lighten(pal::sand, 0.1)}});
-    ui::dots(cr, ui::Rect{0, 70, 576, 150}, 34, 2.2, alpha(pal::white, 0.5));
-    cairo_rectangle(cr, 0, 220, 576, kWallBase - 220);
-    fillVertical(cr, 220, kWallBase, {{0, pal::wood}, {1, darken(pal::wood, 0.12)}});
-    for (double x = 24; x < 576; x += 48) {
-        cairo_move_to(cr, x, 224);
-        cairo_line_to(cr, x, kWallBase - 4);
-    }
-    stroke(cr, 2, alpha(pal::woodDark, 0.45));
-    cairo_rectangle(cr, 0, 214, 576, 10);
-    fillFlatKeep(cr, pal::woodDark);
-    stroke(cr, 2, pal::outline);
-    // A round window with a little cloud, left of the middle.
-    circle(cr, 300, 150, 46);
-    strokeKeep(cr, kOutlineLarge * 2);
-    fillVertical(cr, 104, 196, {{0, pal::sky}, {1, lighten(pal::sky, 0.4)}});
-    cairo_save(cr);
-    circle(cr, 300, 150, 44);
-    cairo_clip(cr);
-    puff(cr, 290, 160, 20, 9, 5, 5);
-    fillFlat(cr, alpha(pal::white, 0.9));
-    cairo_restore(cr);
-    circle(cr, 300, 150, 46);
-    stroke(cr, 8, pal::wood);
-    circle(cr, 300, 150, 50);
-    stroke(cr, 2, pal::outline);
-    // The trophy shelf.
-    roundRect(cr, 206, 300, 196, 14, 4);
+// A low wooden stand for the trophies, on the floor left of the middle.
+void drawTrophyStand(cairo_t* cr) {
+    roundRect(cr, kStandX, kStandTop, kStandW, 40, 6);
+    strokeKeep(cr, kOutline * 2);
+    fillShaded(cr, pal::wood);
+    roundRect(cr, kStandX - 6, kStandTop - 6, kStandW + 12, 12, 4);
     strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::woodDark);
-    for (double x : {222.0, 386.0}) {
-        cairo_move_to(cr, x, 314);
-        cairo_line_to(cr, x, 328);
+    for (double x = kStandX + 30; x < kStandX + kStandW; x += 60) {
+        circle(cr, x, kStandTop + 22, 5);
+        fillFlat(cr, alpha(pal::lemon, 0.7));
     }
-    stroke(cr, 5, pal::outline);
-    // Floor: wooden boards in perspective-free rows, a soft light pool.
+    ellipse(cr, kStandX + kStandW / 2 + 8, kStandTop + 44, kStandW / 2 + 6, 6);
+    fillFlat(cr, alpha(pal::outline, 0.16));
+}
+
+void drawRoom(cairo_t* cr) {
+    // The back wall: warm plaster with a wooden rail, behind the top bar and
+    // the things that hang on it.
+    cairo_rectangle(cr, 0, 0, 576, kWallBase);
+    fillVertical(cr, 0, kWallBase, {{0, lighten(pal::sand, 0.35)}, {1, lighten(pal::sand, 0.1)}});
+    ui::dots(cr, ui::Rect{0, 60, 576, 40}, 30, 2, alpha(pal::white, 0.5));
+    cairo_rectangle(cr, 0, kWallBase - 18, 576, 18);
+    fillVertical(cr, kWallBase - 18, kWallBase, {{0, pal::wood}, {1, darken(pal::wood, 0.12)}});
+    cairo_move_to(cr, 0, kWallBase - 18);
+    cairo_line_to(cr, 576, kWallBase - 18);
+    stroke(cr, 2, pal::outline);
+    // The floor: wooden boards, a soft pool of light in the middle.
     cairo_rectangle(cr, 0, kWallBase, 576, 1024 - kWallBase);
-    fillVertical(cr, kWallBase, 1024, {{0, darken(pal::tan, 0.08)}, {1, lighten(pal::tan, 0.1)}});
+    fillVertical(cr, kWallBase, 1024, {{0, darken(pal::tan, 0.1)}, {1, lighten(pal::tan, 0.1)}});
     Rand rnd(31);
     int row = 0;
     for (double y = kWallBase + 44; y < 1024; y += 44, ++row) {
@@ -85,8 +74,15 @@ void drawRoom(cairo_t* cr) {
     cairo_move_to(cr, 0, kWallBase);
     cairo_line_to(cr, 576, kWallBase);
     stroke(cr, 4, alpha(pal::outline, 0.7));
-    ellipse(cr, 288, 700, 300, 170);
-    fillRadial(cr, 288, 700, 10, 300, {{0, alpha(pal::white, 0.22)}, {1, alpha(pal::white, 0)}});
+    ellipse(cr, 288, 600, 300, 260);
+    fillRadial(cr, 288, 600, 10, 300, {{0, alpha(pal::white, 0.2)}, {1, alpha(pal::white, 0)}});
+    // A round rug where the master waits.
+    ellipse(cr, 281, 770, 120, 34);
+    strokeKeep(cr, kOutline * 2);
+    fillShaded(cr, pal::teal, 0.2, 0.1);
+    ellipse(cr, 281, 770, 96, 24);
+    stroke(cr, 3, alpha(pal::white, 0.6));
+    drawTrophyStand(cr);
 }
 
 // --- Doors --------------------------------------------------------------------------------
@@ -363,9 +359,9 @@ void build(Area& a) {
         ellipse(cr, 76, 141, 28, 5);
         fillFlat(cr, alpha(pal::outline, 0.18));
         CatLook look;
-        look.fur = pal::silver;
+        look.fur = pal::charcoal;
         look.fur2 = pal::white;
-        look.stripes = pal::grey;
+        look.stripes = pal::slate;
         look.coat = pal::rose;
         look.outfit = CatOutfit::Apron;
         look.broom = true;
