@@ -33,6 +33,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,10 +174,13 @@ class Monkey {
                 nextShot += shotEvery;
             }
         }
-        // Let what is in flight land, then the last state of the leg.
+        // Let what is in flight land, then the last state of the leg (a
+        // second earlier too: what flies in both at the same place is stuck).
         line("release -10 -10");
         line("goto rm_bath00");
-        wait(6 * 60);
+        wait(5 * 60);
+        dump();
+        wait(60);
         dump();
         return out_.str();
     }
@@ -555,6 +559,8 @@ class Checker {
             fail(num(count["obj_masterController"]) + " master controllers");
     }
 
+    std::set<std::tuple<std::string, double, double>> lastFlying_;
+
     void bathHall(const json& d, bool settled) {
         const int seats =
             seatsOf(d["selectedBath"].is_number() ? d["selectedBath"].get<double>() : 26);
@@ -601,10 +607,21 @@ class Checker {
                               "obj_bath", "obj_bathFront", "obj_guiMenuBtn", "obj_guiMoney",
                               "obj_guiGoldMoney", "obj_guiReputation", "obj_archivementController"})
             if (count[k] != 1) fail(num(count[k]) + " " + k + " in the bath hall");
+        // Flying rewards keep moving until they arrive; one at the same place
+        // as a second before never arrives. (Showers and other timers may
+        // send a new one at any time, so one in flight alone is no fault.)
+        static const std::set<std::string> flying = {"obj_dotoriEffect", "obj_dotoriFastEffect",
+                                                     "obj_goldEffect", "obj_heartMovingEffect"};
+        std::set<std::tuple<std::string, double, double>> now;
+        for (const json& e : d["entities"]) {
+            const std::string kind = e.value("kind", "");
+            if (!flying.count(kind) || !e["x"].is_number() || !e["y"].is_number()) continue;
+            now.insert({kind, e["x"].get<double>(), e["y"].get<double>()});
+        }
         if (settled)
-            for (const char* k : {"obj_dotoriEffect", "obj_dotoriFastEffect", "obj_goldEffect",
-                                  "obj_heartMovingEffect"})
-                if (count[k] != 0) fail(num(count[k]) + " " + k + " never arrived");
+            for (const auto& f : now)
+                if (lastFlying_.count(f)) fail(std::get<0>(f) + " never arrived");
+        lastFlying_ = std::move(now);
         tray(d, blocks, arrowState, arrowIdle);
     }
 
