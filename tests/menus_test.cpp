@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bath/animal.h"
 #include "game/game.h"
 #include "menus/main_menu.h"
 #include "menus/menu_kinds.h"
@@ -626,6 +627,29 @@ TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {
     r->gotoScreen("rm_bath00");
     frames(1);
     EXPECT_EQ(r->instanceCount("obj_gotoSaunaBtn"), 1);
+}
+
+TEST_F(Menus, GotoButtonsStandOverTheBubblesAndKeepTheirPressesFromTheAnimals) {
+    r->gotoScreen("rm_bath00");
+    frames(2);
+    auto* sauna = r->findFirstAs<obj_gotoBtnBase>("obj_gotoSaunaBtn");
+    ASSERT_NE(sauna, nullptr);
+    EXPECT_LT(sauna->depth, kBubbleDepth);  // drawn over the wish bubbles
+    auto* animal = r->findFirstAs<ObjAnimals>(kAnimalsKind);
+    ASSERT_NE(animal, nullptr);
+    // An animal offering acorns under the button keeps its offer when the
+    // button is pressed; beside the button it is collected.
+    animal->x = sauna->x;
+    animal->y = sauna->y + 10;
+    animal->state = kOffering;
+    frames(1);
+    ASSERT_EQ(animal->state, kOffering);
+    tap(sauna->x, sauna->y);
+    EXPECT_EQ(animal->state, kOffering);
+    animal->x = 200;
+    animal->y = 600;
+    tap(animal->x, animal->y - 10);
+    EXPECT_NE(animal->state, kOffering);
 }
 
 TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {

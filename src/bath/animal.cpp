@@ -9,6 +9,7 @@
 #include "save/safe_index.h"
 #include "state/game_state.h"
 #include "ui/effects.h"
+#include "ui/super_btn.h"
 #include "ui/topbar.h"
 
 namespace purlo {
@@ -168,6 +169,7 @@ void ObjAnimals::onAlarm(int n) {
 
 void ObjAnimals::onPress() {
     if (rt().instanceExists("obj_helpBathMenu") || rt().instanceExists(kMainMenuKind)) return;
+    if (pointerOnButton()) return;  // the go-to buttons stand over the big baths
     tempMaxHP -= 1;
     if (state == kBathing || state == kWishing) {
         frame = 1;
@@ -196,6 +198,7 @@ void ObjAnimals::onPress() {
 }
 
 void ObjAnimals::onPointerEnter() {
+    if (pointerOnButton()) return;
     if (state == kOffering) {
         state = kPaying;
         rt().playSound("snd_getDotori");

@@ -123,7 +123,9 @@ struct GotoPlace {
 // Below the top bar, down the right edge (the bath hall's item tray holds the
 // bottom of the screen, the bath its middle).
 constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
-constexpr double kGotoDepth = -900;
+// Over the seated animals and their wish bubbles, so that the buttons stay
+// readable over any bath; a press on one is never an animal's.
+constexpr double kGotoDepth = -1050;
 
 constexpr GotoPlace kPlaces[] = {
     {kScreenBath, "obj_gotoRestRoomBtn", kGotoX, kGotoY1},

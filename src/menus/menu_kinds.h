@@ -199,6 +199,7 @@ class obj_gotoBtnBase : public obj_superBtn {
     bool available() const override;
     // True while a level toast or level-up popup stands over the button.
     bool covered() const;
+    bool takesPointer() const override { return obj_superBtn::takesPointer() && !covered(); }
     // The screen the button leads to now.
     virtual std::string target() const = 0;
     virtual int label() const = 0;

@@ -71,6 +71,17 @@ void ojb_superMenuBtn::dumpFields(nlohmann::json& out) const {
     out["toRoom"] = toRoom;
 }
 
+bool pointerOnButton() {
+    Runtime& r = rt();
+    const double px = r.pointerX(), py = r.pointerY();
+    bool on = false;
+    r.forEach(kSuperBtnKind, [&](Entity& e) {
+        if (!on && static_cast<obj_superBtn&>(e).takesPointer() && e.containsPoint(px, py))
+            on = true;
+    });
+    return on;
+}
+
 void registerCommonButtons(Runtime& rt) {
     rt.registry.add<obj_superBtn>(kSuperBtnKind, "", "", {kClickSound});
     rt.registry.add<ojb_superMenuBtn>(kSuperMenuBtnKind, kSuperBtnKind, "", {kClickSound});

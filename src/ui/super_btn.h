@@ -49,6 +49,8 @@ class obj_superBtn : public Entity {
     virtual void onClick() {}
     // False while the action cannot run: the button draws dimmed and ignores presses.
     virtual bool available() const { return true; }
+    // True while the button stands on screen and a press on it is its own.
+    virtual bool takesPointer() const { return visible && solidHit; }
 
   protected:
     // Draws the picture, dimmed when not available.
@@ -75,6 +77,10 @@ Entity* entityById(long long id);
 // The blend colour and alpha of a dimmed button.
 constexpr Color kDimBlend{120, 120, 120};
 constexpr double kDimAlpha = 0.6;
+
+// True when a button that takes the pointer stands under it: a press there is
+// the button's, not that of what is drawn beneath it (a seated animal).
+bool pointerOnButton();
 
 // Registers the three kinds (from registerUi).
 void registerCommonButtons(Runtime& rt);
