@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/text_report.h"
 #include "platform/value.h"
 
 namespace {
@@ -62,7 +63,8 @@ int parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--save-dir") {
-            if (!value(o.saveDir) || o.saveDir.empty()) return usageError("--save-dir needs a folder");
+            if (!value(o.saveDir) || o.saveDir.empty())
+                return usageError("--save-dir needs a folder");
         } else if (a == "--profile") {
             if (!value(o.profile) || o.profile.empty() ||
                 o.profile.find_first_of("/\\") != std::string::npos || o.profile[0] == '.')
@@ -156,12 +158,13 @@ int main(int argc, char** argv) {
         runtime.randomize();
         runtime.locale = opt.lang.empty() ? systemLocale() : parseLocale(opt.lang);
 
-        std::string saveDir = opt.saveDir.empty() ? sdl::prefPath() + "/" + opt.profile
-                                                  : opt.saveDir;
+        std::string saveDir =
+            opt.saveDir.empty() ? sdl::prefPath() + "/" + opt.profile : opt.saveDir;
         std::error_code ec;
         std::filesystem::create_directories(saveDir, ec);
-        if (ec) std::cerr << "purlo: cannot create save folder '" << saveDir << "': "
-                          << ec.message() << "\n";
+        if (ec)
+            std::cerr << "purlo: cannot create save folder '" << saveDir << "': " << ec.message()
+                      << "\n";
         runtime.storage = Storage(saveDir);
 
         if (!runtime.assets.load(artDir(), error))
@@ -170,8 +173,10 @@ int main(int argc, char** argv) {
             std::ifstream in(dataDir() + "/settings.json");
             if (in) {
                 auto j = nlohmann::json::parse(in, nullptr, false);
-                if (j.is_object()) runtime.settings = j;
-                else std::cerr << "purlo: " << dataDir() << "/settings.json is not valid JSON\n";
+                if (j.is_object())
+                    runtime.settings = j;
+                else
+                    std::cerr << "purlo: " << dataDir() << "/settings.json is not valid JSON\n";
             }
         }
 
@@ -197,10 +202,23 @@ int main(int argc, char** argv) {
             ScriptRunner runner(runtime);
             std::unique_ptr<Renderer> offscreen;
             runner.screenshot = [&](const std::string& path, std::string& err) {
-                if (!offscreen) offscreen = sdl::makeOffscreenRenderer(runtime.assets, runtime.fonts());
+                if (!offscreen)
+                    offscreen = sdl::makeOffscreenRenderer(runtime.assets, runtime.fonts());
                 runtime.draw(*offscreen);
                 if (!offscreen->screenshot(path)) {
                     err = "cannot write screenshot '" + path + "'";
+                    return false;
+                }
+                return true;
+            };
+            runner.texts = [&](const std::string& path, std::string& err) {
+                if (!offscreen)
+                    offscreen = sdl::makeOffscreenRenderer(runtime.assets, runtime.fonts());
+                TextRecorder recorder(*offscreen);
+                runtime.draw(recorder);
+                std::ofstream f(path);
+                if (!(f << recorder.json().dump(1) << "\n")) {
+                    err = "cannot write '" + path + "'";
                     return false;
                 }
                 return true;

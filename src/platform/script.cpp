@@ -25,6 +25,7 @@ const std::map<std::string, CommandSpec>& commands() {
         {"tap", {2, 2, 2}},    {"drag", {4, 5, 5}},       {"back", {0, 0, 0}},
         {"goto", {1, 1, 0}},   {"set", {2, 4, 0}},        {"ad", {1, 2, 0}},
         {"dump", {0, 1, 0}},   {"screenshot", {1, 1, 0}}, {"quit", {0, 0, 0}},
+        {"texts", {1, 1, 0}},
     };
     return table;
 }
@@ -52,6 +53,8 @@ const char* scriptHelp() {
            "                           rewarded, closed, consent, completed) in the next frame\n"
            "  dump [FILE]              write the state as JSON (stdout without FILE)\n"
            "  screenshot FILE          write the current frame as PNG\n"
+           "  texts FILE               write where every text of the current frame lands,\n"
+           "                           as JSON: [{text, font, box [l,t,r,b], xscale, yscale}]\n"
            "  quit                     end (also the end of the script)\n";
 }
 
@@ -174,6 +177,12 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
             return false;
         }
         if (!screenshot(w[1], error)) return false;
+    } else if (cmd == "texts") {
+        if (!texts) {
+            error = "text boxes are not available in this run";
+            return false;
+        }
+        if (!texts(w[1], error)) return false;
     } else if (cmd == "quit") {
         quit = true;
     }

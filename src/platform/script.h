@@ -28,6 +28,8 @@ public:
     explicit ScriptRunner(Runtime& rt) : rt_(rt) {}
     // Writes the current frame as PNG; set by the backend that can draw pixels.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
+    // Writes where the texts of the current frame land (JSON); set with screenshot.
+    std::function<bool(const std::string& path, std::string& error)> texts;
     // Runs the lines in order. Returns 0, or 1 after writing an error naming the line.
     int run(const std::vector<ScriptLine>& lines, std::ostream& out, std::ostream& err);
     void frames(long long n);
