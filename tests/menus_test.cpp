@@ -644,8 +644,11 @@ TEST_F(Menus, GotoButtonsStandOverTheBubblesAndKeepTheirPressesFromTheAnimals) {
     animal->state = kOffering;
     frames(1);
     ASSERT_EQ(animal->state, kOffering);
-    tap(sauna->x, sauna->y);
+    press(sauna->x, sauna->y);  // released off the button, so the hall stays
+    move(sauna->x, sauna->y + 300);
+    release(sauna->x, sauna->y + 300);
     EXPECT_EQ(animal->state, kOffering);
+    EXPECT_EQ(screen(), "rm_bath00");
     animal->x = 200;
     animal->y = 600;
     tap(animal->x, animal->y - 10);

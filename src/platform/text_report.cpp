@@ -1,6 +1,7 @@
 #include "platform/text_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace purlo {
 
@@ -21,8 +22,11 @@ void TextRecorder::text(const TextDraw& d) {
     t.bottom = t.top + h;
     if (!texts_.empty()) {
         DrawnText& last = texts_.back();
+        // An outline's copies stand a few units around the text itself.
+        constexpr double kOutlineReach = 12;
         if (last.text == t.text && last.font == t.font && last.xscale == t.xscale &&
-            last.yscale == t.yscale) {
+            last.yscale == t.yscale && std::abs(last.left - t.left) <= kOutlineReach &&
+            std::abs(last.top - t.top) <= kOutlineReach) {
             last.left = std::min(last.left, t.left);
             last.top = std::min(last.top, t.top);
             last.right = std::max(last.right, t.right);
