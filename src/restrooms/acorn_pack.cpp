@@ -32,7 +32,7 @@ double ownedSum(const std::vector<Row>& rows) {
 }
 
 constexpr Color kPackTextOutline{80, 50, 30};
-constexpr double kTextGap = 74;    // the amount's line below the pack's centre
+constexpr double kTextGap = 74;  // the amount's line below the pack's centre
 
 }  // namespace
 
