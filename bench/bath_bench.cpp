@@ -1,9 +1,13 @@
 // One frame of the busiest bath hall: the 50-seat crystal bath full of
 // animals cycling through their states, a player tapping offering animals,
-// every kind of flying reward and effect in flight and the item tray full.
+// every kind of flying reward and effect in flight and the item tray full,
+// with all four showers taking visitors, the cleaning cat and every
+// decoration of the hall bought.
 // Logic only (headless, the null renderer), and logic plus offscreen drawing;
 // both also as shares of the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -46,12 +50,15 @@ struct Hall {
         std::filesystem::path dir = std::filesystem::exists("/dev/shm")
                                         ? std::filesystem::path("/dev/shm")
                                         : std::filesystem::temp_directory_path();
-        rt.storage = Storage((dir / "purlo_bath_bench").string());
+        // One folder per process, so benchmarks run side by side do not share saves.
+        rt.storage = Storage((dir / ("purlo_bath_bench_" + std::to_string(::getpid()))).string());
         std::filesystem::create_directories(rt.storage.dir());
         registerFonts(rt);
         registerUi(rt);
         registerBath(rt);
         gs().selectedBath = 33;
+        // The cleaning cat (row 0), the four showers (1-4) and the shampoo (5).
+        for (int row = 0; row <= 5; ++row) gs().restRoomState[row].owned = 1;
         for (auto& a : gs().animalState) a.unlocked = 1;
         rt.gotoScreen("rm_bath00");
         // Warm up: every animal through its first bath.
