@@ -58,25 +58,6 @@ std::vector<UpgradeRowSpec> rest1Rows(const UpgradeScreenDef& def) {
     return out;
 }
 
-std::string toRest() {
-    return kScreenRestUpgrade;
-}
-std::string toRest1() {
-    return kScreenRestUpgrade1;
-}
-std::string toSauna() {
-    return kScreenSaunaUpgrade;
-}
-std::string toRest3() {
-    return kScreenRestUpgrade3;
-}
-std::string toBg() {
-    return kScreenBgUpgrade;
-}
-std::string toCloth() {
-    return kScreenClothUpgrade;
-}
-
 }  // namespace
 
 std::string restRoom2UpgradeScreen() {
@@ -91,8 +72,8 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      5,
      "obj_restUpgradeController",
      "obj_upgradeMarkingBlockRest",
-     {"obj_gotoRest2UpgradeLeft", toRest1},
-     {"obj_gotoSaunaUpgrade", toSauna},
+     {"obj_gotoRest2UpgradeLeft", kScreenRestUpgrade1},
+     {"obj_gotoSaunaUpgrade", kScreenSaunaUpgrade},
      nullptr,
      nullptr,
      -1,
@@ -110,8 +91,8 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      6,
      "obj_rest1UpgradeController",
      "obj_upgradeMarkingBlockRest1",
-     {"obj_gotoRest1UpgradeLeft", restRoom2UpgradeScreen},
-     {"obj_gotoRest1UpgradeRight", toRest},
+     {"obj_gotoRest1UpgradeLeft", nullptr},
+     {"obj_gotoRest1UpgradeRight", kScreenRestUpgrade},
      nullptr,
      nullptr,
      -1,
@@ -131,8 +112,8 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      111,
      "obj_rest2UpgradeController",
      "obj_upgradeMarkingBlockRest2",
-     {"obj_gotoBgRoomUpgrade", toBg},
-     {"obj_gotoRest2Upgrade", toRest1},
+     {"obj_gotoBgRoomUpgrade", kScreenBgUpgrade},
+     {"obj_gotoRest2Upgrade", kScreenRestUpgrade1},
      nullptr,
      nullptr,
      -1,
@@ -150,8 +131,8 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      92,
      "obj_saunaUpgradeController",
      "obj_upgradeMarkingBlockSauna",
-     {"obj_gotoRestUpgrade", toRest},
-     {"obj_gotoSaunaRoomRight", toRest3},
+     {"obj_gotoRestUpgrade", kScreenRestUpgrade},
+     {"obj_gotoSaunaRoomRight", kScreenRestUpgrade3},
      &GameState::saunaUnlock,
      "obj_saunBuyPanel",
      101,
@@ -169,7 +150,7 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      122,
      "obj_rest3UpgradeController",
      "obj_upgradeMarkingBlockRest3",
-     {"obj_gotoRestRoom3Left", toSauna},
+     {"obj_gotoRestRoom3Left", kScreenSaunaUpgrade},
      {},
      &GameState::restRoom3Unlock,
      "obj_restRoom3BuyPanelOpion",
@@ -188,8 +169,8 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      102,
      "obj_bgController",
      "obj_upgradeMarkingBlockBg",
-     {"obj_gotoClothUpgradeLeft", toCloth},
-     {"obj_gotoRest3Upgrade", restRoom2UpgradeScreen},
+     {"obj_gotoClothUpgradeLeft", kScreenClothUpgrade},
+     {"obj_gotoRest3Upgrade", nullptr},
      nullptr,
      nullptr,
      -1,
@@ -208,7 +189,7 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      "obj_clothUpgradeContoller",
      "obj_upgradeMarkingBlockCloth",
      {},
-     {"obj_gotoBgRoomUpgradeRight", toBg},
+     {"obj_gotoBgRoomUpgradeRight", kScreenBgUpgrade},
      nullptr,
      nullptr,
      -1,
@@ -335,6 +316,10 @@ constexpr double kNoticeX = kScreenW / 2, kNoticeY = 560;
 constexpr double kNoticeDepth = -100;
 constexpr double kNoticeTextWidth = 380;
 
+// rm_restUpgrade2Ready's arrows: left to the backgrounds, right to rest room 1.
+const UpgradeArrow kReadyArrows[2] = {{"obj_gotoBgRoomUpgradeReady", kScreenBgUpgrade},
+                                      {"obj_gotoRest2UpgradeReady", kScreenRestUpgrade1}};
+
 void createArrows(const UpgradeArrow& left, const UpgradeArrow& right) {
     if (left.kind) rt().create(left.kind, kHeaderLeftX, kHeaderButtonY);
     if (right.kind) rt().create(right.kind, kHeaderRightX, kHeaderButtonY);
@@ -388,7 +373,7 @@ void UpgradeReadyController::onCreate() {
         return;
     }
     enterUpgradeScreen(kScreenRestUpgrade2Ready);
-    createArrows({"obj_gotoBgRoomUpgradeReady", toBg}, {"obj_gotoRest2UpgradeReady", toRest1});
+    createArrows(kReadyArrows[0], kReadyArrows[1]);
     rt().create("obj_rest2UpgradeReadyPanel", kNoticeX, kNoticeY, kNoticeDepth);
 }
 
@@ -508,17 +493,17 @@ void UpgradeChainArrow::onCreate() {
 }
 
 bool UpgradeChainArrow::available() const {
-    return screenBuilt(target_());
+    return screenBuilt(arrow_.to());
 }
 
 void UpgradeChainArrow::onClick() {
-    const std::string target = target_();
+    const std::string target = arrow_.to();
     if (screenBuilt(target)) rt().gotoScreen(target);
 }
 
 void UpgradeChainArrow::dumpFields(nlohmann::json& out) const {
     obj_superBtn::dumpFields(out);
-    out["toRoom"] = target_();
+    out["toRoom"] = arrow_.to();
 }
 
 void UpgradeNoticePanel::onCreate() {
@@ -556,6 +541,17 @@ void UpgradeNoticePanel::onDraw() {
 
 // --- Registration -------------------------------------------------------------------------------
 
+namespace {
+
+void registerArrow(Runtime& r, const UpgradeArrow& arrow, bool left) {
+    if (!arrow.kind) return;
+    r.registry.add(arrow.kind, "", left ? art::kUpgradeArrowLeft : art::kUpgradeArrowRight,
+                   [arrow, left] { return std::make_unique<UpgradeChainArrow>(arrow, left); },
+                   {kClickSound});
+}
+
+}  // namespace
+
 void registerUpgradeScreens(Runtime& r) {
     for (const UpgradeScreenDef& def : kUpgradeScreens) {
         const UpgradeScreenDef* d = &def;
@@ -569,15 +565,8 @@ void registerUpgradeScreens(Runtime& r) {
             r.registry.add(k.button, "", art::kUpgradeOK,
                            [d] { return std::make_unique<UpgradeButton>(*d); }, {kClickSound});
         }
-        for (const UpgradeArrow* a : {&def.left, &def.right}) {
-            if (!a->kind) continue;
-            const bool left = a == &def.left;
-            auto target = a->target;
-            r.registry.add(
-                a->kind, "", left ? art::kUpgradeArrowLeft : art::kUpgradeArrowRight,
-                [target, left] { return std::make_unique<UpgradeChainArrow>(target, left); },
-                {kClickSound});
-        }
+        registerArrow(r, def.left, true);
+        registerArrow(r, def.right, false);
         if (def.noticeKind) {
             const int text = def.noticeText;
             r.registry.add(def.noticeKind, "", art::kUpgradeNotice,
@@ -587,11 +576,8 @@ void registerUpgradeScreens(Runtime& r) {
         addTableScreen(r, def.screen, [controller](Runtime& rt) { rt.create(controller); });
     }
     r.registry.add<UpgradeReadyController>("obj_rest2UpradeReadyControlller");
-    r.registry.add("obj_gotoBgRoomUpgradeReady", "", art::kUpgradeArrowLeft,
-                   [] { return std::make_unique<UpgradeChainArrow>(toBg, true); }, {kClickSound});
-    r.registry.add("obj_gotoRest2UpgradeReady", "", art::kUpgradeArrowRight,
-                   [] { return std::make_unique<UpgradeChainArrow>(toRest1, false); },
-                   {kClickSound});
+    registerArrow(r, kReadyArrows[0], true);
+    registerArrow(r, kReadyArrows[1], false);
     r.registry.add("obj_rest2UpgradeReadyPanel", "", art::kUpgradeNotice,
                    [] { return std::make_unique<UpgradeNoticePanel>(114); });
     addTableScreen(r, kScreenRestUpgrade2Ready,

@@ -38,6 +38,10 @@ namespace purlo {
 
 class Runtime;
 
+// Rest room 2's screen of the chain: rm_restUpgrade2 once rest room 2 is open,
+// rm_restUpgrade2Ready before.
+std::string restRoom2UpgradeScreen();
+
 enum class UpgradeBehaviour { BuyOnce, BuySelect, BuySwitch };
 enum class UpgradeCurrency { Acorns, Gold };
 // The facility tables the screens sell from.
@@ -65,10 +69,12 @@ struct UpgradeRowSpec {
 };
 struct UpgradeScreenDef;
 
-// A chain arrow: its kind and the screen it leads to (computed on release).
+// A chain arrow: its kind and the screen it leads to; null for rest room 2's
+// screen, which depends on whether the room is open.
 struct UpgradeArrow {
     const char* kind = nullptr;  // null: no arrow on this side
-    std::string (*target)() = nullptr;
+    const char* target = nullptr;
+    std::string to() const { return target ? target : restRoom2UpgradeScreen(); }
 };
 
 struct UpgradeScreenDef {
@@ -100,10 +106,6 @@ struct UpgradeScreenDef {
 extern const std::vector<UpgradeScreenDef> kUpgradeScreens;
 // The definition of `screen`; null for a screen that is not an upgrade screen.
 const UpgradeScreenDef* upgradeScreenDef(const std::string& screen);
-
-// Rest room 2's screen of the chain: rm_restUpgrade2 once rest room 2 is open,
-// rm_restUpgrade2Ready before.
-std::string restRoom2UpgradeScreen();
 
 // The behaviour of a row's button on a screen.
 UpgradeBehaviour upgradeBehaviour(const UpgradeScreenDef& def, int row);
@@ -180,14 +182,14 @@ class UpgradeButton : public ScrollListButton {
 // A chain arrow in the header.
 class UpgradeChainArrow : public obj_superBtn {
   public:
-    explicit UpgradeChainArrow(std::string (*target)(), bool left) : target_(target), left_(left) {}
+    UpgradeChainArrow(UpgradeArrow arrow, bool left) : arrow_(arrow), left_(left) {}
     void onCreate() override;
     void onClick() override;
     bool available() const override;
     void dumpFields(nlohmann::json& out) const override;
 
   private:
-    std::string (*target_)();
+    UpgradeArrow arrow_;
     bool left_;
 };
 

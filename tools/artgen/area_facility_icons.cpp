@@ -161,55 +161,27 @@ void door(cairo_t* cr, bool fancy) {
     f.render(cr);
 }
 
-// What frame N of spr_facilIcon shows: a furniture picture, or a drawing.
-const char* const kFacilDecor[46] = {
-    nullptr,
-    "spr_showerSet",
-    "spr_showerSet",
-    "spr_showerSet",
-    "spr_showerSet",
-    "spr_shampoo",
-    "spr_carpet",
-    "spr_bushBall",
-    "spr_fishBell",
-    "spr_trashBox",
-    "spr_washStand",
-    "spr_mirror",
-    "spr_fan",
-    "spr_centerChair",
-    "spr_towelDesk",
-    "spr_weighter",
-    "spr_towel",
-    "spr_leftCabinet",
-    "spr_tvTable",
-    "spr_tv",
-    "spr_dryMachine",
-    "spr_scaler",
-    "spr_robotCleaner",
-    "spr_japangi",
-    "spr_aircon",
-    "spr_elecChair",
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    "spr_waterMachine",
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+// The frames of spr_facilIcon that show a furniture picture; the others are
+// baths or drawings of their own.
+struct DecorIcon {
+    int row;
+    const char* picture;
 };
+constexpr DecorIcon kFacilDecor[] = {
+    {1, "spr_showerSet"},    {2, "spr_showerSet"},     {3, "spr_showerSet"}, {4, "spr_showerSet"},
+    {5, "spr_shampoo"},      {6, "spr_carpet"},        {7, "spr_bushBall"},  {8, "spr_fishBell"},
+    {9, "spr_trashBox"},     {10, "spr_washStand"},    {11, "spr_mirror"},   {12, "spr_fan"},
+    {13, "spr_centerChair"}, {14, "spr_towelDesk"},    {15, "spr_weighter"}, {16, "spr_towel"},
+    {17, "spr_leftCabinet"}, {18, "spr_tvTable"},      {19, "spr_tv"},       {20, "spr_dryMachine"},
+    {21, "spr_scaler"},      {22, "spr_robotCleaner"}, {23, "spr_japangi"},  {24, "spr_aircon"},
+    {25, "spr_elecChair"},   {35, "spr_waterMachine"},
+};
+
+const char* decorIconOf(int row) {
+    for (const DecorIcon& d : kFacilDecor)
+        if (d.row == row) return d.picture;
+    return nullptr;
+}
 
 // Rows 26-33 and 37-42 are the baths, in the bath pictures' order; their seats.
 int bathIndex(int row) {
@@ -226,8 +198,8 @@ void facilIcon(cairo_t* cr, int row) {
         badgeText(cr, std::to_string(kBathSeats[b]), pal::teal);
         return;
     }
-    if (kFacilDecor[row]) {
-        decor(cr, kFacilDecor[row]);
+    if (const char* picture = decorIconOf(row)) {
+        decor(cr, picture);
         if (row >= 1 && row <= 4) badgeText(cr, std::to_string(row), pal::blue);
         return;
     }
