@@ -314,7 +314,7 @@ namespace {
 
 constexpr double kNoticeX = kScreenW / 2, kNoticeY = 560;
 constexpr double kNoticeDepth = -100;
-constexpr double kNoticeTextWidth = 380;
+constexpr double kNoticeTextWidth = 380, kNoticeTextDY = 50, kNoticeTextScale = 1.2;
 
 // rm_restUpgrade2Ready's arrows: left to the backgrounds, right to rest room 1.
 const UpgradeArrow kReadyArrows[2] = {{"obj_gotoBgRoomUpgradeReady", kScreenBgUpgrade},
@@ -518,25 +518,8 @@ void UpgradeNoticePanel::onDraw() {
     d.halign = HAlign::Center;
     d.valign = VAlign::Middle;
     d.color = kWhite;
-    const std::string text = langText(text_);
-    // One line after another, each fitted to the panel's field.
-    std::vector<std::string> lines;
-    std::string line;
-    for (char ch : text) {
-        if (ch == '#') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    lines.push_back(line);
-    const double step = 56;
-    double ly = y + 50 - step * (static_cast<double>(lines.size()) - 1) / 2;
-    for (const std::string& l : lines) {
-        drawFittedLabel(x, ly, l, kNoticeTextWidth);
-        ly += step;
-    }
+    // The lines under the hanging sign, shrunk together when one is too wide.
+    drawFittedLabel(x, y + kNoticeTextDY, langText(text_), kNoticeTextWidth, kNoticeTextScale);
 }
 
 // --- Registration -------------------------------------------------------------------------------
