@@ -128,6 +128,27 @@ TEST_F(RestRoomPlay, TapsOnThePackEveryFrameNeverPayMoreThanItHolds) {
     EXPECT_GE(dump("taps.json")["money"], 50);
 }
 
+TEST_F(RestRoomPlay, TheRoomFollowsWhatIsOwnedAndOpen) {
+    std::string s = std::string(kEnter) + "set restRoom2Unlock 1\nframes 1\ndump open.json\n" +
+                    "goto rm_bath00\nframes 2\ngoto rm_restRoom\nframes 2\ndump next.json\n";
+    for (int r = 0; r < 10; ++r) s += "set animalState " + std::to_string(r) + " unlocked 1\n";
+    s += "frames 1\ndump ten.json\nset squidSelect 0\ngoto rm_bath00\nframes 2\n"
+         "goto rm_restRoom\nframes 2\ndump off.json\n";
+    ASSERT_EQ(play("room", s), 0);
+    EXPECT_EQ(fields(dump("open.json"), "obj_restDotoriPack")["maximum"], 2500);
+    EXPECT_EQ(fields(dump("next.json"), "obj_restDotoriPack")["maximum"], 5000)
+        << "rest room 2 raises the cap at the next screen start";
+    const json ten = dump("ten.json");
+    EXPECT_TRUE((*entity(ten, "obj_restTrophy10"))["visible"].get<bool>());
+    EXPECT_FALSE((*entity(ten, "obj_restTrophy20"))["visible"].get<bool>());
+    const json off = dump("off.json");
+    for (const char* k :
+         {"obj_squidGameAnimal00", "obj_squidGameAnimal01", "obj_squidGameAnimal02"}) {
+        EXPECT_FALSE((*entity(off, k))["visible"].get<bool>()) << k;
+        EXPECT_EQ(fields(off, k)["empty"], 1) << k;
+    }
+}
+
 // --- The master's trip -----------------------------------------------------------------
 
 TEST_F(RestRoomPlay, ATripShowsSixtyMinutesAndReturnsAtExactlyAnHour) {

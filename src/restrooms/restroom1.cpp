@@ -38,75 +38,76 @@ constexpr double kTrophyX0 = 170, kTrophyStep = 36, kTrophyY = 538;
 
 // --- Residents --------------------------------------------------------------------------
 
-enum class ResidentRule { Seat, Seat01, Vending, Costume };
+// A resident's look: its frame, animation speed and whether it is empty.
+struct Look {
+    int frame = 0;
+    double speed = 0;
+    bool empty = false;
+};
+
+constexpr double kSlowSpeeds[3] = {0.05, 0.08, 0.11};
+
+bool chairOwned() {
+    return owned(kChairRow);
+}
+bool vendingOwned() {
+    return owned(kVendingRow);
+}
+bool costumesOn() {
+    return gs().squidSelect == 1;
+}
+
+// The looks drawn at every screen start.
+Look seatLook(Rng& rng) {
+    const int d = rng.irandom(8);  // 0..3 an animal, 4..8 the towel left behind
+    return {d <= 3 ? d : 4, 0, false};
+}
+Look seat01Look(Rng& rng) {
+    return {0, kSlowSpeeds[0], rng.irandom(1) == 1};
+}
+Look vendingLook(Rng& rng) {
+    return {0, kSlowSpeeds[1], rng.irandom(3) != 0};
+}
+Look costumeLook(Rng& rng) {
+    const double speed = kSlowSpeeds[rng.irandom(2)];
+    return {0, speed, rng.irandom(3) == 0 || !costumesOn()};
+}
 
 struct ResidentRow {
     const char* kind;
     const char* picture;
-    ResidentRule rule;
+    bool (*shown)();
+    Look (*look)(Rng&);
     double x, y;
 };
 
-// The chair stands in the middle of the room, the vending machine at the
+// The seated pair by the chair, the guest at the vending machine at the back
 // right; the costume players stand about the floor.
-constexpr ResidentRow kResidents[] = {
-    {"obj_seatAnimals", kSeatAnimalsPicture, ResidentRule::Seat, 250, 318},
-    {"obj_seatAnimals01", kSeatAnimals01Picture, ResidentRule::Seat01, 318, 344},
-    {"obj_japangiAnimals", kJapangiAnimalPicture, ResidentRule::Vending, 452, 268},
-    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], ResidentRule::Costume, 150, 700},
-    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], ResidentRule::Costume, 420, 672},
-    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], ResidentRule::Costume, 520, 790},
+const ResidentRow kResidents[] = {
+    {"obj_seatAnimals", kSeatAnimalsPicture, chairOwned, seatLook, 250, 318},
+    {"obj_seatAnimals01", kSeatAnimals01Picture, chairOwned, seat01Look, 318, 344},
+    {"obj_japangiAnimals", kJapangiAnimalPicture, vendingOwned, vendingLook, 452, 268},
+    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], costumesOn, costumeLook, 150, 700},
+    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], costumesOn, costumeLook, 420, 672},
+    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], costumesOn, costumeLook, 520, 790},
 };
-
-constexpr double kSlowSpeeds[3] = {0.05, 0.08, 0.11};
 
 class ObjResident : public RestResident {
   public:
     explicit ObjResident(const ResidentRow& r) : row_(r) {}
     void onCreate() override {
         sprite = row_.picture;
-        animSpeed = 0;
         depth = -y;
         chooseLook();
     }
 
   protected:
-    bool shown() const override {
-        switch (row_.rule) {
-            case ResidentRule::Seat:
-            case ResidentRule::Seat01:
-                return owned(kChairRow);
-            case ResidentRule::Vending:
-                return owned(kVendingRow);
-            case ResidentRule::Costume:
-                return gs().squidSelect == 1;
-        }
-        return false;
-    }
+    bool shown() const override { return row_.shown(); }
     void chooseLook() override {
-        Rng& rng = rt().rng;
-        frame = 0;
-        animSpeed = 0;
-        empty = false;
-        switch (row_.rule) {
-            case ResidentRule::Seat: {
-                const int d = rng.irandom(8);
-                frame = d <= 3 ? d : 4;
-                break;
-            }
-            case ResidentRule::Seat01:
-                empty = rng.irandom(1) == 1;
-                animSpeed = kSlowSpeeds[0];
-                break;
-            case ResidentRule::Vending:
-                empty = rng.irandom(3) != 0;
-                animSpeed = kSlowSpeeds[1];
-                break;
-            case ResidentRule::Costume:
-                animSpeed = kSlowSpeeds[rng.irandom(2)];
-                empty = rng.irandom(3) == 0 || gs().squidSelect != 1;
-                break;
-        }
+        const Look l = row_.look(rt().rng);
+        frame = l.frame;
+        animSpeed = l.speed;
+        empty = l.empty;
     }
 
   private:

@@ -19,14 +19,6 @@ obj_rewardedVideo* keeper() {
     return rt().findFirstAs<obj_rewardedVideo>(kRewardedVideoKind);
 }
 
-// The live entity with this id on the current screen (or a global one).
-Entity* entityOnScreen(long long id) {
-    if (id < 0) return nullptr;
-    for (Entity* e : rt().all())
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 // What each event of the service does besides the reward, one row per event
 // (the same whichever screen is shown).
 struct EventRule {
@@ -146,7 +138,7 @@ void obj_rewardedVideo::onStep() {
 
 VideoReceiver* obj_rewardedVideo::receiverOnScreen() const {
     if (offerScreen != rt().currentScreen()) return nullptr;
-    return dynamic_cast<VideoReceiver*>(entityOnScreen(receiver));
+    return dynamic_cast<VideoReceiver*>(entityById(receiver));
 }
 
 void obj_rewardedVideo::grant(const std::string& network) {
@@ -208,7 +200,7 @@ void obj_videoOfferPopup::adopt(Entity* e) {
 
 void obj_videoOfferPopup::onDestroy() {
     for (long long id : buttons_)
-        if (Entity* e = entityOnScreen(id)) e->destroy();
+        if (Entity* e = entityById(id)) e->destroy();
     buttons_.clear();
 }
 
@@ -217,7 +209,7 @@ void obj_videoOfferPopup::dumpFields(nlohmann::json& out) const {
 }
 
 obj_videoOfferPopup* obj_videoOfferOKBtn::popup() const {
-    return dynamic_cast<obj_videoOfferPopup*>(entityOnScreen(popupID));
+    return dynamic_cast<obj_videoOfferPopup*>(entityById(popupID));
 }
 
 bool obj_videoOfferOKBtn::available() const {

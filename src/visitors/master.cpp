@@ -182,48 +182,55 @@ void obj_masterController::away() {
     }
 }
 
+namespace {
+
+// The pool the master brings a result from: its table, its two draws and the
+// popup that shows the result.
+template <typename Row>
+struct ResultPool {
+    std::vector<Row>& rows;
+    int (*levelUp)(PickCaller*);
+    int (*discover)(PickCaller*);
+    const char* popup;
+};
+
+// A level-up when every animal of the pool is found or the first one still
+// hidden (in row order) needs more reputation; otherwise a discovery attempt,
+// which the draw turns into a level-up when its chance fails.
+template <typename Row>
+void pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
+    bool levelUp = true;
+    for (const Row& a : pool.rows)
+        if (a.unlocked == 0) {
+            levelUp = a.requiredReputation > gs().reputation;
+            break;
+        }
+    if (levelUp) {
+        pool.levelUp(&c);
+    } else {
+        c.resultType = 1;
+        pool.discover(&c);
+    }
+    scr_gameSave();
+    rt().create(pool.popup, kPopupX, kPopupY, kPopupDepth);
+}
+
+}  // namespace
+
 void obj_masterController::comeBack() {
     GameState& g = gs();
     if (Entity* master = entityById(masterID)) master->visible = true;
     // The trip is over once its result is drawn: a restart while the result
     // popup is open does not bring a second result.
     g.masterStartSecond = -1;
-    const bool sauna = g.saunaUnlock == 1 && rt().rng.irandom(2) == 0;
-    if (!sauna) {
-        bool levelUp = discoveredAnimalCount() >= static_cast<int>(g.animalState.size());
-        if (!levelUp) {
-            for (const AnimalRow& a : g.animalState)
-                if (a.unlocked == 0) {
-                    levelUp = a.requiredReputation > g.reputation;
-                    break;
-                }
-        }
-        if (levelUp) {
-            scr_pickAnimalAlready(this);
-        } else {
-            resultType = 1;
-            scr_pickAnimal(this);
-        }
-        scr_gameSave();
-        rt().create(kMasterResultPopupKind, kPopupX, kPopupY, kPopupDepth);
-    } else {
-        bool levelUp = discoveredSaunaAnimalCount() >= static_cast<int>(g.animalSaunaState.size());
-        if (!levelUp) {
-            for (const SaunaAnimalRow& a : g.animalSaunaState)
-                if (a.unlocked == 0) {
-                    levelUp = a.requiredReputation > g.reputation;
-                    break;
-                }
-        }
-        if (levelUp) {
-            scr_pickSaunaAnimalAlready(this);
-        } else {
-            resultType = 1;
-            scr_pickSaunaAnimal(this);
-        }
-        scr_gameSave();
-        rt().create(kMasterResultSaunaPopupKind, kPopupX, kPopupY, kPopupDepth);
-    }
+    if (g.saunaUnlock == 1 && rt().rng.irandom(2) == 0)
+        pickResult(ResultPool<SaunaAnimalRow>{g.animalSaunaState, scr_pickSaunaAnimalAlready,
+                                              scr_pickSaunaAnimal, kMasterResultSaunaPopupKind},
+                   *this);
+    else
+        pickResult(ResultPool<AnimalRow>{g.animalState, scr_pickAnimalAlready, scr_pickAnimal,
+                                         kMasterResultPopupKind},
+                   *this);
     state = kMasterResult;
 }
 

@@ -347,17 +347,10 @@ void build(Area& a) {
         a.pictures.push_back(p);
     }
 
-    Picture cat;
-    cat.name = "spr_restRoomCat";
-    cat.frames = 8;
-    cat.width = 140;
-    cat.height = 150;
-    cat.xorigin = 74;
-    cat.yorigin = 142;
+    Picture cat = catPicture("spr_restRoomCat", 8);
     cat.draw = [](cairo_t* cr, int f) {
         const double phase = 2 * 3.14159265358979323846 * f / 8;
-        ellipse(cr, 76, 141, 28, 5);
-        fillFlat(cr, alpha(pal::outline, 0.18));
+        catShadow(cr, 28);
         CatLook look;
         look.fur = pal::charcoal;
         look.fur2 = pal::white;
@@ -365,7 +358,7 @@ void build(Area& a) {
         look.coat = pal::rose;
         look.outfit = CatOutfit::Apron;
         look.broom = true;
-        drawCat(cr, look, 74, 142, 1.0, phase);
+        drawCat(cr, look, kCatFeetX, kCatFeetY, 1.0, phase);
     };
     a.pictures.push_back(cat);
 }

@@ -270,8 +270,7 @@ void drawFlame(cairo_t* cr, int look, int frame) {
 
 // --- The fire worker ----------------------------------------------------------------------
 
-constexpr int kCatW = 140, kCatH = 150;
-constexpr double kFeetX = 74, kFeetY = 142;
+constexpr double kFeetX = kCatFeetX, kFeetY = kCatFeetY;
 
 CatLook fireWorker() {
     CatLook l;
@@ -284,20 +283,8 @@ CatLook fireWorker() {
     return l;
 }
 
-Picture catPicture(const char* name, int frames) {
-    Picture p;
-    p.name = name;
-    p.frames = frames;
-    p.width = kCatW;
-    p.height = kCatH;
-    p.xorigin = kFeetX;
-    p.yorigin = kFeetY;
-    return p;
-}
-
 void shadow(cairo_t* cr) {
-    ellipse(cr, kFeetX + 2, kFeetY - 1, 30, 5);
-    fillFlat(cr, alpha(pal::outline, 0.18));
+    catShadow(cr);
 }
 
 // A round fan held up, waving the fire.

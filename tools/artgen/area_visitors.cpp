@@ -39,23 +39,10 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kCatW = 140, kCatH = 150;
-constexpr double kFeetX = 74, kFeetY = 142;
-
-Picture catPicture(const std::string& name, int frames) {
-    Picture p;
-    p.name = name;
-    p.frames = frames;
-    p.width = kCatW;
-    p.height = kCatH;
-    p.xorigin = kFeetX;
-    p.yorigin = kFeetY;
-    return p;
-}
+constexpr double kFeetX = kCatFeetX, kFeetY = kCatFeetY;
 
 void floorShadow(cairo_t* cr) {
-    ellipse(cr, kFeetX + 2, kFeetY - 1, 28, 5);
-    fillFlat(cr, alpha(pal::outline, 0.18));
+    catShadow(cr, 28);
 }
 
 void note(cairo_t* cr, double x, double y) {

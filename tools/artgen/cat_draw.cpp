@@ -724,4 +724,20 @@ void drawSleepingCat(cairo_t* cr, const CatLook& k, double x, double y, double s
     cairo_restore(cr);
 }
 
+Picture catPicture(const std::string& name, int frames) {
+    Picture p;
+    p.name = name;
+    p.frames = frames;
+    p.width = kCatFrameW;
+    p.height = kCatFrameH;
+    p.xorigin = kCatFeetX;
+    p.yorigin = kCatFeetY;
+    return p;
+}
+
+void catShadow(cairo_t* cr, double rx) {
+    ellipse(cr, kCatFeetX + 2, kCatFeetY - 1, rx, 5);
+    fillFlat(cr, alpha(pal::outline, 0.18));
+}
+
 }  // namespace artgen

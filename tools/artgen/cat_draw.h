@@ -6,8 +6,11 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "canvas.h"
 #include "outfits.h"
+#include "registry.h"
 
 namespace artgen {
 
@@ -25,6 +28,15 @@ struct CatLook {
     // `towel` (the master cat's outfits, outfits.h).
     const Outfit* wear = nullptr;
 };
+
+// The frame every standing cat picture shares: 140 x 150 with its origin
+// between the feet, so the entity's y is the floor line.
+constexpr int kCatFrameW = 140, kCatFrameH = 150;
+constexpr double kCatFeetX = 74, kCatFeetY = 142;
+// A picture of `frames` such frames (the caller sets `draw`).
+Picture catPicture(const std::string& name, int frames);
+// The soft floor shadow under a standing cat, `rx` wide.
+void catShadow(cairo_t* cr, double rx = 30);
 
 // The master cat in outfit row `row` (0-10; any other row wears row 0).
 CatLook masterCatLook(int row);
