@@ -83,6 +83,16 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
            << "tap 281 700\ntap 203 493\nframes 2\ntap 404 740\n"
            << shot << "goto rm_bath00\n"
            << shot;
+    // The sauna at work: its decorations, the fire lit, guests walking in,
+    // sweating and wishing, a snack on the grill, the help, the worker's
+    // offer, and the fire dying.
+    script << "set saunaUnlock 1\n";
+    for (int row : {0, 1, 2, 3, 5, 11}) script << "set saunaRoomState " << row << " owned 1\n";
+    script << "goto rm_sauna\nframes 2\ntap 276 790\nseconds 6\nscreenshot /dev/null\n"
+              "drag 50 960 276 760 8\ntap 276 790\nseconds 16\nscreenshot /dev/null\n"
+              "tap 540 960\nframes 2\nscreenshot /dev/null\ntap 40 128\nframes 2\n"
+              "screenshot /dev/null\ntap 40 128\ntap 452 800\nframes 2\nscreenshot /dev/null\n"
+              "back\nset fireKeep 1\nframes 3\nscreenshot /dev/null\n";
     // Every language has its own title and help pictures.
     for (const char* lang :
          {"ko-KR", "en-US", "ja-JP", "zh-CN", "zh-TW", "es-US", "pt-BR", "ru-RU", "vi-VN"}) {

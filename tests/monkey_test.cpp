@@ -7,6 +7,12 @@
 // numbers, a level outside 1..40, progress that shrinks, animals on seats the
 // bath does not have, seated twice or with fields out of range, a tray that
 // does not match the held items or its page, effects that never arrive.
+// In the sauna (opened by a richer save, reached through the bath hall's
+// go-to button or bought on its opening screen) the player feeds the fire,
+// puts snacks on the grill and offers them to the guests; the checks there
+// are seats held once (seat 8 by animal 11 alone), guests of unlocked rows
+// on the seats their rows hold, a fire within its firewood's maximum, grill
+// places holding raw snacks only, and the tray against the held snacks.
 //
 // The play is cut into legs, each a fresh start on the same save folder, so
 // each leg's first dump must hold what the previous leg ended with. Later
@@ -102,13 +108,19 @@ constexpr Point kSeats10[] = {{190, 550}, {290, 530}, {390, 560}, {150, 610}, {2
 // buttons, the goal panel's OK and the level-up popup's OK; the list screens'
 // header arrows and the buttons of the first four upgrade rows; in rest room 1
 // the master, the bell, the tickets, the pack, the sleeping worker and the
-// popups' OK, No and result OK.
+// popups' OK, No and result OK; in the sauna the stove, the fire worker,
+// the help and the opening screen's buy button.
 constexpr Point kButtons[] = {
-    {288, 513}, {288, 745}, {291, 759}, {500, 1000}, {60, 35},   {150, 35},  {320, 35},
-    {500, 35},  {506, 150}, {506, 290}, {506, 430},  {160, 402}, {416, 402}, {160, 517},
-    {416, 517}, {160, 632}, {416, 632}, {160, 747},  {416, 747}, {288, 702}, {273, 543},
-    {62, 115},  {514, 115}, {463, 255}, {463, 485},  {463, 715}, {463, 945}, {281, 700},
-    {404, 740}, {470, 890}, {96, 890},  {488, 570},  {203, 493}, {351, 492}, {273, 493}};
+    {288, 513}, {288, 745}, {291, 759}, {500, 1000}, {60, 35},   {150, 35},  {320, 35},  {500, 35},
+    {506, 150}, {506, 290}, {506, 430}, {160, 402},  {416, 402}, {160, 517}, {416, 517}, {160, 632},
+    {416, 632}, {160, 747}, {416, 747}, {288, 702},  {273, 543}, {62, 115},  {514, 115}, {463, 255},
+    {463, 485}, {463, 715}, {463, 945}, {281, 700},  {404, 740}, {470, 890}, {96, 890},  {488, 570},
+    {203, 493}, {351, 492}, {273, 493}, {276, 790},  {452, 800}, {40, 128},  {313, 439}};
+
+// Seats of the sauna, where its guests sit.
+constexpr Point kSaunaSeats[] = {{170, 210}, {80, 310},  {50, 420},  {60, 530},
+                                 {270, 350}, {500, 330}, {520, 420}, {330, 640},
+                                 {410, 180}, {70, 660},  {510, 650}, {510, 510}};
 
 constexpr const char* kAdEvents[] = {"loaded", "failed", "opened", "rewarded", "closed"};
 
@@ -267,6 +279,20 @@ class Monkey {
             set("restRoomState " + std::to_string(dice_.range(6, 25)) + " owned", 1);
         if (dice_.chance(0.4)) set("coupon", dice_.range(0, 5));
         if (dice_.chance(0.3)) set("money", last["money"].get<double>() + dice_.range(0, 2000000));
+        // The sauna open, sometimes with its worker, better firewood (or a
+        // value a damaged save might hold) and a stock of snacks.
+        if (last["saunaUnlock"] == 1 || dice_.chance(0.5)) {
+            set("saunaUnlock", 1);
+            if (dice_.chance(0.5)) set("saunaRoomState 11 owned", 1);
+            const double woods[] = {6, 7, 10, 12, 14, 11, 0, 99};
+            set("selectedFireWork", woods[dice_.below(8)]);
+            for (int r = 0; r < 10; ++r)
+                if (dice_.chance(0.5))
+                    set("itemSaunaState " + std::to_string(r) + " count", dice_.range(0, 12));
+            set("isSaunaItemBlockChanged", 1);
+            for (int n = dice_.range(0, 10); n > 0; --n)
+                set("animalSaunaState " + std::to_string(dice_.range(2, 31)) + " unlocked", 1);
+        }
         const double level = last["achievementLevel"].get<double>();
         const double levels[] = {level, level, 3, 19, 20, 21, 39};
         if (double to = levels[dice_.below(7)]; to > level) set("achievementLevel", to);
@@ -343,11 +369,52 @@ class Monkey {
                 line(std::string(kind) + " " + num(p.x) + " " + num(p.y));
                 if (dice_.chance(0.5)) wait(dice_.range(1, 20));
             }
+        } else if (roll < 94 + 2 && dice_.chance(0.5)) {
+            saunaAct();
         } else if (roll < 96) {
             line(std::string("ad ") + kAdEvents[dice_.below(5)]);
             wait(dice_.range(0, 5));
         } else {
             wait(dice_.range(0, 3));
+        }
+    }
+
+    // What a player does in the sauna: feed the fire, put snacks on the
+    // grill, offer them to guests, wake the worker.
+    void saunaAct() {
+        // Mostly by the bath hall's go-to button (the sauna's opening screen
+        // while it is closed), then a few things there.
+        if (dice_.chance(0.6)) {
+            line("goto rm_bath00");
+            wait(dice_.range(1, 20));
+            tap(jitter({506, 430}, 10));
+            wait(dice_.range(2, 30));
+        }
+        for (int n = dice_.range(1, 6); n > 0; --n) {
+            saunaThing();
+            wait(dice_.range(0, 240));
+        }
+        dump();
+    }
+    void saunaThing() {
+        const Point stove{276 + dice_.real(-60, 60), 790 + dice_.real(-60, 60)};
+        const int roll = dice_.below(6);
+        if (roll == 0) {
+            for (int n = dice_.range(1, 8); n > 0; --n) {
+                tap(stove);
+                if (dice_.chance(0.5)) wait(dice_.range(0, 70));
+            }
+        } else if (roll <= 2) {
+            if (dice_.chance(0.3)) tap({540, 960});
+            drag(trayBlock(), {stove.x, stove.y - 40}, dice_.range(3, 20));
+        } else if (roll <= 4) {
+            if (dice_.chance(0.6)) tap({540, 960});
+            const Point s = kSaunaSeats[dice_.below(12)];
+            drag(trayBlock(), jitter({s.x, s.y - 45}, 20), dice_.range(3, 20));
+        } else {
+            tap(jitter({452, 800}, 20));
+            wait(dice_.range(1, 30));
+            tap(dice_.chance(0.5) ? Point{203, 493} : Point{351, 492});
         }
     }
 
@@ -453,6 +520,8 @@ class Checker {
         if (!isWhole(coupon) || coupon.get<double>() < 0) fail("coupon is " + coupon.dump());
         if (d["isItemAlba"] != 0 && d["isItemAlba"] != 1)
             fail("isItemAlba is " + d["isItemAlba"].dump());
+        if (screen == "rm_sauna") saunaRoom(d);
+        seatColumn(d);
     }
 
     // Each broken state once, in the order first seen: where it was first
@@ -662,6 +731,85 @@ class Checker {
         }
     }
 
+    // The seat column of the sauna animals: each seat held once, seat 8 by
+    // animal 11 alone (outside the sauna too: leaving it keeps the seats).
+    void seatColumn(const json& d) {
+        const json& rows = d["animalSaunaState"];
+        std::set<double> held;
+        for (std::size_t r = 0; rows.is_array() && r < rows.size(); ++r) {
+            const json& seat = rows[r]["seat"];
+            if (seat == -1) continue;
+            if (!isWhole(seat) || seat.get<double>() < 0 || seat.get<double>() > 11)
+                fail("sauna animal " + num(r) + " holds seat " + seat.dump());
+            else if (!held.insert(seat.get<double>()).second)
+                fail("two sauna animals hold seat " + seat.dump());
+            if ((r == 11) != (seat == 8))
+                fail("sauna animal " + num(r) + " holds seat " + seat.dump());
+        }
+    }
+
+    void saunaRoom(const json& d) {
+        const json& rows = d["animalSaunaState"];
+        std::map<std::string, int> count;
+        std::vector<json> blocks;
+        json arrow;
+        for (const json& e : d["entities"]) {
+            const std::string kind = e.value("kind", "");
+            const json& f = e["fields"];
+            ++count[kind];
+            if (kind == "obj_saunaItemBlock") blocks.push_back(e);
+            if (kind == "obj_saunaItemRightArrow") arrow = f;
+            const bool walker = kind.rfind("obj_saunaWalkAnimal", 0) == 0;
+            const bool sitter = kind.rfind("obj_saunaSeatAnimal", 0) == 0;
+            if (!walker && !sitter) continue;
+            const json& row = f["animalIndex"];
+            if (!isWhole(row) || row.get<double>() < 0 || row.get<double>() > 31) {
+                fail(kind + " has no sauna animal row: " + row.dump());
+                continue;
+            }
+            const json& a = rows[static_cast<std::size_t>(row.get<double>())];
+            if (a["unlocked"] != 1) fail(kind + " of an undiscovered row is in the sauna");
+            if (a["seat"] != f["seatIndex"])
+                fail(kind + " on seat " + f["seatIndex"].dump() + " but its row holds " +
+                     a["seat"].dump());
+            if (sitter) {
+                static const std::set<json> states = {-1, "normal", 0, 1, 11, 2, 22, "out"};
+                if (!states.count(f["state"])) fail(kind + " is in state " + f["state"].dump());
+                const json& wish = f["choosedItem"];
+                if (!isWhole(wish) || wish.get<double>() < 5 || wish.get<double>() > 9)
+                    fail(kind + " wishes for snack " + wish.dump());
+            }
+        }
+        const double keep = d["fireKeep"].is_number() ? d["fireKeep"].get<double>() : -1;
+        if (keep < 0 || keep > 1020) fail("fireKeep is " + d["fireKeep"].dump());
+        const double fire = d["fireTime"].is_number() ? d["fireTime"].get<double>() : 2000;
+        if (fire > 1020) fail("fireTime is " + d["fireTime"].dump());
+        for (const json& b : d["bakeState"]) {
+            const json& item = b["bakeItem"];
+            if (item != -1 && (!isWhole(item) || item.get<double>() < 0 || item.get<double>() > 4))
+                fail("a grill place holds " + item.dump());
+        }
+        for (const char* k :
+             {"obj_saunaRoomController", "obj_saunaAnimalsController", "obj_fireWork",
+              "obj_fireLevel", "obj_saunaTimer", "obj_saunaItemController",
+              "obj_saunaItemRightArrow", "obj_archivementController", "obj_guiMenuBtn"})
+            if (count[k] != 1) fail(num(count[k]) + " " + k + " in the sauna");
+        // With no rebuild pending: one slot per held snack.
+        if (d["isSaunaItemBlockChanged"] != 0) return;
+        std::multiset<double> shown, held;
+        for (const json& b : blocks) shown.insert(b["fields"]["index"].get<double>());
+        const json& items = d["itemSaunaState"];
+        for (std::size_t r = 0; r < items.size(); ++r)
+            if (items[r]["count"].is_number() && items[r]["count"].get<double>() > 0)
+                held.insert(static_cast<double>(r));
+        if (shown != held) fail("the sauna tray does not show the held snacks");
+        bool baked = false;
+        for (double r : held) baked = baked || r >= 5;
+        if (arrow.is_object() && arrow["disabled"] == baked)
+            fail(std::string("the sauna tray arrow is ") +
+                 (baked ? "off with baked snacks held" : "on with no baked snack held"));
+    }
+
     void animal(const json& d, const std::string& kind, const json& f, int seats) {
         const std::string who = kind + " (row " + f["animalID"].dump() + ")";
         const json& pos = f["bathPosID"];
@@ -697,13 +845,25 @@ class Checker {
     std::map<std::string, double> high_;
 };
 
-// What a save holds, as a dump shows it.
+// What a save holds, as a dump shows it: rewards still in flight count, since
+// they are credited (and saved) when the game ends before they arrive.
 json progressOf(const json& d) {
     json p = json::object();
     for (const char* f :
          {"money", "goldMoney", "reputation", "achievementLevel", "firstGame", "selectedBath",
           "BGM", "SFX", "isItemAlba", "saunaUnlock", "fireKeep", "isAllTrophy"})
         p[f] = d[f];
+    for (const json& e : d["entities"]) {
+        const std::string kind = e.value("kind", "");
+        const json& f = e["fields"];
+        const char* into = kind == "obj_dotoriEffect" || kind == "obj_dotoriFastEffect" ? "money"
+                           : kind == "obj_goldEffect"        ? "goldMoney"
+                           : kind == "obj_heartMovingEffect" ? "reputation"
+                                                             : nullptr;
+        const json& v = f.contains("money") ? f["money"] : f["reputation"];
+        if (into && v.is_number() && p[into].is_number())
+            p[into] = p[into].get<double>() + v.get<double>();
+    }
     auto cols = [&](const char* t, std::vector<const char*> names) {
         json rows = json::array();
         for (const json& r : d[t]) {
