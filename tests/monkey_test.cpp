@@ -293,6 +293,21 @@ class Monkey {
             for (int n = dice_.range(0, 10); n > 0; --n)
                 set("animalSaunaState " + std::to_string(dice_.range(2, 31)) + " unlocked", 1);
         }
+        // Rest rooms 2 and 3 furnished (a crane to play, tube animals to float).
+        if (dice_.chance(0.35)) {
+            set("restRoom2Unlock", 1);
+            for (int n = dice_.range(1, 10); n > 0; --n)
+                set("restRoom2State " + std::to_string(dice_.below(19)) + " owned", 1);
+            if (dice_.chance(0.6)) set("restRoom2State 16 owned", 1);
+            set("goldMoney", last["goldMoney"].get<double>() + dice_.range(0, 60));
+        }
+        if (dice_.chance(0.25)) {
+            set("restRoom3Unlock", 1);
+            for (int n = dice_.range(1, 8); n > 0; --n)
+                set("restRoom3State " + std::to_string(dice_.below(12)) + " owned", 1);
+            for (int n = dice_.range(0, 5); n > 0; --n)
+                set("tubeAnimalState " + std::to_string(dice_.below(6)) + " owned", 1);
+        }
         const double level = last["achievementLevel"].get<double>();
         const double levels[] = {level, level, 3, 19, 20, 21, 39};
         if (double to = levels[dice_.below(7)]; to > level) set("achievementLevel", to);
@@ -522,6 +537,8 @@ class Checker {
             fail("isItemAlba is " + d["isItemAlba"].dump());
         if (screen == "rm_sauna") saunaRoom(d);
         seatColumn(d);
+        if (screen == "rm_restRoom2") restRoom2(d, count);
+        if (screen == "rm_restRoom3") pool(d);
     }
 
     // Each broken state once, in the order first seen: where it was first
@@ -545,6 +562,36 @@ class Checker {
                 return;
             }
         failures.push_back({what, where_, 1});
+    }
+
+    // One crane popup at most, a result naming a discovered animal, the
+    // machine busy exactly while a play or its result is under way.
+    void restRoom2(const json& d, std::map<std::string, int>& count) {
+        if (count["obj_cranePopup"] > 1 || count["obj_cranePopupResult"] > 1)
+            fail("more than one crane popup");
+        for (const json& e : d["entities"]) {
+            if (e.value("kind", "") != "obj_cranePopupResult") continue;
+            const json& f = e["fields"];
+            const double row = f["resultAnimalID"].get<double>();
+            const bool sauna = f["whereAnimal"] == 1;
+            const json& table = d[sauna ? "animalSaunaState" : "animalState"];
+            if (row >= 0 && (!isWhole(f["resultAnimalID"]) || row >= table.size() ||
+                             table[static_cast<std::size_t>(row)]["unlocked"] != 1))
+                fail("the crane caught animal " + num(row) + " that is not discovered");
+        }
+    }
+
+    // Every tube animal floats at most once at a time, each of an owned row.
+    void pool(const json& d) {
+        std::set<double> floating;
+        for (const json& e : d["entities"]) {
+            if (e.value("kind", "") != "obj_tubeAnimal") continue;
+            const double idx = e["fields"]["idx"].get<double>();
+            if (!floating.insert(idx).second) fail("tube animal " + num(idx) + " floats twice");
+            if (!isWhole(e["fields"]["idx"]) || idx < 0 || idx > 5 ||
+                d["tubeAnimalState"][static_cast<std::size_t>(idx)]["owned"] != 1)
+                fail("tube animal " + num(idx) + " floats without being unlocked");
+        }
     }
 
     void counter(const json& d, const std::string& name) {
