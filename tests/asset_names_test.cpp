@@ -65,6 +65,18 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
         if (screen == "rm_start") continue;
         script << "goto " << screen << "\nseconds 2\nscreenshot /dev/null\n";
     }
+    // Rest rooms 2 and 3 furnished, every resident's look in turn, the crane's
+    // popups and the tube animals (with each visit drawing new looks).
+    script << "set restRoom2Unlock 1\nset restRoom3Unlock 1\nset goldMoney 100\n";
+    for (int row = 0; row < 19; ++row) script << "set restRoom2State " << row << " owned 1\n";
+    for (int row = 0; row < 12; ++row) script << "set restRoom3State " << row << " owned 1\n";
+    for (int row = 0; row < 6; ++row) script << "set tubeAnimalState " << row << " owned 1\n";
+    for (int visit = 0; visit < 6; ++visit)
+        script << "goto rm_restRoom2\nframes 3\nscreenshot /dev/null\n"
+               << "goto rm_restRoom3\nframes 3\nscreenshot /dev/null\n";
+    script << "seconds 40\nscreenshot /dev/null\n"
+           << "goto rm_restRoom2\nframes 3\ntap 290 714\nframes 3\nscreenshot /dev/null\n"
+           << "tap 203 493\nseconds 4\nscreenshot /dev/null\n";
     // The main menu and the options over the bath hall.
     script << "goto rm_bath00\nseconds 1\nback\nframes 30\nscreenshot /dev/null\n";
     // Rest room 1's popups: the master's, a ticket used (its animation, the

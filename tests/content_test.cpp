@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -277,6 +278,46 @@ TEST_F(ShippedTexts, UpgradeScreenTextsFitTheirBoxesInEveryLanguage) {
             }
             TTF_CloseFont(font);
         }
+    TTF_Quit();
+}
+
+// Rest rooms 2 and 3 and the crane: where each text of the general table is
+// drawn, in which style, and the box it must fit once shrunk to the box's
+// width as the fitted labels do. `drawScale` is the scale the game draws it
+// at before fitting; none may end below half its size.
+TEST_F(ShippedTexts, RestRoomTwoAndThreeTextsFitTheirBoxesInEveryLanguage) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    struct Box {
+        const char* where;
+        int text;
+        TextStyle style;
+        double width, height;
+        double drawScale = 1;
+    };
+    const Box boxes[] = {
+        {"rest room 2 offer panel", 114, TextStyle::DescNormal, 480, 140},
+        {"rest room 3 offer panel", 120, TextStyle::DescNormal, 480, 140},
+        {"opening panels' buy button", 31, TextStyle::MenuBtn, 120, 50},
+        {"crane play popup", 112, TextStyle::DescNormal, 414, 106, 0.9},
+        {"crane result: caught", 113, TextStyle::DescNormal, 460, 33, 0.85},
+        // On the go-to button's light band (30 high), outline included.
+        {"rest room 3 go-to button", 122, TextStyle::DescNormal, 112, 40},
+        {"tube row, locked", 123, TextStyle::ShopFont, 364, 70},
+    };
+    for (const Box& b : boxes)
+        for (int lang = 1; lang <= 11; ++lang) {
+            const std::string text = gs().langData.text(b.text, lang);
+            const TextSize t = measure(b.style, lang, text);
+            ASSERT_GT(t.w, 0) << b.where;
+            const double w = t.w * b.drawScale, h = t.h * b.drawScale;
+            const double fit = w > b.width ? b.width / w : 1;
+            EXPECT_LE(h * fit, b.height + 0.5)
+                << b.where << " (text " << b.text << ") in " << kLangMembers[lang] << " is "
+                << h * fit << " high: \"" << text << "\"";
+            EXPECT_GE(fit * b.drawScale, 0.5) << b.where << " (text " << b.text << ") in "
+                                              << kLangMembers[lang] << " shrinks to " << fit;
+        }
+    sdl::FontLibrary::instance().closeAll();
     TTF_Quit();
 }
 

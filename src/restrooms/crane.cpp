@@ -30,6 +30,11 @@ constexpr int kLockedFrame = 2;
 constexpr Color kNameColour{255, 214, 120};
 constexpr double kTextWidth = 460;
 constexpr double kPopupCX = 278;
+// The play popup: the question, then the price, above the buttons (top 168).
+constexpr double kAskTextY = 70, kAskTextScale = 0.9;
+constexpr double kPriceY = 140, kPriceIconScale = 0.7;
+// The result's three lines under the animal, above its OK button (top 248).
+constexpr double kResultLineY = 166, kResultLineStep = 30, kResultLineScale = 0.85;
 
 object392* theCrane() {
     return rt().findFirstAs<object392>(kCraneKind);
@@ -202,9 +207,11 @@ void obj_cranePopup::onDraw() {
     drawSelf();
     scr_descNormalStyle();
     const double width = gs().langCode == 1 ? kTextWidth : kTextWidth * 0.9;
-    drawFittedLabel(x + kPopupCX, y + 86, langText(112), width);
-    rt().drawSprite(kGoldAcornIcon, 0, x + kPopupCX - 36, y + 158);
-    drawLabel(x + kPopupCX + 14, y + 158, " -10");
+    drawFittedLabel(x + kPopupCX, y + kAskTextY, langText(112), width, kAskTextScale);
+    // The price under the question, clear of the buttons.
+    rt().drawSprite(kGoldAcornIcon, 0, x + kPopupCX - 30, y + kPriceY, kPriceIconScale,
+                    kPriceIconScale);
+    drawLabel(x + kPopupCX + 12, y + kPriceY, " -10");
 }
 
 void obj_cranePopupOKbtn::onPress() {
@@ -257,15 +264,18 @@ void obj_cranePopupResult::onDraw() {
     drawSelf();
     const CraneCatch c{resultAnimalID, whereAnimal};
     const double cx = x + kPopupCX;
-    if (std::string pic = cranePicture(c); !pic.empty()) rt().drawSprite(pic, 0, cx, y + 112);
+    if (std::string pic = cranePicture(c); !pic.empty()) rt().drawSprite(pic, 0, cx, y + 116);
     scr_descNormalStyle();
     rt().drawState.color = kNameColour;
     drawFittedLabel(cx, y + 36, craneName(c), kTextWidth);
     rt().drawState.color = kWhite;
-    drawFittedLabel(cx, y + 178, langText(113), kTextWidth);
     const double step = std::floor(craneVisits(c) / 10);
-    drawFittedLabel(cx, y + 208, langText(37) + " UP! (LV" + numberText(step) + ")", kTextWidth);
-    drawFittedLabel(cx, y + 238, langText(8) + " +" + numberText(craneWorth(c)), kTextWidth);
+    const std::string lines[] = {langText(113),
+                                 langText(37) + " UP! (LV" + numberText(step) + ")",
+                                 langText(8) + " +" + numberText(craneWorth(c))};
+    for (int i = 0; i < 3; ++i)
+        drawFittedLabel(cx, y + kResultLineY + i * kResultLineStep, lines[i], kTextWidth,
+                        kResultLineScale);
 }
 
 void obj_cranePopupResult::dumpFields(nlohmann::json& out) const {

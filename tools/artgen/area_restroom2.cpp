@@ -542,7 +542,10 @@ void build(Area& a) {
     a.pictures.push_back(still("spr_cranePopupResult", 556, 330, 0, 0,
                                [](cairo_t* cr) { drawCranePopup(cr, true); }));
     // The play button has a third, locked frame for too few gold acorns.
-    a.pictures.push_back(room::buyButton("spr_cranePlayBtn", 150, 70, pal::green));
+    a.pictures.push_back(room::dimmableButton(
+        "spr_cranePlayBtn", 150, 70, pal::green, [](cairo_t* cr, const ui::Rect& f, bool dim) {
+            ui::iconCheck(cr, f.cx(), f.cy(), f.h * 0.72, dim ? pal::silver : pal::white);
+        }));
     a.pictures.push_back(ui::buttonPicture(
         "spr_craneNoBtn", 150, 70, pal::rose,
         [](cairo_t* cr, ui::Rect f) { ui::iconCross(cr, f.cx(), f.cy(), f.h * 0.7); }));

@@ -244,24 +244,32 @@ inline Picture offerPanel(const char* name, Color rim, Color field,
     return p;
 }
 
-// A buy button of three frames: 0 normal, 1 pressed, 2 dimmed (too early or
-// too dear); the game writes its label on it.
-inline Picture buyButton(const char* name, int w, int h, Color base) {
+// A button of three frames: 0 normal, 1 pressed, 2 dimmed (too early, too
+// dear, locked); `face` draws on the face with the frame's base colour.
+inline Picture dimmableButton(const char* name, int w, int h, Color base,
+                              std::function<void(cairo_t*, const ui::Rect&, bool dim)> face) {
     Picture p = ui::buttonFrame(name, w, h);
     p.frames = 3;
     p.draw = [=](cairo_t* cr, int frame) {
-        const Color c = frame == 2 ? mix(base, pal::grey, 0.75) : base;
+        const bool dim = frame == 2;
+        const Color c = dim ? mix(base, pal::grey, 0.75) : base;
         ui::Rect f = ui::button(cr, w, h, c, frame == 1);
-        double s = f.h * 0.5;
-        ui::badge(cr, f.x + f.h * 0.55, f.cy(), s * 0.62, frame == 2 ? pal::silver : pal::lemon);
-        // a small acorn in the badge
-        piece(cr, oval(f.x + f.h * 0.55, f.cy() + s * 0.12, s * 0.3, s * 0.34),
-              frame == 2 ? pal::grey : pal::caramel, kOutlineSmall * 0.7);
-        piece(cr,
-              rrect(f.x + f.h * 0.55 - s * 0.34, f.cy() - s * 0.34, s * 0.68, s * 0.26, s * 0.12),
-              frame == 2 ? pal::slate : pal::cocoa, kOutlineSmall * 0.7);
+        if (face) face(cr, f, dim);
     };
     return p;
+}
+
+// A buy button: an acorn badge at the left; the game writes its label on it.
+inline Picture buyButton(const char* name, int w, int h, Color base) {
+    return dimmableButton(name, w, h, base, [](cairo_t* cr, const ui::Rect& f, bool dim) {
+        const double s = f.h * 0.5;
+        ui::badge(cr, f.x + f.h * 0.55, f.cy(), s * 0.62, dim ? pal::silver : pal::lemon);
+        piece(cr, oval(f.x + f.h * 0.55, f.cy() + s * 0.12, s * 0.3, s * 0.34),
+              dim ? pal::grey : pal::caramel, kOutlineSmall * 0.7);
+        piece(cr,
+              rrect(f.x + f.h * 0.55 - s * 0.34, f.cy() - s * 0.34, s * 0.68, s * 0.26, s * 0.12),
+              dim ? pal::slate : pal::cocoa, kOutlineSmall * 0.7);
+    });
 }
 
 }  // namespace artgen::room
