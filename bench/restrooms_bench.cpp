@@ -1,0 +1,194 @@
+// One frame of the busiest rest rooms 2 and 3: every facility bought, every
+// resident showing, the crane playing and its light blinking, all six tube
+// animals afloat with their ripples, and every kind of flying reward and
+// effect in flight. Logic only (headless, the null renderer), and logic plus
+// offscreen drawing; both also as shares of the 16.7 ms frame budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "game/game.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "restrooms/crane.h"
+#include "restrooms/restroom2.h"
+#include "restrooms/restroom3.h"
+#include "state/game_state.h"
+#include "state/startup.h"
+#include "text/fonts.h"
+#include "text/lang.h"
+#include "ui/effects.h"
+#include "ui/screens.h"
+
+namespace {
+
+using namespace purlo;
+
+constexpr double kFrameBudgetNs = 1e9 / 60.0;
+constexpr DateTime kStart = 20454.375;
+
+// The save folder in memory-backed storage where there is one; removed after
+// the runtime is gone (effects in flight credit, and save, as they go).
+struct SaveFolder {
+    std::filesystem::path dir =
+        (std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path()) /
+        "purlo_restrooms_bench";
+    SaveFolder() { std::filesystem::create_directories(dir); }
+    ~SaveFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+struct Room {
+    VirtualClock clock{kStart};
+    SaveFolder folder;
+    Runtime rt;
+    long long frame = 0;
+    bool pool = false;
+
+    explicit Room(const char* screen) : rt(services()) {
+        setCurrentRuntime(&rt);
+        std::string error;
+        rt.assets.load(artDir(), error);
+        gs() = GameState{};
+        loadLanguageFile(dataDir() + "/Language.json", error);
+        gs().langCode = 2;
+        buildStartState(kStart);
+        rt.storage = Storage(folder.dir.string());
+        registerFonts(rt);
+        registerGame(rt);
+        gs().restRoom2Unlock = gs().restRoom3Unlock = gs().saunaUnlock = 1;
+        for (auto& r : gs().restRoom2State) r.owned = 1;
+        for (auto& r : gs().restRoom3State) r.owned = 1;
+        for (auto& t : gs().tubeAnimalState) t.owned = 1;
+        for (auto& a : gs().animalState) a.unlocked = 1;
+        gs().goldMoney = 1e9;
+        // A player who bought everything is at the last level: no level toast
+        // is made frame after frame as the crane's catches raise the counts.
+        gs().achievementLevel = 40;
+        pool = std::string(screen) == kScreenRestRoom3;
+        rt.gotoScreen(screen);
+        rt.step();
+        showEveryResident();
+        for (int i = 0; i < 10 * kFps; ++i) play();
+    }
+    ~Room() { setCurrentRuntime(nullptr); }
+
+    Services services() {
+        Services s;
+        s.clock = &clock;
+        return s;
+    }
+
+    // The busiest visit: every resident with a look, none left empty.
+    void showEveryResident() {
+        auto show = [&](std::span<const ResidentRow> rows) {
+            for (const ResidentRow& row : rows)
+                for (Entity* e : rt.all(row.kind)) {
+                    const auto look = std::find_if(row.looks.begin(), row.looks.end(),
+                                                   [](const char* l) { return l != nullptr; });
+                    if (look == row.looks.end()) continue;
+                    e->sprite = *look;
+                    e->visible = true;
+                }
+        };
+        show(pool ? restRoom3Residents() : restRoom2Residents());
+    }
+
+    // All six tube animals afloat, spread across the pool.
+    void fillPool() {
+        for (int row = 0; row < 6; ++row) {
+            auto& floating = gs().tubeExistList;
+            if (std::find(floating.begin(), floating.end(), row) != floating.end()) continue;
+            auto* t = rt.createAs<obj_tubeAnimal>(kTubeAnimalKind, -150 + row * 150, 766, -766);
+            if (!t) continue;
+            t->idx = row;
+            floating.push_back(row);
+        }
+    }
+
+    // One frame: the crane kept playing, the pool kept full, and a fresh set
+    // of every effect kind now and then, so that about six of each are in flight.
+    void play() {
+        ++frame;
+        if (pool) {
+            fillPool();
+        } else if (auto* crane = rt.findFirstAs<object392>(kCraneKind)) {
+            // Each catch acknowledged at once, and the next play started.
+            if (rt.instanceExists(kCraneResultKind)) {
+                rt.destroyAll(kCraneResultKind);
+                crane->settle();
+            }
+            if (crane->state == 0) crane->play();
+        }
+        if (frame % 10 == 0) {
+            double x = 60 + (frame * 37) % 460, y = 300 + (frame * 53) % 600;
+            scr_flyAcorn(x, y, 5);
+            scr_flyAcornFast(x, y, 5);
+            scr_flyGold(x, y, 1);
+            scr_flyHeart(x, y, 3);
+            scr_plusText(x, y, 5);
+            scr_plusGoldText(x, y, 1);
+            scr_repuText(x, y, 3);
+            scr_heartBurst(x, y);
+            scr_clickBurst(x, y);
+        }
+        rt.step();
+    }
+};
+
+void report(benchmark::State& state, std::chrono::nanoseconds total, Room& room) {
+    double perFrame =
+        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
+    state.counters["ns_per_frame"] = perFrame;
+    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
+    state.counters["entities"] = static_cast<double>(room.rt.all().size());
+    state.counters["tubes"] = static_cast<double>(room.rt.instanceCount(kTubeAnimalKind));
+}
+
+void logic(benchmark::State& state, const char* screen) {
+    Room room(screen);
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        room.play();
+        room.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
+    }
+    report(state, std::chrono::steady_clock::now() - t0, room);
+}
+
+void offscreen(benchmark::State& state, const char* screen) {
+    std::string error;
+    sdl::init(false, error);
+    Room room(screen);
+    auto target = sdl::makeOffscreenRenderer(room.rt.assets, room.rt.fonts());
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        room.play();
+        room.rt.draw(*target);
+    }
+    report(state, std::chrono::steady_clock::now() - t0, room);
+}
+
+void BM_RestRoom2Logic(benchmark::State& state) {
+    logic(state, kScreenRestRoom2);
+}
+void BM_RestRoom2Offscreen(benchmark::State& state) {
+    offscreen(state, kScreenRestRoom2);
+}
+void BM_RestRoom3Logic(benchmark::State& state) {
+    logic(state, kScreenRestRoom3);
+}
+void BM_RestRoom3Offscreen(benchmark::State& state) {
+    offscreen(state, kScreenRestRoom3);
+}
+BENCHMARK(BM_RestRoom2Logic);
+BENCHMARK(BM_RestRoom2Offscreen);
+BENCHMARK(BM_RestRoom3Logic);
+BENCHMARK(BM_RestRoom3Offscreen);
+
+}  // namespace
