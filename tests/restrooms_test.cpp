@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_screens/tube_rows.h"
 #include "game/game.h"
 #include "platform/null_services.h"
 #include "platform/runtime.h"
@@ -20,6 +21,7 @@
 #include "save/save.h"
 #include "state/game_state.h"
 #include "state/startup.h"
+#include "support/fake_ads.h"
 #include "support/scenario.h"
 #include "ui/levels.h"
 #include "ui/screens.h"
@@ -34,6 +36,7 @@ class RestRooms : public ::testing::Test {
         dir = scenario::freshTestDir();
         resetSaveSession();
         r = std::make_unique<Runtime>();
+        r->setAds(&ads);
         setCurrentRuntime(r.get());
         r->fixedSeed = 1;
         r->storage = Storage(dir.string());
@@ -68,6 +71,15 @@ class RestRooms : public ::testing::Test {
         frames(1);
     }
     std::string screen() const { return r->currentScreen(); }
+    // What the next start reads back: fresh start values, then the save.
+    void reload() {
+        const int lang = gs().langCode;
+        gs() = GameState{};
+        resetSaveSession();
+        gs().langCode = lang;
+        buildStartState(r->now());
+        scr_gameLoad();
+    }
     NullAudio& audio() { return dynamic_cast<NullAudio&>(r->audio()); }
     long clicks() const {
         auto& a = dynamic_cast<NullAudio&>(r->audio());
@@ -91,6 +103,7 @@ class RestRooms : public ::testing::Test {
         return s;
     }
 
+    FakeAds ads;
     std::unique_ptr<Runtime> r;
     std::filesystem::path dir;
 };
@@ -246,9 +259,7 @@ TEST_F(RestRooms, AnOpenedRoomIsSavedAndTheBackKeyLeavesTheOpeningScreen) {
     ASSERT_EQ(screen(), kScreenRestRoom2);
     EXPECT_EQ(gs().currentRoom, kScreenRestRoom2);
     // What the next start reads back.
-    gs() = GameState{};
-    resetSaveSession();
-    scr_gameLoad();
+    reload();
     EXPECT_EQ(gs().restRoom2Unlock, 1);
     EXPECT_EQ(gs().money, 10000);
 }
@@ -500,6 +511,170 @@ TEST_F(RestRooms, OddSavedValuesNeitherCrashNorShowAnything) {
     frames(60 * 10);
     for (Entity* e : r->all(kTubeAnimalKind)) EXPECT_EQ(dynamic_cast<obj_tubeAnimal*>(e)->idx, 0);
     SUCCEED();
+}
+
+// --- Rest room 3's upgrade screen ---------------------------------------------------
+
+class RestUpgrade3 : public RestRooms {
+  protected:
+    void SetUp() override {
+        RestRooms::SetUp();
+        gs().restRoom3Unlock = 1;
+        gs().currentRoom = kScreenRestRoom3;
+        enter(kScreenRestUpgrade3);
+    }
+    TubeUpgradeButton* tubeButton(int row) {
+        for (Entity* e : r->all(kTubeRowKinds.button))
+            if (auto* b = dynamic_cast<TubeUpgradeButton*>(e); b && b->index == row) return b;
+        return nullptr;
+    }
+    Entity* facilityButton(int row) {
+        for (Entity* e : r->all("obj_upgradeOKRest3"))
+            if (auto* b = dynamic_cast<ScrollListButton*>(e); b && b->index == row) return b;
+        return nullptr;
+    }
+    void ad(AdEventType t) {
+        r->postAdEvent({t, t == AdEventType::VideoCompleted ? "fallback" : "main", ""});
+        frames(1);
+    }
+    long shows() const { return std::count(ads.calls.begin(), ads.calls.end(), "show"); }
+    double owned(int row) const {
+        return gs().tubeAnimalState[static_cast<std::size_t>(row)].owned;
+    }
+};
+
+TEST_F(RestUpgrade3, TheListHoldsTheTwelveFacilitiesThenTheSixTubeAnimals) {
+    EXPECT_EQ(r->instanceCount("obj_upgradeBlockRest3"), 12);
+    EXPECT_EQ(r->instanceCount(kTubeRowKinds.row), 6);
+    auto* ctl = firstAs<ScrollListController>("obj_rest3UpgradeController");
+    ASSERT_NE(ctl, nullptr);
+    EXPECT_EQ(ctl->yPos, 18);
+    EXPECT_EQ(gs().facilRoomLocation, 7);
+    // Tube row 0 is unlocked from the first start: dimmed, no label.
+    EXPECT_TRUE(tubeButton(0)->dimmed());
+    EXPECT_EQ(tubeButton(0)->label(), -1);
+    for (int row = 1; row < 6; ++row) EXPECT_FALSE(tubeButton(row)->dimmed()) << row;
+    EXPECT_FALSE(r->instanceExists("obj_restRoom3BuyPanelOpion"));
+}
+
+TEST_F(RestUpgrade3, BuildingTheListClearsTheRecordedRow) {
+    gs().adsTubeAnimalsIdx = 4;
+    enter(kScreenRestRoom3);
+    enter(kScreenRestUpgrade3);
+    EXPECT_EQ(gs().adsTubeAnimalsIdx, -1);
+}
+
+TEST_F(RestUpgrade3, PressingAnUnlockedTubeRowStartsNoVideo) {
+    ads.loaded = true;
+    ad(AdEventType::Loaded);
+    tubeButton(0)->onClick();
+    EXPECT_EQ(shows(), 0);
+    EXPECT_EQ(gs().adsTubeAnimalsIdx, -1);
+}
+
+TEST_F(RestUpgrade3, WithoutAVideoALockedRowOnlyAsksForOne) {
+    ads.calls.clear();
+    tubeButton(3)->onClick();
+    EXPECT_EQ(shows(), 0);
+    EXPECT_EQ(ads.loads(), 1);
+    EXPECT_EQ(gs().adsTubeAnimalsIdx, -1);
+    // On iOS the second network's video is shown instead, and its completion unlocks.
+    r->platform = PlatformId::Ios;
+    ads.fallbackReady = true;
+    tubeButton(3)->onClick();
+    EXPECT_EQ(std::count(ads.calls.begin(), ads.calls.end(), "fallbackShow"), 1);
+    EXPECT_EQ(gs().adsTubeAnimalsIdx, 3);
+    r->postAdEvent({AdEventType::VideoCompleted, "fallback", ""});
+    frames(1);
+    EXPECT_EQ(owned(3), 1);
+}
+
+TEST_F(RestUpgrade3, ARewardAfterASecondRowsVideoStartedUnlocksThatRow) {
+    ads.loaded = true;
+    ad(AdEventType::Loaded);
+    tubeButton(1)->onClick();
+    ads.loaded = true;
+    ad(AdEventType::Loaded);
+    tubeButton(2)->onClick();
+    EXPECT_EQ(shows(), 2);
+    EXPECT_EQ(gs().adsTubeAnimalsIdx, 2);
+    ad(AdEventType::Rewarded);
+    ASSERT_TRUE(r->instanceExists(kTubeAnimalPopupKind));
+    EXPECT_EQ(owned(2), 1);
+    EXPECT_EQ(owned(1), 0);
+    ad(AdEventType::Closed);
+    // The unlocked row now looks bought and is kept by the next start.
+    EXPECT_TRUE(tubeButton(2)->dimmed());
+    reload();
+    EXPECT_EQ(gs().tubeAnimalState[2].owned, 1);
+}
+
+TEST_F(RestUpgrade3, AdEventsInAnyOrderGrantOneRowAtMostOnce) {
+    const std::vector<std::vector<AdEventType>> orders = {
+        {AdEventType::Closed, AdEventType::Rewarded},
+        {AdEventType::Rewarded, AdEventType::Rewarded, AdEventType::Closed},
+        {AdEventType::Opened, AdEventType::Failed, AdEventType::Rewarded, AdEventType::Closed,
+         AdEventType::Rewarded},
+        {AdEventType::VideoCompleted, AdEventType::Closed},
+    };
+    int row = 1;
+    for (const auto& order : orders) {
+        SCOPED_TRACE(row);
+        ads.loaded = true;
+        ad(AdEventType::Loaded);
+        tubeButton(row)->onClick();
+        for (AdEventType t : order) ad(t);
+        const bool rewardedBeforeClose = order.front() == AdEventType::Rewarded ||
+                                         (order.size() > 2 && order[2] == AdEventType::Rewarded);
+        EXPECT_EQ(owned(row), rewardedBeforeClose ? 1 : 0);
+        EXPECT_LE(r->instanceCount(kTubeAnimalPopupKind), 1);
+        for (Entity* p : r->all(kTubeAnimalPopupKind)) p->destroy();
+        frames(1);
+        ++row;
+    }
+    // Rows that were never asked for stay locked.
+    EXPECT_EQ(owned(5), 0);
+}
+
+TEST_F(RestUpgrade3, FacilitiesAreBoughtWithGoldAcornsOnce) {
+    gs().goldMoney = 15;
+    const double reputation = gs().reputation;
+    Entity* towel = facilityButton(0);
+    Entity* aloe = facilityButton(1);
+    ASSERT_NE(towel, nullptr);
+    tap(*towel);
+    EXPECT_EQ(gs().restRoom3State[0].owned, 1);
+    EXPECT_EQ(gs().goldMoney, 5);
+    EXPECT_EQ(gs().reputation, reputation + 15000);
+    tap(*towel);
+    tap(*aloe);  // 30 gold acorns: too dear
+    EXPECT_EQ(gs().goldMoney, 5);
+    EXPECT_EQ(gs().restRoom3State[1].owned, 0);
+    // A bought facility shows in the room from the next visit.
+    enter(kScreenRestRoom3);
+    EXPECT_TRUE(first("obj_rest3_towel")->visible);
+}
+
+TEST_F(RestUpgrade3, WhileTheRoomIsClosedOnlyTheNoticeAndTheLeftArrowShow) {
+    gs().restRoom3Unlock = 0;
+    gs().adsTubeAnimalsIdx = 2;
+    enter(kScreenRestRoom3Ready);
+    enter(kScreenRestUpgrade3);
+    EXPECT_TRUE(r->instanceExists("obj_restRoom3BuyPanelOpion"));
+    EXPECT_TRUE(r->instanceExists("obj_gotoRestRoom3Left"));
+    EXPECT_EQ(r->instanceCount(kTubeRowKinds.row), 0);
+    EXPECT_EQ(r->instanceCount("obj_upgradeBlockRest3"), 0);
+    EXPECT_EQ(gs().adsTubeAnimalsIdx, 2);
+}
+
+TEST_F(RestUpgrade3, ARecordedRowOutsideTheTableUnlocksNothing) {
+    ads.loaded = true;
+    ad(AdEventType::Loaded);
+    tubeButton(1)->onClick();
+    gs().adsTubeAnimalsIdx = 17;
+    ad(AdEventType::Rewarded);
+    for (int row = 1; row < 6; ++row) EXPECT_EQ(owned(row), 0) << row;
+    frames(5);
 }
 
 }  // namespace

@@ -12,32 +12,10 @@
 #include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
+#include "support/fake_ads.h"
 
 namespace purlo {
 namespace {
-
-// An ad service whose readiness the test sets; it records its calls.
-class FakeAds : public AdService {
-  public:
-    bool loaded = false, fallbackReady = false;
-    void init(const std::string&, const std::string&) override {}
-    void requestConsent(const std::string&, const std::string&, bool, bool, bool) override {}
-    void load() override { calls.push_back("load"); }
-    bool isLoaded() const override { return loaded; }
-    void show() override {
-        calls.push_back("show");
-        loaded = false;
-    }
-    void setPersonalized(bool on) override { calls.push_back(on ? "personal" : "general"); }
-    void fallbackInit(const std::string&, bool) override {}
-    bool fallbackCanShow() const override { return fallbackReady; }
-    void fallbackShow() override { calls.push_back("fallbackShow"); }
-    void update() override {}
-    bool covering() const override { return false; }
-    void drawOverlay(Renderer&) override {}
-    bool pointerPress(double, double) override { return false; }
-    long loads() const { return std::count(calls.begin(), calls.end(), "load"); }
-};
 
 struct Receiver : Entity, VideoReceiver {
     std::vector<int> rewards;

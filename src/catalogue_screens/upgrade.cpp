@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "catalogue_screens/list_art.h"
+#include "catalogue_screens/tube_rows.h"
 #include "platform/runtime.h"
 #include "save/safe_index.h"
 #include "save/save.h"
@@ -55,6 +56,13 @@ std::vector<UpgradeRowSpec> rest1Rows(const UpgradeScreenDef& def) {
         if (r != kSwitchRow && !isDoorRow(r)) out.push_back({def.kinds[0], r});
     out.push_back({def.kinds[1], kSwitchRow});
     for (int door : kDoorRows) out.push_back({def.kinds[2], door});
+    return out;
+}
+
+// Rest room 3: its facilities, then the tube animals.
+std::vector<UpgradeRowSpec> rest3Rows(const UpgradeScreenDef& def) {
+    std::vector<UpgradeRowSpec> out = inOrder<&GameState::restRoom3Order>(def);
+    for (int r : gs().tubeAnimalOrder) out.push_back({kTubeRowKinds, r});
     return out;
 }
 
@@ -164,7 +172,8 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      nullptr,
      -1,
      {{"obj_upgradeBlockRest3", "obj_upgradeOKRest3"}},
-     inOrder<&GameState::restRoom3Order>},
+     rest3Rows,
+     makeRest3UpgradeController},
     {kScreenBgUpgrade,
      102,
      "obj_bgController",
@@ -395,9 +404,9 @@ void UpgradeReadyController::onBackKey() {
 namespace {
 
 // Places on a row card (spr_upgradeBlock, 576 x 222).
-constexpr double kIconX = 92, kIconY = 112;
-constexpr double kTextX = 184;
-constexpr double kNameY = 40, kNameWidth = 364;
+constexpr double kIconX = kUpgradeIconX, kIconY = kUpgradeIconY;
+constexpr double kTextX = kUpgradeTextX;
+constexpr double kNameY = kUpgradeNameY, kNameWidth = kUpgradeNameWidth;
 constexpr double kPriceY = 100, kPriceWidth = 180;  // left of the button
 constexpr double kRepuY = 164, kRepuWidth = 364;
 constexpr double kIconFit = 128;  // the icon window is 136 x 168
@@ -538,8 +547,11 @@ void registerArrow(Runtime& r, const UpgradeArrow& arrow, bool left) {
 void registerUpgradeScreens(Runtime& r) {
     for (const UpgradeScreenDef& def : kUpgradeScreens) {
         const UpgradeScreenDef* d = &def;
-        r.registry.add(def.controller, "", "",
-                       [d] { return std::make_unique<UpgradeController>(*d); });
+        if (def.makeController)
+            r.registry.add(def.controller, "", "", [d] { return d->makeController(*d); });
+        else
+            r.registry.add(def.controller, "", "",
+                           [d] { return std::make_unique<UpgradeController>(*d); });
         r.registry.add<ScrollListMarker>(def.marker);
         for (const UpgradeRowKinds& k : def.kinds) {
             const char* button = k.button;
@@ -558,6 +570,7 @@ void registerUpgradeScreens(Runtime& r) {
         const char* controller = def.controller;
         addTableScreen(r, def.screen, [controller](Runtime& rt) { rt.create(controller); });
     }
+    registerTubeRows(r);
     r.registry.add<UpgradeReadyController>("obj_rest2UpradeReadyControlller");
     registerArrow(r, kReadyArrows[0], true);
     registerArrow(r, kReadyArrows[1], false);

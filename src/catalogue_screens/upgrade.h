@@ -27,6 +27,7 @@
 // it is a real amount no larger than the balance.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct UpgradeScreenDef {
     std::vector<UpgradeRowKinds> kinds;
     // The list's rows, in screen order.
     std::vector<UpgradeRowSpec> (*rows)(const UpgradeScreenDef&);
+    // Makes the screen's controller; null: the plain UpgradeController.
+    std::unique_ptr<Entity> (*makeController)(const UpgradeScreenDef&) = nullptr;
 };
 
 extern const std::vector<UpgradeScreenDef> kUpgradeScreens;
@@ -148,6 +151,12 @@ class UpgradeReadyController : public Entity {
     void onDraw() override;
     void onBackKey() override;
 };
+
+// Places on a row card (spr_upgradeBlock, 576 x 222): the icon window's
+// centre, the left edge of the texts, the name's line.
+constexpr double kUpgradeIconX = 92, kUpgradeIconY = 112;
+constexpr double kUpgradeTextX = 184;
+constexpr double kUpgradeNameY = 40, kUpgradeNameWidth = 364;
 
 class UpgradeRow : public ScrollListRow {
   public:

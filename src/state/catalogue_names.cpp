@@ -50,6 +50,9 @@ std::string saunaSeatedSpriteName(int row) {
 std::string tubeAnimalPortrait(int row) {
     return numbered("spr_tubeAnimal", row, 2);
 }
+std::string tubeAnimalSilhouette(int row) {
+    return numbered("spr_tubeAnimalShadow", row, 2);
+}
 std::string saunaRouteName(int seat) {
     return numbered("path_saunaSeat", seat, 2);
 }

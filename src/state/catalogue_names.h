@@ -26,6 +26,7 @@ std::string saunaSeatedKindName(int row);     // "obj_saunaSeatAnimal05"
 std::string saunaWalkingSpriteName(int row);  // "spr_saunaWalkAnimal05"
 std::string saunaSeatedSpriteName(int row);   // "spr_saunaSeatAnimal05"
 std::string tubeAnimalPortrait(int row);      // "spr_tubeAnimal02"
+std::string tubeAnimalSilhouette(int row);    // "spr_tubeAnimalShadow02" (still locked)
 std::string saunaRouteName(int seat);         // "path_saunaSeat03"
 
 }  // namespace purlo

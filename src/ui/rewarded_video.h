@@ -53,6 +53,10 @@ class Runtime;
 constexpr const char* kRewardedVideoKind = "obj_rewardedVideo";
 constexpr const char* kVideoOfferPopupKind = "obj_videoOfferPopup";
 constexpr const char* kVideoOfferOKKind = "obj_videoOfferOKBtn";
+// The popup announcing a tube animal unlocked by a watched video: it unlocks
+// row adsTubeAnimalsIdx, saves and shows the animal (registered by the
+// visitors; rest room 3's upgrade screen opens it).
+constexpr const char* kTubeAnimalPopupKind = "obj_tubeAnimalResPopup";
 
 // Offer popup states.
 constexpr const char* kOfferNormal = "normal";

@@ -52,7 +52,6 @@ constexpr const char* kAlbaPopupOKKind = "obj_albaPopupOKBtn";
 constexpr const char* kAlbaPopupNoKind = "obj_albaPopupNoBtn";
 constexpr const char* kAlbaTimerKind = "obj_albaTimer";
 constexpr const char* kAlbaCatKind = "obj_albaCat";
-constexpr const char* kTubeAnimalPopupKind = "obj_tubeAnimalResPopup";
 constexpr const char* kTubeAdsPopupOKKind = "obj_tubeAdsPopupOKBtn";
 
 // --- Pictures and sounds ---------------------------------------------------------------

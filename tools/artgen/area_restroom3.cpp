@@ -572,6 +572,18 @@ void build(Area& a) {
             fillShaded(cr, pal::water, 0.5, 0.1);
         }));
     a.pictures.push_back(room::buyButton("spr_restRoom3BuyBtn", 200, 72, pal::green));
+    // The video sign on a locked tube animal's button: a little screen with a play mark.
+    Picture video = centredPicture("spr_tubeVideoIcon", 56, 44);
+    video.draw = [](cairo_t* cr, int) {
+        piece(cr, rrect(6, 5, 44, 34, 9), pal::white, kOutlineSmall);
+        piece(
+            cr,
+            [](cairo_t* k) {
+                roundPolygon(k, {{23, 13}, {37, 22}, {23, 31}}, 2.5);
+            },
+            pal::rose, kOutlineSmall * 0.8);
+    };
+    a.pictures.push_back(video);
 
     for (const Resident& r : kResidents) a.pictures.push_back(room::residentPicture(r));
 }
