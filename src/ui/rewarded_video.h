@@ -58,6 +58,14 @@ constexpr const char* kVideoOfferOKKind = "obj_videoOfferOKBtn";
 // visitors; rest room 3's upgrade screen opens it).
 constexpr const char* kTubeAnimalPopupKind = "obj_tubeAnimalResPopup";
 
+// The popup that announces a tube animal unlocked by a watched video: the
+// visitors register its kind under this name; rest room 3's upgrade screen
+// opens it at (kTubeAnimalPopupX, kTubeAnimalPopupY) from its video reward,
+// after setting adsTubeAnimalsIdx. It marks that row owned, saves and shows
+// the animal; its OK closes it.
+constexpr const char* kTubeAnimalPopupKind = "obj_tubeAnimalResPopup";
+constexpr double kTubeAnimalPopupX = 0, kTubeAnimalPopupY = 390;
+
 // Offer popup states.
 constexpr const char* kOfferNormal = "normal";
 constexpr const char* kOfferLoading = "loading";
