@@ -53,11 +53,6 @@ class Runtime;
 constexpr const char* kRewardedVideoKind = "obj_rewardedVideo";
 constexpr const char* kVideoOfferPopupKind = "obj_videoOfferPopup";
 constexpr const char* kVideoOfferOKKind = "obj_videoOfferOKBtn";
-// The popup announcing a tube animal unlocked by a watched video: it unlocks
-// row adsTubeAnimalsIdx, saves and shows the animal (registered by the
-// visitors; rest room 3's upgrade screen opens it).
-constexpr const char* kTubeAnimalPopupKind = "obj_tubeAnimalResPopup";
-
 // The popup that announces a tube animal unlocked by a watched video: the
 // visitors register its kind under this name; rest room 3's upgrade screen
 // opens it at (kTubeAnimalPopupX, kTubeAnimalPopupY) from its video reward,
