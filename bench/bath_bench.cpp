@@ -7,8 +7,6 @@
 // both also as shares of the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -17,6 +15,7 @@
 #include "bath/items.h"
 #include "bath/register_bath.h"
 #include "bath/seating.h"
+#include "bench_support.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "state/game_state.h"
@@ -30,29 +29,12 @@ namespace {
 
 using namespace purlo;
 
-constexpr double kFrameBudgetNs = 1e9 / 60.0;
-constexpr DateTime kStart = 20454.375;
+using bench::BenchGame;
 
-struct Hall {
-    VirtualClock clock{kStart};
-    Runtime rt;
+struct Hall : BenchGame {
     long long frame = 0;
 
-    Hall() : rt(services()) {
-        setCurrentRuntime(&rt);
-        std::string error;
-        rt.assets.load(artDir(), error);
-        gs() = GameState{};
-        loadLanguageFile(dataDir() + "/Language.json", error);
-        gs().langCode = 2;
-        buildStartState(kStart);
-        // Every credit saves; keep those writes in memory-backed storage where there is one.
-        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
-                                        ? std::filesystem::path("/dev/shm")
-                                        : std::filesystem::temp_directory_path();
-        // One folder per process, so benchmarks run side by side do not share saves.
-        rt.storage = Storage((dir / ("purlo_bath_bench_" + std::to_string(::getpid()))).string());
-        std::filesystem::create_directories(rt.storage.dir());
+    Hall() : BenchGame("purlo_bath_bench") {
         registerFonts(rt);
         registerUi(rt);
         registerBath(rt);
@@ -63,17 +45,6 @@ struct Hall {
         rt.gotoScreen("rm_bath00");
         // Warm up: every animal through its first bath.
         for (int i = 0; i < 40 * kFps; ++i) play();
-    }
-    ~Hall() {
-        setCurrentRuntime(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(rt.storage.dir(), ec);
-    }
-
-    Services services() {
-        Services s;
-        s.clock = &clock;
-        return s;
     }
 
     // One frame of play: now and then a tap on an offering animal, and a fresh
@@ -106,11 +77,7 @@ struct Hall {
 };
 
 void report(benchmark::State& state, std::chrono::nanoseconds total, Hall& hall) {
-    double perFrame =
-        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
-    state.counters["ns_per_frame"] = perFrame;
-    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
-    state.counters["entities"] = static_cast<double>(hall.rt.all().size());
+    bench::reportFrames(state, total, hall.rt);
     state.counters["animals"] = static_cast<double>(bathAnimals().size());
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "game/game.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
@@ -20,28 +21,12 @@ namespace {
 
 using namespace purlo;
 
-constexpr double kFrameBudgetNs = 1e9 / 60.0;
-constexpr DateTime kStart = 20454.375;
+using bench::BenchGame;
 
-struct Book {
-    VirtualClock clock{kStart};
-    Runtime rt;
+struct Book : BenchGame {
     long long frame = 0;
 
-    Book() : rt(services()) {
-        setCurrentRuntime(&rt);
-        std::string error;
-        rt.assets.load(artDir(), error);
-        gs() = GameState{};
-        loadLanguageFile(dataDir() + "/Language.json", error);
-        gs().langCode = 2;
-        buildStartState(kStart);
-        // Entering the book saves; keep those writes in memory-backed storage where there is one.
-        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
-                                        ? std::filesystem::path("/dev/shm")
-                                        : std::filesystem::temp_directory_path();
-        rt.storage = Storage((dir / "purlo_book_bench").string());
-        std::filesystem::create_directories(rt.storage.dir());
+    Book() : BenchGame("purlo_book_bench") {
         registerGame(rt);
         // Half the animals found, some of them regulars; the rest locked.
         for (std::size_t i = 0; i < gs().animalState.size(); ++i) {
@@ -51,17 +36,6 @@ struct Book {
         gs().reputation = 5000;
         rt.gotoScreen(kScreenDogam);
         rt.step();
-    }
-    ~Book() {
-        setCurrentRuntime(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(rt.storage.dir(), ec);
-    }
-
-    Services services() {
-        Services s;
-        s.clock = &clock;
-        return s;
     }
 
     // A cycle of 240 frames: a drag up of 40 frames at 25 units a frame,
@@ -78,14 +52,6 @@ struct Book {
     }
 };
 
-void report(benchmark::State& state, std::chrono::nanoseconds total, Book& book) {
-    double perFrame =
-        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
-    state.counters["ns_per_frame"] = perFrame;
-    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
-    state.counters["entities"] = static_cast<double>(book.rt.all().size());
-}
-
 void BM_BathBookScrollLogic(benchmark::State& state) {
     Book book;
     auto t0 = std::chrono::steady_clock::now();
@@ -93,7 +59,7 @@ void BM_BathBookScrollLogic(benchmark::State& state) {
         book.play();
         book.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
     }
-    report(state, std::chrono::steady_clock::now() - t0, book);
+    bench::reportFrames(state, std::chrono::steady_clock::now() - t0, book.rt);
 }
 BENCHMARK(BM_BathBookScrollLogic);
 
@@ -107,7 +73,7 @@ void BM_BathBookScrollOffscreen(benchmark::State& state) {
         book.play();
         book.rt.draw(*offscreen);
     }
-    report(state, std::chrono::steady_clock::now() - t0, book);
+    bench::reportFrames(state, std::chrono::steady_clock::now() - t0, book.rt);
 }
 BENCHMARK(BM_BathBookScrollOffscreen);
 

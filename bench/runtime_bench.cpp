@@ -15,7 +15,7 @@ using namespace purlo;
 constexpr double kFrameBudgetNs = 1e9 / 60.0;
 
 class Walker : public Entity {
-public:
+  public:
     void onStep() override {
         t += 0.05;
         x = 288 + 200 * std::cos(t + phase);
@@ -49,7 +49,8 @@ void setUp(Runtime& rt, int count) {
 
 // Per-entity cost and the frame's share of the 16.7 ms budget, in percent.
 void report(benchmark::State& state, int count, std::chrono::nanoseconds total) {
-    double perFrame = static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
+    double perFrame =
+        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
     state.counters["ns_per_entity"] = perFrame / count;
     state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
 }

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/assets.h"
 #include "support/scenario.h"
 
 namespace {
@@ -21,17 +20,13 @@ class BookScenario : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = sc::freshTestDir("save");
-        purlo::AssetManifest art;
-        std::string error;
-        art.load(purlo::artDir(), error);
-        for (const char* name : {"spr_listArrowRight", "spr_listArrowLeft"})
-            if (!art.sprite(name)) GTEST_SKIP() << name << " is not drawn yet";
+        if (const std::string missing = sc::undrawn({"spr_listArrowRight", "spr_listArrowLeft"});
+            !missing.empty())
+            GTEST_SKIP() << missing << " is not drawn yet";
     }
 
-    bool play(const std::string& scenario) {
-        const fs::path script = sc::writeScript(
-            dir, scenario, sc::substitute(sc::scenarioText(scenario), "$DIR", dir.string()));
-        return sc::runHeadless(dir, script) == 0;
+    bool play(const std::string& scenario, const std::string& flags = "") {
+        return sc::playScenario(dir, scenario, flags);
     }
     json dump(const std::string& name) { return sc::readJson(dir / name); }
 
@@ -41,12 +36,7 @@ class BookScenario : public ::testing::Test {
             if (e["kind"] == kind && e["fields"]["index"] == index) return e["fields"];
         return json();
     }
-    static int count(const json& d, const std::string& kind) {
-        int n = 0;
-        for (const json& e : d["entities"])
-            if (e["kind"] == kind) ++n;
-        return n;
-    }
+    static int count(const json& d, const std::string& kind) { return sc::countKind(d, kind); }
 
     fs::path dir;
 };

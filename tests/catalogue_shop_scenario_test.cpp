@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/assets.h"
 #include "support/scenario.h"
 
 namespace {
@@ -21,18 +20,14 @@ class ShopScenario : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = sc::freshTestDir("save");
-        // Taps need the buttons' hit boxes, which come from the drawn pictures.
-        purlo::AssetManifest art;
-        std::string error;
-        art.load(purlo::artDir(), error);
-        for (const char* name : {"spr_shopOK", "spr_luckyBoxOK", "spr_listArrowRight", "spr_btnOK"})
-            if (!art.sprite(name)) GTEST_SKIP() << name << " is not drawn yet";
+        if (const std::string missing =
+                sc::undrawn({"spr_shopOK", "spr_luckyBoxOK", "spr_listArrowRight", "spr_btnOK"});
+            !missing.empty())
+            GTEST_SKIP() << missing << " is not drawn yet";
     }
 
     bool play(const std::string& scenario, const std::string& flags = "") {
-        const fs::path script = sc::writeScript(
-            dir, scenario, sc::substitute(sc::scenarioText(scenario), "$DIR", dir.string()));
-        return sc::runHeadless(dir, script, flags) == 0;
+        return sc::playScenario(dir, scenario, flags);
     }
     json dump(const std::string& name) { return sc::readJson(dir / name); }
 
@@ -41,17 +36,8 @@ class ShopScenario : public ::testing::Test {
         for (const json& row : d[table]) out.push_back(row["count"].get<double>());
         return out;
     }
-    static int count(const json& d, const std::string& kind) {
-        int n = 0;
-        for (const json& e : d["entities"])
-            if (e["kind"] == kind) ++n;
-        return n;
-    }
-    static json entity(const json& d, const std::string& kind) {
-        for (const json& e : d["entities"])
-            if (e["kind"] == kind) return e;
-        return json();
-    }
+    static int count(const json& d, const std::string& kind) { return sc::countKind(d, kind); }
+    static json entity(const json& d, const std::string& kind) { return sc::firstKind(d, kind); }
 
     fs::path dir;
 };

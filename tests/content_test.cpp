@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -317,6 +318,99 @@ TEST_F(ShippedTexts, RestRoomTwoAndThreeTextsFitTheirBoxesInEveryLanguage) {
             EXPECT_GE(fit * b.drawScale, 0.5) << b.where << " (text " << b.text << ") in "
                                               << kLangMembers[lang] << " shrinks to " << fit;
         }
+    sdl::FontLibrary::instance().closeAll();
+    TTF_Quit();
+}
+
+// The texts of the shops and collection books in the boxes their rows give
+// them, measured as the rows draw them: a text too wide for its box is
+// narrowed to fit; none may need narrowing below 0.75 of its width. `scale`
+// is the narrowing a row applies first (item names at 90 % in some
+// languages, the find-now lines at 70-80 %).
+TEST_F(ShippedTexts, ShopAndBookTextsFitTheirBoxesInEveryLanguage) {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    struct Box {
+        const char* what;
+        TextStyle style;
+        double width;
+        std::vector<std::string> (*texts)(int lang);
+        double (*scale)(int lang);
+    };
+    static const auto one = [](int) { return 1.0; };
+    static const auto entries = [](std::initializer_list<int> ns, int lang) {
+        std::vector<std::string> out;
+        for (int n : ns) out.push_back(gs().langData.text(n, lang));
+        return out;
+    };
+    // The lucky box's line: text 84, ": ", an item's name and its amount.
+    static const auto wonLines = [](int first, int last, const char* amount, int lang) {
+        std::vector<std::string> out;
+        for (int n = first; n <= last; ++n)
+            out.push_back(gs().langData.text(84, lang) + ": " + gs().langData.text(n, lang) +
+                          amount);
+        return out;
+    };
+    const Box boxes[] = {
+        {"header titles", TextStyle::ShopFont, 330,
+         [](int l) {
+             return entries({5, 92}, l);
+         },
+         one},
+        {"buy and set buttons", TextStyle::ShopFont, 124,
+         [](int l) {
+             return entries({31, 32}, l);
+         },
+         one},
+        {"lucky-box button", TextStyle::ShopFont, 112,
+         [](int l) {
+             return entries({34, 69}, l);
+         },
+         one},
+        {"offer rows", TextStyle::ShopFont, 228,
+         [](int l) {
+             return entries({27, 28, 29, 30}, l);
+         },
+         one},
+        {"item names", TextStyle::ShopFont, 228,
+         [](int l) {
+             return entries({17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 95, 96, 97, 98, 99}, l);
+         },
+         [](int l) { return l >= 5 && l <= 10 ? 0.9 : 1.0; }},
+        {"bath lucky line", TextStyle::ShopFont, 360,
+         [](int l) { return wonLines(17, 26, " X25", l); }, one},
+        {"sauna lucky line", TextStyle::DogamFont, 360,
+         [](int l) { return wonLines(95, 99, " X 3", l); }, one},
+        {"VIP level", TextStyle::DogamFont, 140,
+         [](int l) { return std::vector<std::string>{gs().langData.text(36, l) + " 99"}; }, one},
+        {"find-now lines", TextStyle::DogamFont, 396,
+         [](int l) {
+             return entries({74, 75}, l);
+         },
+         [](int l) { return l == 1                        ? 1.0
+                            : l == 7 || l == 9 || l == 10 ? 0.7
+                                                          : 0.8; }},
+        {"reputation needed", TextStyle::DogamFont, 396,
+         [](int l) { return std::vector<std::string>{gs().langData.text(86, l) + ": 160000"}; },
+         one},
+        {"animal names", TextStyle::DogamFont, 250,
+         [](int l) {
+             std::vector<std::string> out;
+             for (const TextTable* t : {&gs().animal_langData, &gs().sauna_animal_langData})
+                 for (std::size_t n = 0; n < t->size(); ++n)
+                     out.push_back(t->text(static_cast<long long>(n), l));
+             return out;
+         },
+         one},
+    };
+    for (int lang = 1; lang <= 11; ++lang)
+        for (const Box& box : boxes)
+            for (const std::string& text : box.texts(lang)) {
+                const double drawn = measure(box.style, lang, text).w * box.scale(lang);
+                ASSERT_GT(drawn, 0) << box.what;
+                EXPECT_LE(drawn * 0.75, box.width)
+                    << box.what << ", " << kLangMembers[lang] << ": \"" << text << "\" is " << drawn
+                    << " wide for a box of " << box.width;
+            }
     sdl::FontLibrary::instance().closeAll();
     TTF_Quit();
 }

@@ -1,12 +1,14 @@
 // Soak play by a restless player. From a fixed seed the test writes a long
 // script of taps and drags anywhere (off the screen too), slides across the
 // bath, items pulled from the tray and offered seat by seat, back keys, menu
-// openings, clock jumps, visits to every registered screen, ad events and
-// waits, with a dump every few hundred frames. The headless game plays it and
-// every dump is checked for broken states: counters that are negative or not
-// numbers, a level outside 1..40, progress that shrinks, animals on seats the
-// bath does not have, seated twice or with fields out of range, a tray that
-// does not match the held items or its page, effects that never arrive.
+// openings, visits to the shops and books through the menu, clock jumps,
+// visits to every registered screen, ad events and waits, with a dump every
+// few hundred frames. The headless game plays it and every dump is checked
+// for broken states: counters that are negative or not numbers, a level
+// outside 1..40, progress that shrinks, animals on seats the bath does not
+// have, seated twice or with fields out of range, a tray that does not match
+// the held items or its page, effects that never arrive, shops and books
+// with rows missing or out of step.
 // In the sauna (opened by a richer save, reached through the bath hall's
 // go-to button or bought on its opening screen) the player feeds the fire,
 // puts snacks on the grill and offers them to the guests; the checks there
@@ -389,6 +391,8 @@ class Monkey {
         } else if (roll < 96) {
             line(std::string("ad ") + kAdEvents[dice_.below(5)]);
             wait(dice_.range(0, 5));
+        } else if (roll < 98) {
+            listVisit();
         } else {
             wait(dice_.range(0, 3));
         }
@@ -431,6 +435,41 @@ class Monkey {
             wait(dice_.range(1, 30));
             tap(dice_.chance(0.5) ? Point{203, 493} : Point{351, 492});
         }
+    }
+
+    // A visit to a shop or a collection book through the main menu: drags
+    // and flicks of the list past its ends, taps on the row buttons wherever
+    // they are, the header's arrows, the lucky box with its video events in
+    // any order, the popup's OK, then the way out.
+    void listVisit() {
+        tap(jitter({60, 35}, 4));  // the menu
+        wait(dice_.range(2, 10));
+        tap(jitter(dice_.chance(0.6) ? Point{160, 402} : Point{160, 517}, 6));
+        wait(dice_.range(2, 20));
+        for (int n = dice_.range(2, 10); n > 0; --n) {
+            const int what = dice_.below(10);
+            if (what < 3) {
+                const Point a{dice_.real(20, 556), dice_.real(170, 1010)};
+                drag(a, {a.x + dice_.real(-30, 30), dice_.real(-200, 1224)}, dice_.range(2, 25));
+                wait(dice_.range(0, 60));
+            } else if (what < 6) {
+                tap({463 + dice_.real(-60, 60), dice_.real(150, 1030)});
+            } else if (what < 7) {
+                tap(jitter(dice_.chance(0.5) ? Point{62, 115} : Point{514, 115}, 8));
+                wait(dice_.range(1, 10));
+            } else if (what < 9) {
+                for (int k = dice_.range(1, 4); k > 0; --k)
+                    line(std::string("ad ") + kAdEvents[dice_.below(5)]);
+                wait(dice_.range(0, 3));
+            } else {
+                tap(jitter({288, 630}, 10));  // the lucky popup's OK
+            }
+        }
+        if (dice_.chance(0.3))
+            line("back");
+        else
+            tap(jitter({60, 35}, 4));  // the top bar's exit
+        wait(dice_.range(1, 20));
     }
 
     Dice dice_;
@@ -539,6 +578,7 @@ class Checker {
         seatColumn(d);
         if (screen == "rm_restRoom2") restRoom2(d, count);
         if (screen == "rm_restRoom3") pool(d);
+        listScreen(d, screen, count);
     }
 
     // Each broken state once, in the order first seen: where it was first
@@ -676,6 +716,39 @@ class Checker {
     }
 
     std::set<std::tuple<std::string, double, double>> lastFlying_;
+
+    // A shop or collection book: its rows once each, at most one lucky-box
+    // popup with its one OK button, the list's rows the same distance apart.
+    void listScreen(const json& d, const std::string& screen, std::map<std::string, int>& count) {
+        struct List {
+            const char *screen, *controller, *row;
+            int rows;
+            const char *popup, *ok;
+        };
+        static const List lists[] = {
+            {"rm_shop", "obj_shopController", "obj_shopItem", 10, "obj_luckyPopup",
+             "obj_luckyPopupOKBtn"},
+            {"rm_saunaShop", "obj_saunaShopController", "obj_saunaShopItem", 5,
+             "obj_saunaLuckyPopup", "obj_saunaLuckyPopupOKBtn"},
+            {"rm_dogam", "obj_dogamController", "obj_dogamBlock", 50, nullptr, nullptr},
+            {"rm_dogamSauna", "obj_dogamSaunaController", "obj_dogamSaunaBlock", 32, nullptr,
+             nullptr},
+        };
+        for (const List& l : lists) {
+            if (screen != l.screen) continue;
+            if (count[l.controller] != 1) fail(num(count[l.controller]) + " " + l.controller);
+            if (count[l.row] != l.rows) fail(num(count[l.row]) + " " + l.row + " on " + screen);
+            if (l.popup && (count[l.popup] > 1 || count[l.popup] != count[l.ok]))
+                fail(num(count[l.popup]) + " " + l.popup + " with " + num(count[l.ok]) + " " +
+                     l.ok);
+            std::map<double, double> rowY;
+            for (const json& e : d["entities"])
+                if (e.value("kind", "") == l.row) rowY[e["fields"]["index"].get<double>()] = e["y"];
+            for (auto it = rowY.begin(); it != rowY.end() && std::next(it) != rowY.end(); ++it)
+                if (std::fabs(std::next(it)->second - it->second - 130) > 1e-6)
+                    return fail(std::string(l.row) + " rows are not 130 apart on " + screen);
+        }
+    }
 
     void bathHall(const json& d, bool settled) {
         const int seats =

@@ -26,7 +26,9 @@ constexpr double kRightX = 486;     // the badge and VIP column's centre
 constexpr double kRightWidth = 140;
 constexpr double kLockedWidth = 396;  // a not-found row's lines
 constexpr double kAnimalScale = 0.8;
-constexpr double kPortraitScale = kAnimalScale * 0.9;
+// The portraits (a whole seated body) at 90 % of the bath animals' size, a
+// little lower in the slot.
+constexpr double kPortraitScale = 0.9 * 0.95, kPortraitDrop = 4;
 // Rows draw while their top is between these (beyond them nothing shows).
 constexpr double kDrawAbove = 0, kDrawBelowExtra = 125;
 
@@ -74,6 +76,7 @@ BookAnimal saunaAnimal(int row) {
     a.picture = r->portrait;
     a.lockedFrame = art::kLockedPortraitFrame;
     a.pictureScale = kPortraitScale;
+    a.pictureDrop = kPortraitDrop;
     a.worth = scr_calSaunaMoney(row);
     return a;
 }
@@ -156,14 +159,14 @@ void BookRow::drawRow() {
     const BookAnimal a = def_.animal(index);
     Runtime& r = rt();
     r.drawSprite(sprite, a.known ? 0 : 1, x, y);
-    const double px = x + kPictureX, py = y + kPictureDY;
+    const double px = x + kPictureX, py = y + kPictureDY + a.pictureDrop;
     if (!a.picture.empty())
         r.drawSprite(a.picture, a.known ? 0 : a.lockedFrame, px, py, a.pictureScale,
                      a.pictureScale);
     const std::vector<std::string> text = lines();
     scr_dogamFontStyle();
     if (a.known) {
-        drawListText(px, y + 102, text[0], 110, 1, HAlign::Center);
+        drawListText(px, y + 104, text[0], 110, 1, HAlign::Center);
         drawListText(x + kTextX, y + 34, text[1], kTextWidth);
         r.drawSprite(kAcornIcon, 0, x + kTextX + 12, y + 82, 0.6, 0.6);
         drawListText(x + kTextX + 30, y + 82, text[2], kTextWidth - 30);

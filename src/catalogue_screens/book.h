@@ -24,8 +24,9 @@ struct BookAnimal {
     bool known = false;
     std::string name;
     std::string picture;
-    int lockedFrame = 0;      // the frame of `picture` that shows the locked look
-    double pictureScale = 1;  // the portrait at 90 %
+    int lockedFrame = 0;  // the frame of `picture` that shows the locked look
+    double pictureScale = 1;
+    double pictureDrop = 0;  // how far below the slot's centre the picture stands
     double level = 0;
     double visitCount = 0;
     double requiredReputation = 0;

@@ -261,7 +261,11 @@ std::string ShopLuckyPopup::line() const {
 }
 
 void ShopLuckyPopup::onDraw() {
+    // The screen behind dims: the popup holds the list until it closes.
+    rt().drawRect(0, 0, kScreenW, kScreenH, kBlack, 0.35);
     drawSelf();
+    scr_shopFontStyle();
+    drawListText(x + 250, y + 29, langText(29), 220, 1, HAlign::Center);
     drawItemPicture(def_, itemIndex, x + 250, y + 150, 1.3);
     def_.popupStyle();
     drawFittedLabel(x + 250, y + 238, line(), 360);

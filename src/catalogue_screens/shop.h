@@ -151,7 +151,9 @@ class ShopLuckyButton : public ScrollListButton, public VideoReceiver {
     void onVideoReward(int offer) override;
 
   protected:
-    double labelShift() const override { return 12; }  // right of the play badge
+    // Between the play badge and the face's right end.
+    double labelShift() const override { return 16; }
+    double labelWidth() const override { return 112; }
 
   private:
     const ShopDef& def_;

@@ -1,6 +1,7 @@
 // Test support for scripted play through the headless game: a fresh folder
 // for the running test, scenario files with a test's folder put in, a run of
-// PURLO_BIN that returns its exit status, and the JSON dumps a run wrote.
+// PURLO_BIN that returns its exit status, the JSON dumps a run wrote and the
+// entities in them, and whether the pictures a test taps are drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "platform/assets.h"
 
 namespace purlo::scenario {
 
@@ -80,6 +84,40 @@ inline int runHeadless(const fs::path& dir, const fs::path& script, const std::s
 inline nlohmann::json readJson(const fs::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Plays tests/scenarios/<scenario> headless with `var` (such as "$DIR") set
+// to the test folder `dir`; true when the game exited with 0.
+inline bool playScenario(const fs::path& dir, const std::string& scenario,
+                         const std::string& flags = "", const std::string& var = "$DIR") {
+    const fs::path script =
+        writeScript(dir, scenario, substitute(scenarioText(scenario), var, dir.string()));
+    return runHeadless(dir, script, flags) == 0;
+}
+
+// The entities of kind `kind` in a dump, and the first of them (null when
+// there is none).
+inline int countKind(const nlohmann::json& dump, const std::string& kind) {
+    int n = 0;
+    for (const nlohmann::json& e : dump["entities"])
+        if (e["kind"] == kind) ++n;
+    return n;
+}
+inline nlohmann::json firstKind(const nlohmann::json& dump, const std::string& kind) {
+    for (const nlohmann::json& e : dump["entities"])
+        if (e["kind"] == kind) return e;
+    return nlohmann::json();
+}
+
+// The first of `pictures` that the drawn art lacks; empty when all are drawn.
+// Taps need the buttons' hit boxes, which come from the drawn pictures.
+inline std::string undrawn(std::initializer_list<const char*> pictures) {
+    AssetManifest art;
+    std::string error;
+    art.load(artDir(), error);
+    for (const char* name : pictures)
+        if (!art.sprite(name)) return name;
+    return "";
 }
 
 }  // namespace purlo::scenario

@@ -223,6 +223,18 @@ void countTag(cairo_t* cr, double cx, double cy, const char* text) {
     fillFlat(cr, pal::white);
 }
 
+// The crate of a set in front of what it holds: the set of ten's crate is
+// wider and tied with a ribbon; a gold tag tells how many of each.
+void setCrate(cairo_t* cr, bool ten, Color plank, Color ribbon) {
+    crate(cr, 52, ten ? 88 : 76, plank);
+    if (ten) {
+        cairo_rectangle(cr, 46, 56, 12, 40);
+        strokeKeep(cr, kInnerLine * 2);
+        fillFlat(cr, ribbon);
+    }
+    countTag(cr, ten ? 84 : 80, 80, ten ? "10" : "1");
+}
+
 void bathSet(cairo_t* cr, bool ten) {
     if (ten) {
         bottle(cr, 30, 62, 34, pal::white, pal::sky);
@@ -233,14 +245,7 @@ void bathSet(cairo_t* cr, bool ten) {
         bottle(cr, 38, 62, 30, pal::white, pal::sky);
         towelRoll(cr, 66, 52, pal::rose);
     }
-    crate(cr, 52, ten ? 88 : 76, pal::wood);
-    if (ten) {
-        // A ribbon across the full crate.
-        cairo_rectangle(cr, 46, 56, 12, 40);
-        strokeKeep(cr, kInnerLine * 2);
-        fillFlat(cr, pal::red);
-    }
-    countTag(cr, ten ? 84 : 80, 80, ten ? "10" : "1");
+    setCrate(cr, ten, pal::wood, pal::red);
 }
 
 void saunaSet(cairo_t* cr, bool ten) {
@@ -253,13 +258,7 @@ void saunaSet(cairo_t* cr, bool ten) {
         egg(cr, 40, 48, 1);
         sweetPotato(cr, 66, 52, -0.3);
     }
-    crate(cr, 52, ten ? 88 : 76, pal::woodDark);
-    if (ten) {
-        cairo_rectangle(cr, 46, 56, 12, 40);
-        strokeKeep(cr, kInnerLine * 2);
-        fillFlat(cr, pal::teal);
-    }
-    countTag(cr, ten ? 84 : 80, 80, ten ? "10" : "1");
+    setCrate(cr, ten, pal::woodDark, pal::teal);
 }
 
 // A gift box with a big question mark and sparkles around it.

@@ -1,0 +1,72 @@
+// Benchmark support: a game in the benchmark's process (a new game's state in
+// English, the drawn art, a virtual clock, saves in memory-backed storage
+// where there is some) and the per-frame figures every frame benchmark reports.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/runtime.h"
+#include "state/game_state.h"
+#include "state/startup.h"
+#include "text/lang.h"
+
+namespace purlo::bench {
+
+constexpr double kFrameBudgetNs = 1e9 / 60.0;
+constexpr DateTime kStart = 20454.375;  // 2026-01-01T09:00:00
+
+struct BenchGame {
+    VirtualClock clock{kStart};
+    Runtime rt;
+
+    // `storageName`: the folder the game saves into, made afresh (one per
+    // process, so benchmarks run side by side do not share saves).
+    explicit BenchGame(const std::string& storageName) : rt(services()) {
+        setCurrentRuntime(&rt);
+        std::string error;
+        rt.assets.load(artDir(), error);
+        gs() = GameState{};
+        loadLanguageFile(dataDir() + "/Language.json", error);
+        gs().langCode = 2;
+        buildStartState(kStart);
+        // Every credit saves; keep those writes in memory-backed storage where there is one.
+        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
+                                        ? std::filesystem::path("/dev/shm")
+                                        : std::filesystem::temp_directory_path();
+        rt.storage = Storage((dir / (storageName + "_" + std::to_string(::getpid()))).string());
+        std::filesystem::create_directories(rt.storage.dir());
+    }
+    ~BenchGame() {
+        setCurrentRuntime(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(rt.storage.dir(), ec);
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+  private:
+    Services services() {
+        Services s;
+        s.clock = &clock;
+        return s;
+    }
+};
+
+// Time per frame, as nanoseconds and as a share of the 16.7 ms frame budget,
+// and the entities on the screen.
+inline void reportFrames(benchmark::State& state, std::chrono::nanoseconds total,
+                         const Runtime& rt) {
+    const double perFrame =
+        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
+    state.counters["ns_per_frame"] = perFrame;
+    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
+    state.counters["entities"] = static_cast<double>(rt.all().size());
+}
+
+}  // namespace purlo::bench
