@@ -1,0 +1,147 @@
+// One frame of the busiest sauna: all twelve seats taken by guests sweating
+// and wishing, four snacks baking on the grill (put back on as soon as one
+// is done), the fire held by the fire worker, every decoration bought, a
+// player feeding the stove now and then, and every kind of flying reward and
+// effect in flight.
+// Logic only (headless, the null renderer), and logic plus offscreen drawing;
+// both also as shares of the 16.7 ms frame budget.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "sauna/register_sauna.h"
+#include "sauna/sauna.h"
+#include "state/game_state.h"
+#include "state/startup.h"
+#include "text/fonts.h"
+#include "text/lang.h"
+#include "ui/effects.h"
+#include "ui/register_ui.h"
+
+namespace {
+
+using namespace purlo;
+
+constexpr double kFrameBudgetNs = 1e9 / 60.0;
+constexpr DateTime kStart = 20454.375;
+
+struct Sauna {
+    VirtualClock clock{kStart};
+    Runtime rt;
+    long long frame = 0;
+
+    Sauna() : rt(services()) {
+        setCurrentRuntime(&rt);
+        std::string error;
+        rt.assets.load(artDir(), error);
+        gs() = GameState{};
+        loadLanguageFile(dataDir() + "/Language.json", error);
+        gs().langCode = 2;
+        buildStartState(kStart);
+        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
+                                        ? std::filesystem::path("/dev/shm")
+                                        : std::filesystem::temp_directory_path();
+        rt.storage = Storage((dir / ("purlo_sauna_bench_" + std::to_string(::getpid()))).string());
+        std::filesystem::create_directories(rt.storage.dir());
+        registerFonts(rt);
+        registerUi(rt);
+        registerSauna(rt);
+        rt.addScreen({"rm_benchEnd", false, nullptr});
+        GameState& g = gs();
+        g.saunaUnlock = 1;
+        g.achievementLevel = 21;
+        for (auto& a : g.animalSaunaState) a.unlocked = 1;
+        for (auto& r : g.saunaRoomState) r.owned = 1;
+        for (auto& i : g.itemSaunaState) i.count = 50;
+        g.fireAlbaStartTime = kStart;  // the worker keeps the fire for the hour
+        rt.gotoScreen(kSaunaScreen);
+        // Warm up until every seat is taken.
+        for (int i = 0; i < 150 * kFps; ++i) play();
+    }
+    ~Sauna() {
+        // Leave first: rewards still in flight are credited and saved as the
+        // sauna's entities go, while the save folder is still there.
+        rt.gotoScreen("rm_benchEnd");
+        rt.step();
+        setCurrentRuntime(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(rt.storage.dir(), ec);
+    }
+
+    Services services() {
+        Services s;
+        s.clock = &clock;
+        return s;
+    }
+
+    int guests() const { return rt.instanceCount(kSaunaSeatParentsKind); }
+
+    void play() {
+        ++frame;
+        GameState& g = gs();
+        // Four snacks baking all the time.
+        for (std::size_t p = 0; p < g.bakeState.size(); ++p)
+            if (g.bakeState[p].bakeItem == -1) g.bakeState[p] = {static_cast<double>(p), rt.now()};
+        // The duty runs an hour; start it again before it ends.
+        if (frame % (50 * 60 * kFps) == 0) g.fireAlbaStartTime = rt.now();
+        if (frame % 30 == 0) {
+            rt.post({InputType::Press, 276, 790});
+            rt.post({InputType::Release, 276, 790});
+        }
+        if (frame % 10 == 0) {
+            double x = 60 + (frame * 37) % 460, y = 250 + (frame * 53) % 500;
+            scr_flyAcorn(x, y, 5);
+            scr_flyAcornFast(x, y, 5);
+            scr_flyGold(x, y, 1);
+            scr_flyHeart(x, y, 3);
+            scr_plusText(x, y, 5);
+            scr_plusGoldText(x, y, 1);
+            scr_plusTimeText(x, y, 30);
+            scr_repuText(x, y, 3);
+            scr_heartBurst(x, y);
+            scr_clickBurst(x, y);
+        }
+        rt.step();
+    }
+};
+
+void report(benchmark::State& state, std::chrono::nanoseconds total, Sauna& sauna) {
+    double perFrame =
+        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
+    state.counters["ns_per_frame"] = perFrame;
+    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
+    state.counters["entities"] = static_cast<double>(sauna.rt.all().size());
+    state.counters["guests"] = sauna.guests();
+}
+
+void BM_SaunaLogic(benchmark::State& state) {
+    Sauna sauna;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        sauna.play();
+        sauna.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
+    }
+    report(state, std::chrono::steady_clock::now() - t0, sauna);
+}
+BENCHMARK(BM_SaunaLogic);
+
+void BM_SaunaOffscreen(benchmark::State& state) {
+    std::string error;
+    sdl::init(false, error);
+    Sauna sauna;
+    auto offscreen = sdl::makeOffscreenRenderer(sauna.rt.assets, sauna.rt.fonts());
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        sauna.play();
+        sauna.rt.draw(*offscreen);
+    }
+    report(state, std::chrono::steady_clock::now() - t0, sauna);
+}
+BENCHMARK(BM_SaunaOffscreen);
+
+}  // namespace
