@@ -21,8 +21,8 @@
 //     origin (-10, 0) as the other offer panels.
 //   spr_saunaItemTray    576 x 124, drawn from y 900.
 //   spr_saunaHelpBtn     2 frames of 68 x 68 centred; spr_saunaItemHelp
-//     576 x 520, origin (0, 160): drawn at (0, 490) it spans y 330 to 850,
-//     with its caption band around y 328.
+//     576 x 540, origin (0, 200): drawn at (0, 490) it spans y 290 to 830,
+//     its caption band around y 328 where the game writes the caption.
 //   spr_saunaCandle (4 frames), spr_saunaSandClock (4 frames): 60 x 84, origin
 //     (30, 80); spr_saunaTherometer 44 x 104 centred; spr_saunaRightChair
 //     104 x 104, origin (52, 100).
@@ -375,29 +375,29 @@ void drawTray(cairo_t* cr) {
 }
 
 void drawHelpPicture(cairo_t* cr) {
-    ui::panel(cr, ui::Rect{18, 120, 540, 390}, 30, pal::wood, pal::cream, 14);
-    // Caption band (the game writes the text around y 168 of the picture).
-    roundRect(cr, 40, 132, 496, 76, 18);
-    fillFlat(cr, alpha(pal::caramel, 0.35));
+    ui::panel(cr, ui::Rect{18, 4, 540, 528}, 30, pal::wood, pal::cream, 14);
+    // Caption band: the game writes the text at its middle (y 38 of the picture).
+    roundRect(cr, 36, 8, 504, 64, 18);
+    fillFlat(cr, alpha(pal::caramel, 0.45));
     // A raw egg pulled up from the tray onto a little stove, and baked.
-    const double sx = 288, sy = 380;
+    const double sx = 288, sy = 300;
     Figure st(kOutline);
-    st.part([=](cairo_t* c) { roundRect(c, sx - 70, sy, 140, 70, 12); }, pal::charcoal);
-    st.part([=](cairo_t* c) { roundRect(c, sx - 78, sy - 10, 156, 14, 6); }, pal::slate);
+    st.part([=](cairo_t* c) { roundRect(c, sx - 80, sy, 160, 84, 14); }, pal::charcoal);
+    st.part([=](cairo_t* c) { roundRect(c, sx - 90, sy - 12, 180, 16, 6); }, pal::slate);
     st.render(cr);
     for (int i = 0; i < 3; ++i) {
-        flameShape(cr, sx - 40 + i * 40, sy - 8, 10, 30, 0);
+        flameShape(cr, sx - 44 + i * 44, sy - 10, 11, 34, 0);
         strokeKeep(cr, 4);
         fillFlat(cr, pal::orange);
     }
     auto egg = [](cairo_t* c, double x, double y, Color fill) {
-        ellipse(c, x, y, 20, 25);
+        ellipse(c, x, y, 22, 28);
         strokeKeep(c, kOutline * 2);
         fillShaded(c, fill, 0.3, 0.1);
-        shine(c, x - 7, y - 10, 5, 8, -0.3, 0.7);
+        shine(c, x - 8, y - 11, 5, 8, -0.3, 0.7);
     };
-    egg(cr, 110, 460, pal::cream);
-    egg(cr, 466, 300, pal::caramel);
+    egg(cr, 110, 440, pal::cream);
+    egg(cr, 470, 190, pal::caramel);
     // Arrows: up from the tray to the stove; from the stove to the baked egg.
     auto arrow = [](cairo_t* c, double x0, double y0, double x1, double y1) {
         cairo_move_to(c, x0, y0);
@@ -409,9 +409,9 @@ void drawHelpPicture(cairo_t* cr) {
         fillFlatKeep(c, pal::lemon);
         stroke(c, 2.5);
     };
-    arrow(cr, 132, 430, 222, 360);
-    arrow(cr, 354, 352, 436, 306);
-    ui::pawPrint(cr, 110, 500, 26, alpha(pal::outline, 0.4));
+    arrow(cr, 134, 404, 214, 300);
+    arrow(cr, 360, 250, 442, 200);
+    ui::pawPrint(cr, 110, 490, 26, alpha(pal::outline, 0.4));
 }
 
 void drawFireWorkerPanel(cairo_t* cr) {
@@ -675,8 +675,8 @@ void build(Area& a) {
     Picture help;
     help.name = "spr_saunaItemHelp";
     help.width = 576;
-    help.height = 520;
-    help.yorigin = 160;
+    help.height = 540;
+    help.yorigin = 200;
     help.draw = [](cairo_t* cr, int) { drawHelpPicture(cr); };
     a.pictures.push_back(help);
 
