@@ -148,6 +148,14 @@ class Menus : public ::testing::Test {
         auto texts = drawnTexts();
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     }
+    bool drewSprite(const std::string& name, int frame) {
+        auto& nr = dynamic_cast<NullRenderer&>(r->renderer());
+        nr.record = true;
+        r->draw();
+        for (const DrawRecord& d : nr.records)
+            if (d.type == DrawRecord::Sprite && d.name == name && d.frame == frame) return true;
+        return false;
+    }
 
     fs::path dir;
     std::unique_ptr<Runtime> r;
@@ -324,9 +332,13 @@ TEST_F(Menus, DetailedHelpShowsDetailPagesAndEndsInBath) {
     gs().firstGame = 0;
     r->gotoScreen(kHelpScreen);
     frames(1);
-    std::string want = langText(40) + "##" + langText(60) + "#" + langText(61);
+    // The heading stands on the ribbon, the page's texts under its picture.
+    std::string want = langText(60) + "#" + langText(61);
     std::replace(want.begin(), want.end(), '#', '\n');
+    EXPECT_TRUE(drewText(langText(40)));
     EXPECT_TRUE(drewText(want));
+    EXPECT_TRUE(drewSprite("spr_helpScene", 6));
+    EXPECT_TRUE(drewSprite("spr_helpPageBadge", 0));
     for (int i = 0; i < 6; ++i) tap(kHelpOkX, kHelpOkY);
     EXPECT_EQ(screen(), "rm_bath00");
     EXPECT_EQ(gs().firstGame, 0);

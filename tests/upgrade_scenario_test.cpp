@@ -211,6 +211,26 @@ TEST_F(UpgradePlay, TheCostumeRowFlipsSquidSelectAndTheDoorsStartWithThePlainOne
     EXPECT_EQ(back["money"], 1000);
 }
 
+TEST_F(UpgradePlay, BuyingTheTableMovesTheTvOntoItInRestRoom1) {
+    // restRoomOrder: 34, 6, 7, ..., 17, 18 (the table is the 14th row).
+    const std::string setup = kIntoBath +
+                              "set restRoomState 19 owned 1\nset money 6000\ngoto rm_restUpgrade1\n"
+                              "frames 3\n";
+    auto tv = [](const json& d) { return entity(d, "obj_tv"); };
+    json before = run(kIntoBath + "set restRoomState 19 owned 1\ngoto rm_restRoom\nframes 3\n");
+    ASSERT_TRUE(tv(before));
+    EXPECT_EQ((*tv(before))["x"], 306);
+    EXPECT_EQ((*tv(before))["y"], 146);
+    const std::string buy = reachAndTap(setup, "obj_upgradeOKRest1", 18, 13);
+    json after = run(buy + "back\nframes 3\ngoto rm_restRoom\nframes 3\n");
+    EXPECT_EQ(after["restRoomState"][18]["owned"], 1);
+    EXPECT_EQ(after["money"], 0);
+    ASSERT_TRUE(tv(after));
+    EXPECT_EQ((*tv(after))["x"], 298);
+    EXPECT_EQ((*tv(after))["y"], 82);
+    EXPECT_TRUE((*tv(after))["visible"].get<bool>());
+}
+
 TEST_F(UpgradePlay, TheSaunaScreenWhileTheSaunaIsClosedShowsItsNoticeAndDoesNotScroll) {
     json d =
         run(kIntoBath + "goto rm_saunaUpgrade\nframes 3\ndrag 300 900 300 200 10\nseconds 1\n");

@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/labels.h"
 
 namespace purlo {
 
@@ -18,8 +19,16 @@ namespace {
 
 constexpr int kHelpPages = 6;
 constexpr double kHelpX = 10, kHelpY = 172;
-constexpr double kTextDx = 100, kTextDy = 130;
-constexpr double kLineSep = 30, kLineWidth = 370;
+// The text pages, relative to the panel: the heading on the ribbon, the page
+// counter in the corner, the illustration under the ribbon and the text,
+// centred, under the illustration.
+constexpr double kPanelCX = 278, kHeadingDy = 52, kHeadingWidth = 250;
+constexpr double kBadgeDx = 498, kBadgeDy = 54;
+constexpr double kSceneDy = 92, kSceneScale = 0.74, kSceneHeight = 254;
+constexpr double kTextDy = kSceneDy + kSceneHeight * kSceneScale + 14;
+constexpr double kLineSep = 30, kLineWidth = 470;
+// The heading of the first-run pages ("How to Play").
+constexpr int kFirstHeading = 40;
 
 struct DetailPage {
     int heading;
@@ -74,8 +83,13 @@ std::string joinLines(const std::vector<int>& texts) {
 
 void helpTextStyle() {
     scr_descNormalStyle();
-    rt().drawState.halign = HAlign::Left;
+    rt().drawState.halign = HAlign::Center;
     rt().drawState.valign = VAlign::Top;
+}
+
+void drawHeading(int text) {
+    scr_menuBtnStyle();
+    drawFittedLabel(kHelpX + kPanelCX, kHelpY + kHeadingDy, langText(text), kHeadingWidth);
 }
 
 // The outline of the page texts: thinner than the labels' so that body text
@@ -93,25 +107,26 @@ int clampPage(int page) {
 }  // namespace
 
 void scr_showHelpFirstText(int page) {
+    drawHeading(kFirstHeading);
     helpTextStyle();
-    drawHelpText(kHelpX + kTextDx, kHelpY + kTextDy, joinLines(kFirstTexts[clampPage(page)]));
+    drawHelpText(kHelpX + kPanelCX, kHelpY + kTextDy, joinLines(kFirstTexts[clampPage(page)]));
 }
 
 void scr_showHelpDetailText(int page) {
     page = clampPage(page);
     const DetailPage& d = kDetailTexts[page];
-    const double tx = kHelpX + kTextDx, ty = kHelpY + kTextDy;
+    const double tx = kHelpX + kPanelCX, ty = kHelpY + kTextDy;
     const int lang = gs().langCode;
+    drawHeading(d.heading);
     helpTextStyle();
     if (page == 2 && (lang == 9 || lang == 10)) {
-        drawHelpText(tx, ty, langText(d.heading));
         scr_descSmallStyle();
-        rt().drawState.halign = HAlign::Left;
+        rt().drawState.halign = HAlign::Center;
         rt().drawState.valign = VAlign::Top;
-        drawHelpText(tx, ty + 70, joinLines(d.body), kHelpSmallOutline);
+        drawHelpText(tx, ty, joinLines(d.body), kHelpSmallOutline);
         return;
     }
-    drawHelpText(tx, ty, langText(d.heading) + "##" + joinLines(d.body));
+    drawHelpText(tx, ty, joinLines(d.body));
 }
 
 std::string helpPagesPicture(int langCode, bool firstRun) {
@@ -153,15 +168,22 @@ void obj_firstHelpPanel::onDraw() {
     const int lang = gs().langCode;
     const bool first = gs().firstGame == 1;
     const int page = clampPage(imageIndex);
-    if (lang != 1) rt().drawSprite(art::kHelpPlain, 0, x, y);
     const std::string pages = helpPagesPicture(lang, first);
     if (!pages.empty()) {
+        if (lang != 1) rt().drawSprite(art::kHelpPlain, 0, x, y);
         rt().drawSprite(pages, page, x, y);
-    } else if (first) {
-        scr_showHelpFirstText(page);
-    } else {
-        scr_showHelpDetailText(page);
+        return;
     }
+    // The same illustrated page with the texts of the player's language.
+    Runtime& r = rt();
+    r.drawSprite(art::kHelpTextPanel, 0, x, y);
+    r.drawSprite(art::kHelpPageBadge, page, x + kBadgeDx, y + kBadgeDy);
+    r.drawSprite(art::kHelpScene, first ? page : kHelpPages + page, x + kPanelCX, y + kSceneDy,
+                 kSceneScale, kSceneScale);
+    if (first)
+        scr_showHelpFirstText(page);
+    else
+        scr_showHelpDetailText(page);
 }
 
 void obj_firstHelpPanel::dumpFields(nlohmann::json& out) const {

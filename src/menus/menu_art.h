@@ -62,6 +62,13 @@ constexpr const char* kTitleCat = kWalkingCleanerSprite;
 // Help: pages 556 x 680, origin top-left, six frames each; the plain panel
 // spr_helpRecPanel the same size, one frame; OK button 170 x 70.
 constexpr const char* kHelpPlain = "spr_helpRecPanel";
+// The pages whose texts the game draws: the panel with its empty ribbon (the
+// same size), the page's illustration alone (12 frames: first-run pages, then
+// the detailed ones; origin top centre) and the page counter (6 frames,
+// origin centre).
+constexpr const char* kHelpTextPanel = "spr_helpTextPanel";
+constexpr const char* kHelpScene = "spr_helpScene";
+constexpr const char* kHelpPageBadge = "spr_helpPageBadge";
 constexpr const char* kHelpOK = "spr_firstHelpOKbtn";
 
 // Labels on a button with an icon badge at its left are centred on the space

@@ -580,19 +580,29 @@ void saunaIcon(cairo_t* cr, int row) {
             f.part(rr(kC - 38, kC - 4, 76, 16, 5), pal::wood);
             f.part(rr(kC - 34, kC - 44, 20, 46, 5), pal::wood);
             break;
-        case 6:  // dry twigs
-            f.custom([](cairo_t* c) {
-                for (int i = 0; i < 5; ++i) {
-                    const double a = -0.5 + i * 0.25;
-                    cairo_move_to(c, kC - 40 * std::cos(a),
-                                  kC + 20 - 40 * std::sin(a) * 0.3 + i * 4);
-                    cairo_line_to(c, kC + 40 * std::cos(a),
-                                  kC + 20 + 40 * std::sin(a) * 0.3 - i * 6);
-                }
-                strokeKeep(c, 10);
-                stroke(c, 5, pal::tan);
-            });
-            f.part(rr(kC - 8, kC, 16, 30, 4), pal::rust, 1.4);
+        case 6:  // a bundle of dry twigs tied with a band
+            for (int i = 0; i < 6; ++i) {
+                const double t = (i - 2.5) / 2.5;  // -1 .. 1 across the bundle
+                const Color bark = i % 2 ? pal::tan : pal::caramel;
+                f.part(
+                    [t](cairo_t* c) {
+                        tube(c,
+                             {{kC - 38, kC + 24 + t * 14},
+                              {kC, kC + 2 + t * 4},
+                              {kC + 38, kC - 22 + t * 16}},
+                             9, 6);
+                    },
+                    bark, 1.4);
+            }
+            f.part(
+                [](cairo_t* c) {
+                    cairo_save(c);
+                    cairo_translate(c, kC, kC + 2);
+                    cairo_rotate(c, -0.55);
+                    roundRect(c, -7, -22, 14, 44, 4);
+                    cairo_restore(c);
+                },
+                pal::rust, 1.4);
             break;
         case 7:
             logs(f, pal::brown, pal::sand, pal::caramel);

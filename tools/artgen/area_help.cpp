@@ -23,6 +23,9 @@ using namespace help;
 constexpr int kW = 556, kH = 680;
 constexpr double kSceneL = 34, kSceneT = 96, kSceneW = 488, kSceneH = 246;
 constexpr double kTextTop = 356, kTextBottom = 544, kTextWidth = 470;
+// The text pages' ribbon (the game writes the heading on it) and the margin
+// around a scene drawn on its own.
+constexpr double kTextPageRibbon = 320, kSceneMargin = 4;
 
 struct PageText {
     const char* heading;
@@ -231,12 +234,15 @@ void headingRibbon(cairo_t* cr, double w) {
     ribbon(cr, kW / 2.0, w, 26, 56, {8, 34, 24, 12, 6}, pal::rose, pal::cherry);
 }
 
-void pageBadge(cairo_t* cr, int page) {
-    const double x = kW - 58, y = 54;
+void pageBadgeAt(cairo_t* cr, double x, double y, int page) {
     circle(cr, x, y, 22);
     strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::lemon);
     label(cr, x, y, 17, std::to_string(page + 1) + "/6", pal::cocoa, 0);
+}
+
+void pageBadge(cairo_t* cr, int page) {
+    pageBadgeAt(cr, kW - 58, 54, page);
 }
 
 // ---- Scene backdrops -----------------------------------------------------
@@ -535,6 +541,21 @@ void drawPlainPanel(cairo_t* cr) {
     sparkle(cr, 522, 320, 9, pal::gold);
 }
 
+// The pages of the languages whose texts the game draws: the same panel and
+// ribbon with no words on them, the page's illustration on its own (frames
+// 0-5 first-run, 6-11 detailed help) and the page counter, which the game lays
+// out with the texts.
+void drawTextPagePanel(cairo_t* cr) {
+    panelBody(cr);
+    headingRibbon(cr, kTextPageRibbon);
+}
+
+void drawSceneAlone(cairo_t* cr, int frame) {
+    const ScenePick& pick = frame < 6 ? kFirstScenes[frame] : kDetailScenes[frame - 6];
+    cairo_translate(cr, kSceneMargin - kSceneL, kSceneMargin - kSceneT);
+    sceneFrame(cr, pick.bath ? bathBackdrop : roomBackdrop, pick.scene);
+}
+
 void build(Area& a) {
     std::string latin = "0123456789/+:x?LVIPASh";
     requireGlyphs(faces::rounded, latin);
@@ -566,6 +587,33 @@ void build(Area& a) {
     }
     // The OK button under the pages; the game writes "OK" on it.
     a.pictures.push_back(ui::buttonPicture("spr_firstHelpOKbtn", 170, 70, pal::green));
+
+    Picture textPanel;
+    textPanel.name = "spr_helpTextPanel";
+    textPanel.width = kW;
+    textPanel.height = kH;
+    textPanel.bbox = Box{0, 0, kW, kH};
+    textPanel.draw = [](cairo_t* cr, int) { drawTextPagePanel(cr); };
+    a.pictures.push_back(std::move(textPanel));
+
+    Picture scenes;
+    scenes.name = "spr_helpScene";
+    scenes.frames = 12;
+    scenes.width = static_cast<int>(kSceneW + 2 * kSceneMargin);
+    scenes.height = static_cast<int>(kSceneH + 2 * kSceneMargin);
+    scenes.xorigin = scenes.width / 2.0;
+    scenes.draw = [](cairo_t* cr, int frame) { drawSceneAlone(cr, frame); };
+    a.pictures.push_back(std::move(scenes));
+
+    Picture badge;
+    badge.name = "spr_helpPageBadge";
+    badge.frames = 6;
+    badge.width = 52;
+    badge.height = 52;
+    badge.xorigin = 26;
+    badge.yorigin = 26;
+    badge.draw = [](cairo_t* cr, int frame) { pageBadgeAt(cr, 26, 26, frame); };
+    a.pictures.push_back(std::move(badge));
 
     Picture plain;
     plain.name = "spr_helpRecPanel";
