@@ -44,7 +44,7 @@ const char* Rest3UpgradeController::blockingPopup() const {
 
 void Rest3UpgradeController::onVideoReward(int) {
     if (!rt().instanceExists(kTubeAnimalPopupKind))
-        rt().create(kTubeAnimalPopupKind, kTubePopupX, kTubePopupY, kPopupDepth);
+        rt().create(kTubeAnimalPopupKind, kTubeAnimalPopupX, kTubeAnimalPopupY, kPopupDepth);
 }
 
 std::unique_ptr<Entity> makeRest3UpgradeController(const UpgradeScreenDef& def) {

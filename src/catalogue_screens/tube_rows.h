@@ -16,8 +16,6 @@ namespace purlo {
 class Runtime;
 
 constexpr UpgradeRowKinds kTubeRowKinds{"obj_upgradeBlockTubeAnimal", "obj_upgradeOKTubeAnimal"};
-// Where the tube-animal popup opens, above the list.
-constexpr double kTubePopupX = 0, kTubePopupY = 390;
 
 // obj_rest3UpgradeController: the upgrade skeleton; building the list clears
 // adsTubeAnimalsIdx; a watched video's reward opens the tube-animal popup.
