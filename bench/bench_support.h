@@ -21,13 +21,32 @@ namespace purlo::bench {
 constexpr double kFrameBudgetNs = 1e9 / 60.0;
 constexpr DateTime kStart = 20454.375;  // 2026-01-01T09:00:00
 
+// The folder a benchmark's game saves into, made afresh (one per process, so
+// benchmarks run side by side do not share saves) in memory-backed storage
+// where there is some, and removed after the game: effects still in flight
+// credit and save while the runtime goes.
+struct BenchSaveFolder {
+    std::filesystem::path dir;
+    explicit BenchSaveFolder(const std::string& name) {
+        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        dir = base / (name + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    ~BenchSaveFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
 struct BenchGame {
+    BenchSaveFolder saves;
     VirtualClock clock{kStart};
     Runtime rt;
 
-    // `storageName`: the folder the game saves into, made afresh (one per
-    // process, so benchmarks run side by side do not share saves).
-    explicit BenchGame(const std::string& storageName) : rt(services()) {
+    // `storageName`: the folder the game saves into (see BenchSaveFolder).
+    explicit BenchGame(const std::string& storageName) : saves(storageName), rt(services()) {
         setCurrentRuntime(&rt);
         std::string error;
         rt.assets.load(artDir(), error);
@@ -35,18 +54,10 @@ struct BenchGame {
         loadLanguageFile(dataDir() + "/Language.json", error);
         gs().langCode = 2;
         buildStartState(kStart);
-        // Every credit saves; keep those writes in memory-backed storage where there is one.
-        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
-                                        ? std::filesystem::path("/dev/shm")
-                                        : std::filesystem::temp_directory_path();
-        rt.storage = Storage((dir / (storageName + "_" + std::to_string(::getpid()))).string());
-        std::filesystem::create_directories(rt.storage.dir());
+        // Every credit saves.
+        rt.storage = Storage(saves.dir.string());
     }
-    ~BenchGame() {
-        setCurrentRuntime(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(rt.storage.dir(), ec);
-    }
+    ~BenchGame() { setCurrentRuntime(nullptr); }
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 

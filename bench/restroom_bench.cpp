@@ -8,55 +8,25 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "game/game.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
-#include "state/game_state.h"
-#include "state/startup.h"
 #include "text/fonts.h"
-#include "text/lang.h"
 #include "ui/effects.h"
 #include "ui/screens.h"
 
 namespace {
 
 using namespace purlo;
+using bench::BenchGame;
 
-constexpr double kFrameBudgetNs = 1e9 / 60.0;
-constexpr DateTime kStart = 20454.375;
-
-// A folder for the saves, in memory where there is such a folder; removed
-// after the runtime (whose effects still save as they go).
-struct SaveFolder {
-    std::filesystem::path dir =
-        (std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                             : std::filesystem::temp_directory_path()) /
-        "purlo_restroom_bench";
-    SaveFolder() { std::filesystem::create_directories(dir); }
-    ~SaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
-struct Room {
-    SaveFolder saves;
-    VirtualClock clock{kStart};
-    Runtime rt;
+struct Room : BenchGame {
     long long frame = 0;
 
-    Room() : rt(services()) {
-        setCurrentRuntime(&rt);
-        std::string error;
-        rt.assets.load(artDir(), error);
-        gs() = GameState{};
-        loadLanguageFile(dataDir() + "/Language.json", error);
-        gs().langCode = 2;
-        buildStartState(kStart);
-        rt.storage = Storage(saves.dir.string());
+    Room() : BenchGame("purlo_restroom_bench") {
         registerFonts(rt);
         registerGame(rt);
         for (auto& f : gs().restRoomState) f.owned = 1;
@@ -64,17 +34,10 @@ struct Room {
         gs().squidSelect = 1;
         gs().restRoom2Unlock = 1;
         gs().saunaUnlock = 1;
-        gs().masterStartSecond = kStart;
-        gs().autoMoneyStartTime = kStart;
+        gs().masterStartSecond = bench::kStart;
+        gs().autoMoneyStartTime = bench::kStart;
         rt.gotoScreen(kScreenRestRoom);
         for (int i = 0; i < 2 * kFps; ++i) play();
-    }
-    ~Room() { setCurrentRuntime(nullptr); }
-
-    Services services() {
-        Services s;
-        s.clock = &clock;
-        return s;
     }
 
     // One frame of play: a tap on the pack now and then (it pays what it
@@ -101,14 +64,6 @@ struct Room {
     }
 };
 
-void report(benchmark::State& state, std::chrono::nanoseconds total, Room& room) {
-    const double perFrame =
-        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
-    state.counters["ns_per_frame"] = perFrame;
-    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
-    state.counters["entities"] = static_cast<double>(room.rt.all().size());
-}
-
 void BM_RestRoomLogic(benchmark::State& state) {
     Room room;
     auto t0 = std::chrono::steady_clock::now();
@@ -116,7 +71,7 @@ void BM_RestRoomLogic(benchmark::State& state) {
         room.play();
         room.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
     }
-    report(state, std::chrono::steady_clock::now() - t0, room);
+    bench::reportFrames(state, std::chrono::steady_clock::now() - t0, room.rt);
 }
 BENCHMARK(BM_RestRoomLogic);
 
@@ -130,7 +85,7 @@ void BM_RestRoomOffscreen(benchmark::State& state) {
         room.play();
         room.rt.draw(*offscreen);
     }
-    report(state, std::chrono::steady_clock::now() - t0, room);
+    bench::reportFrames(state, std::chrono::steady_clock::now() - t0, room.rt);
 }
 BENCHMARK(BM_RestRoomOffscreen);
 
