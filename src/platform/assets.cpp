@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace purlo {
 
@@ -39,7 +38,7 @@ bool AssetManifest::load(const std::string& dir, std::string& error) {
             } else {
                 s.bbox = {0, 0, double(s.width), double(s.height)};
             }
-            sprites_[s.name] = s;
+            addSprite(s);
         }
     }
     if (j.contains("sounds") && j["sounds"].is_object()) {
@@ -49,9 +48,15 @@ bool AssetManifest::load(const std::string& dir, std::string& error) {
     return true;
 }
 
+void AssetManifest::addSprite(const SpriteInfo& s) {
+    SpriteInfo& slot = sprites_[s.name];
+    slot = s;
+    index_[s.name] = &slot;
+}
+
 const SpriteInfo* AssetManifest::sprite(const std::string& name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second;
 }
 
 std::string AssetManifest::sound(const std::string& name) const {

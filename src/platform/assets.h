@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace purlo {
 
@@ -32,7 +33,7 @@ struct SpriteInfo {
 };
 
 class AssetManifest {
-public:
+  public:
     // Reads `dir`/manifest.json. Returns false with a message when it cannot.
     bool load(const std::string& dir, std::string& error);
     const SpriteInfo* sprite(const std::string& name) const;
@@ -42,11 +43,14 @@ public:
     const std::map<std::string, SpriteInfo>& sprites() const { return sprites_; }
     const std::map<std::string, std::string>& sounds() const { return sounds_; }
     // Adds or replaces a picture (tests and stand-ins).
-    void addSprite(const SpriteInfo& s) { sprites_[s.name] = s; }
+    void addSprite(const SpriteInfo& s);
     void addSound(const std::string& name, const std::string& file) { sounds_[name] = file; }
 
-private:
+  private:
+    // Pictures are replaced in place, never removed, so a found picture stays
+    // valid (entities keep it); the index finds one by hashing its name.
     std::map<std::string, SpriteInfo> sprites_;
+    std::unordered_map<std::string, const SpriteInfo*> index_;
     std::map<std::string, std::string> sounds_;
 };
 

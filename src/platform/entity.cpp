@@ -18,7 +18,9 @@ bool Entity::is(const std::string& kindName) const {
     return k && kind->isA(k);
 }
 
-void Entity::destroy() { destroyed_ = true; }
+void Entity::destroy() {
+    destroyed_ = true;
+}
 
 void Entity::moveTowards(double tx, double ty, double spd) {
     double dx = tx - x, dy = ty - y;
@@ -31,8 +33,12 @@ void Entity::setMotion(double dir, double spd) {
     speed = spd;
 }
 
-double Entity::hspeed() const { return speed * std::cos(direction * kDegToRad); }
-double Entity::vspeed() const { return -speed * std::sin(direction * kDegToRad); }
+double Entity::hspeed() const {
+    return speed * std::cos(direction * kDegToRad);
+}
+double Entity::vspeed() const {
+    return -speed * std::sin(direction * kDegToRad);
+}
 
 void Entity::pathStart(const Path* p, double spd, PathEnd end, bool absolute) {
     path = p;
@@ -55,9 +61,26 @@ void Entity::pathStart(const Path* p, double spd, PathEnd end, bool absolute) {
     y = py + pathYOffset;
 }
 
+const SpriteInfo* Entity::find(SpriteSlot& slot, const std::string& name) const {
+    if (slot.info && slot.name == name) return slot.info;
+    const SpriteInfo* s = runtime_->assets.sprite(name);
+    if (s) {
+        slot.name = name;
+        slot.info = s;
+    }
+    return s;
+}
+
 const SpriteInfo* Entity::spriteInfo() const {
     if (sprite.empty() || !runtime_) return nullptr;
-    return runtime_->spriteInfo(sprite);
+    if (const SpriteInfo* s = find(picture_, sprite)) return s;
+    return runtime_->spriteInfo(sprite);  // reports it missing
+}
+
+const SpriteInfo* Entity::boxSprite() const {
+    if (!runtime_) return nullptr;
+    if (maskSprite.empty()) return sprite.empty() ? nullptr : find(picture_, sprite);
+    return find(mask_, maskSprite);
 }
 
 int Entity::frameCount() const {
@@ -66,13 +89,11 @@ int Entity::frameCount() const {
 }
 
 bool Entity::hasBox() const {
-    const std::string& name = maskSprite.empty() ? sprite : maskSprite;
-    return !name.empty() && runtime_ && runtime_->assets.sprite(name) != nullptr;
+    return boxSprite() != nullptr;
 }
 
 Rect Entity::box() const {
-    const std::string& name = maskSprite.empty() ? sprite : maskSprite;
-    const SpriteInfo* s = runtime_ ? runtime_->assets.sprite(name) : nullptr;
+    const SpriteInfo* s = boxSprite();
     if (!s) return {x, y, x, y};
     double l = x + (s->bbox.left - s->xorigin) * xscale;
     double r = x + (s->bbox.right - s->xorigin) * xscale;
@@ -83,7 +104,9 @@ Rect Entity::box() const {
     return {l, t, r, b};
 }
 
-bool Entity::containsPoint(double px, double py) const { return hasBox() && box().contains(px, py); }
+bool Entity::containsPoint(double px, double py) const {
+    return hasBox() && box().contains(px, py);
+}
 
 bool Entity::overlaps(const Entity& other) const {
     return hasBox() && other.hasBox() && box().overlaps(other.box());
@@ -91,7 +114,8 @@ bool Entity::overlaps(const Entity& other) const {
 
 void Entity::drawSelf() const {
     if (sprite.empty() || !runtime_) return;
-    runtime_->drawSprite(sprite, static_cast<int>(frame), x, y, xscale, yscale, angle, blend, alpha);
+    runtime_->drawSprite(spriteInfo(), sprite, static_cast<int>(frame), x, y, xscale, yscale, angle,
+                         blend, alpha);
 }
 
 }  // namespace purlo

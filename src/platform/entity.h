@@ -5,9 +5,8 @@
 
 #include <array>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/assets.h"
 #include "platform/services.h"
@@ -23,7 +22,7 @@ constexpr int kAlarmCount = 12;
 enum class PathEnd { Stop, Restart, Continue, Reverse };
 
 class Entity {
-public:
+  public:
     virtual ~Entity() = default;
 
     // Events.
@@ -52,7 +51,7 @@ public:
     long long id = 0;
     bool is(const std::string& kindName) const;  // this kind or a descendant of it
     bool alive() const { return !destroyed_; }
-    void destroy();                              // removed at the end of the pass
+    void destroy();  // removed at the end of the pass
 
     // Placement and picture.
     double x = 0, y = 0, xstart = 0, ystart = 0, xprevious = 0, yprevious = 0;
@@ -64,7 +63,7 @@ public:
     double xscale = 1, yscale = 1, angle = 0, alpha = 1;
     Color blend = kWhite;
     bool visible = true;
-    bool solidHit = true;    // takes pointer events when it has a hit box
+    bool solidHit = true;  // takes pointer events when it has a hit box
 
     // Timers, in frames; -1 = off.
     std::array<int, kAlarmCount> alarm{};
@@ -101,8 +100,16 @@ public:
 
     Entity() { alarm.fill(-1); }
 
-private:
+  private:
     friend class Runtime;
+    // The picture and mask last found by name: found once while the name stays.
+    struct SpriteSlot {
+        std::string name;
+        const SpriteInfo* info = nullptr;
+    };
+    const SpriteInfo* find(SpriteSlot& slot, const std::string& name) const;
+    const SpriteInfo* boxSprite() const;
+    mutable SpriteSlot picture_, mask_;
     Runtime* runtime_ = nullptr;
     bool destroyed_ = false;
     bool created_ = false;

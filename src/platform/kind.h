@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace purlo {
@@ -21,7 +22,7 @@ struct Kind {
 };
 
 class Registry {
-public:
+  public:
     // Registers a kind. `parent` must already be registered (or be empty).
     // Returns the kind; registering the same name twice is an error (returns null).
     const Kind* add(const std::string& name, const std::string& parent, const std::string& sprite,
@@ -30,16 +31,17 @@ public:
     template <typename T>
     const Kind* add(const std::string& name, const std::string& parent = "",
                     const std::string& sprite = "", std::vector<std::string> sounds = {}) {
-        return add(name, parent, sprite, [] { return std::make_unique<T>(); }, std::move(sounds));
+        return add(
+            name, parent, sprite, [] { return std::make_unique<T>(); }, std::move(sounds));
     }
     const Kind* find(const std::string& name) const;
     const std::vector<std::unique_ptr<Kind>>& all() const { return kinds_; }
     // Problems found while registering (unknown parent, duplicate name).
     const std::vector<std::string>& errors() const { return errors_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Kind>> kinds_;
-    std::map<std::string, Kind*> byName_;
+    std::unordered_map<std::string, Kind*> byName_;
     std::vector<std::string> errors_;
 };
 

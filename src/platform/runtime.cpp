@@ -498,8 +498,14 @@ const SpriteInfo* Runtime::spriteInfo(const std::string& name) const {
 
 void Runtime::drawSprite(const std::string& name, int frame, double x, double y, double xscale,
                          double yscale, double angle, Color blend, double alpha) {
+    drawSprite(spriteInfo(name), name, frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+
+void Runtime::drawSprite(const SpriteInfo* info, const std::string& name, int frame, double x,
+                         double y, double xscale, double yscale, double angle, Color blend,
+                         double alpha) {
     SpriteDraw d;
-    d.sprite = spriteInfo(name);
+    d.sprite = info;
     d.name = name;
     int frames = d.sprite ? d.sprite->frames : 1;
     d.frame = ((frame % frames) + frames) % frames;

@@ -133,6 +133,9 @@ class Runtime {
     const std::map<std::string, FontSpec>& fonts() const { return fonts_; }
     void drawSprite(const std::string& name, int frame, double x, double y, double xscale = 1,
                     double yscale = 1, double angle = 0, Color blend = kWhite, double alpha = 1);
+    // The same with the picture already found (null: the stand-in).
+    void drawSprite(const SpriteInfo* info, const std::string& name, int frame, double x, double y,
+                    double xscale, double yscale, double angle, Color blend, double alpha);
     void drawRect(double x1, double y1, double x2, double y2, Color c, double alpha = 1,
                   bool outline = false);
     void drawText(double x, double y, const std::string& text);

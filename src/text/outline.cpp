@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "platform/runtime.h"
@@ -14,6 +15,17 @@ constexpr double kFirstAngle = 45;
 constexpr double kLastAngle = 405;  // exclusive
 constexpr int kMaxCopies = 360;     // one a degree; more would only cost time
 
+// The offsets of a radius and count, worked out once: a few styles draw
+// every outlined text of a frame. Bounded, in case a caller varies the radius.
+const std::vector<std::pair<double, double>>& cachedOffsets(double r, int n) {
+    static std::map<std::pair<double, int>, std::vector<std::pair<double, double>>> cache;
+    const auto key = std::make_pair(r, n);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() >= 64) cache.clear();
+    return cache.emplace(key, outlineOffsets(r, n)).first->second;
+}
+
 // Draws the copies in the outline colour and the text on top in the colour
 // that was current before the call, which is current again afterwards.
 template <typename DrawOne>
@@ -23,7 +35,7 @@ void drawOutlined(double x, double y, const std::string& text, double r, Color o
     DrawState& d = rt().drawState;
     const Color saved = d.color;
     d.color = outline;
-    for (const auto& [dx, dy] : outlineOffsets(r, n)) drawOne(x + dx, y + dy, shown);
+    for (const auto& [dx, dy] : cachedOffsets(r, n)) drawOne(x + dx, y + dy, shown);
     d.color = saved;
     drawOne(x, y, shown);
 }
