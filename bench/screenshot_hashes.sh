@@ -4,11 +4,13 @@
 # languages, one "name hash" a line. Run it before and after a change that
 # should not change what is drawn, and compare the two outputs.
 #
-# Usage: bench/screenshot_hashes.sh [BUILD_DIR]
+# Usage: bench/screenshot_hashes.sh [BUILD_DIR] [KEEP_DIR]
+# With KEEP_DIR the screenshots are kept there, to look at or compare.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-$here/../build}"
 game="$build/purlo"
+keep="${2:-}"
 work="$(mktemp -d /tmp/purlo_hashes.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
@@ -36,4 +38,5 @@ for lang in ko-KR en-US ru-RU vi-VN; do
   for f in "$shots"/*.png; do
     echo "$lang/$(basename "$f" .png) $(sha256sum "$f" | cut -c1-16)"
   done
+  if [ -n "$keep" ]; then mkdir -p "$keep/$lang" && cp "$shots"/*.png "$keep/$lang/"; fi
 done

@@ -409,6 +409,38 @@ TEST_F(SdlBackend, OutlinedTextIsRenderedOnceAndReusedAcrossColours) {
     EXPECT_EQ(r->textCache().size(), 1u);
 }
 
+// The outlined text composed into one picture looks as the copies drawn one
+// by one do (the copies sit on whole pixels, so edges may differ a little).
+TEST_F(SdlBackend, OutlinedTextAsOnePictureMatchesTheCopiesDrawnOneByOne) {
+    TextDraw d;
+    d.font = "ft_kawaii";
+    d.text = "Acorns 120";
+    d.x = 100, d.y = 60;
+    d.color = kWhite;
+    const std::vector<std::pair<double, double>> offsets{
+        {2.8, -2.8}, {-2.8, -2.8}, {-2.8, 2.8}, {2.8, 2.8}, {4, 0}, {0, -4}, {-4, 0}, {0, 4}};
+    const std::string one = frame([&](Renderer& r) { r.outlinedText(d, offsets, kRed); });
+    const std::string each =
+        frame([&](Renderer& r) { r.Renderer::outlinedText(d, offsets, kRed); });
+    auto* sdlr = dynamic_cast<sdl::SdlRenderer*>(renderer.get());
+    ASSERT_NE(sdlr, nullptr);
+    EXPECT_EQ(sdlr->textCache().size(), 1u);
+    Image a(one), b(each);
+    ASSERT_TRUE(a.ok() && b.ok());
+    int red = 0, white = 0, far = 0, total = 0;
+    for (int y = 30; y < 95; ++y)
+        for (int x = 90; x < 260; ++x) {
+            const Color p = a.at(x, y);
+            red += near(p, kRed, 40);
+            white += near(p, kWhite, 40);
+            far += !near(p, b.at(x, y), 96);
+            ++total;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(white, 200);
+    EXPECT_LT(far, total / 50) << "of " << total;
+}
+
 TEST(SdlTextCache, StaysWithinItsBound) {
     std::string error;
     ASSERT_TRUE(sdl::init(false, error)) << error;

@@ -551,6 +551,24 @@ void Runtime::drawTextWrapped(double x, double y, const std::string& text, doubl
     renderer_->text(d);
 }
 
+void Runtime::drawTextOutlined(double x, double y, const std::string& text,
+                               const std::vector<std::pair<double, double>>& offsets, Color outline,
+                               double xs, double ys, double sep, double width) {
+    TextDraw d{drawState.font,
+               text,
+               x,
+               y,
+               drawState.halign,
+               drawState.valign,
+               drawState.color,
+               drawState.alpha,
+               xs,
+               ys,
+               sep,
+               width};
+    renderer_->outlinedText(d, offsets, outline);
+}
+
 double Runtime::textWidth(const std::string& text) {
     double w = 0, h = 0;
     renderer_->measureText(drawState.font, text, -1, -1, w, h);

@@ -141,6 +141,10 @@ class Runtime {
     void drawText(double x, double y, const std::string& text);
     void drawTextScaled(double x, double y, const std::string& text, double xs, double ys);
     void drawTextWrapped(double x, double y, const std::string& text, double sep, double width);
+    // The text in colour `outline` at each offset, then on top in the drawing colour.
+    void drawTextOutlined(double x, double y, const std::string& text,
+                          const std::vector<std::pair<double, double>>& offsets, Color outline,
+                          double xs = 1, double ys = 1, double sep = -1, double width = -1);
     double textWidth(const std::string& text);
     double textHeight(const std::string& text);
 

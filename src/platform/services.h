@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets.h"
@@ -70,6 +71,20 @@ class Renderer {
     virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
                       bool outline) = 0;
     virtual void text(const TextDraw& d) = 0;
+    // An outlined text: `d` in colour `outline` at each offset, then `d` on
+    // top. A renderer may draw the whole as one prepared picture.
+    virtual void outlinedText(const TextDraw& d,
+                              const std::vector<std::pair<double, double>>& offsets,
+                              Color outline) {
+        TextDraw copy = d;
+        copy.color = outline;
+        for (const auto& [dx, dy] : offsets) {
+            copy.x = d.x + dx;
+            copy.y = d.y + dy;
+            text(copy);
+        }
+        text(d);
+    }
     // Width and height of a text as it would be drawn (before scaling).
     virtual void measureText(const std::string& font, const std::string& text, double wrapWidth,
                              double lineSep, double& w, double& h) = 0;

@@ -26,18 +26,12 @@ const std::vector<std::pair<double, double>>& cachedOffsets(double r, int n) {
     return cache.emplace(key, outlineOffsets(r, n)).first->second;
 }
 
-// Draws the copies in the outline colour and the text on top in the colour
-// that was current before the call, which is current again afterwards.
-template <typename DrawOne>
+// Draws the copies in the outline colour and the text on top in the current
+// drawing colour.
 void drawOutlined(double x, double y, const std::string& text, double r, Color outline, int n,
-                  DrawOne drawOne) {
-    const std::string shown = hashToLineBreaks(text);
-    DrawState& d = rt().drawState;
-    const Color saved = d.color;
-    d.color = outline;
-    for (const auto& [dx, dy] : cachedOffsets(r, n)) drawOne(x + dx, y + dy, shown);
-    d.color = saved;
-    drawOne(x, y, shown);
+                  double xs = 1, double ys = 1, double sep = -1, double width = -1) {
+    rt().drawTextOutlined(x, y, hashToLineBreaks(text), cachedOffsets(r, n), outline, xs, ys, sep,
+                          width);
 }
 
 }  // namespace
@@ -64,22 +58,17 @@ std::string hashToLineBreaks(std::string text) {
 
 void draw_text_outline(double x, double y, const std::string& text, double r, Color outline,
                        int n) {
-    drawOutlined(x, y, text, r, outline, n,
-                 [](double px, double py, const std::string& t) { rt().drawText(px, py, t); });
+    drawOutlined(x, y, text, r, outline, n);
 }
 
 void draw_text_outline_ext(double x, double y, const std::string& text, double r, Color outline,
                            int n, double xscale, double yscale) {
-    drawOutlined(x, y, text, r, outline, n, [&](double px, double py, const std::string& t) {
-        rt().drawTextScaled(px, py, t, xscale, yscale);
-    });
+    drawOutlined(x, y, text, r, outline, n, xscale, yscale);
 }
 
 void draw_text_outline_line(double x, double y, const std::string& text, double r, Color outline,
                             int n, double sep, double width) {
-    drawOutlined(x, y, text, r, outline, n, [&](double px, double py, const std::string& t) {
-        rt().drawTextWrapped(px, py, t, sep, width);
-    });
+    drawOutlined(x, y, text, r, outline, n, 1, 1, sep, width);
 }
 
 }  // namespace purlo

@@ -149,6 +149,7 @@ void SdlRenderer::Frame::reset(Color c) {
     sprites.clear();
     rects.clear();
     texts.clear();
+    outlined.clear();
 }
 
 void SdlRenderer::play(const Frame& frame) {
@@ -170,6 +171,9 @@ void SdlRenderer::play(const Frame& frame) {
                 break;
             case Frame::Blend:
                 applyAdditive(step.index != 0);
+                break;
+            case Frame::Outlined:
+                drawOutlined(frame.outlined[step.index]);
                 break;
         }
     }
@@ -536,6 +540,59 @@ void SdlRenderer::text(const TextDraw& d) {
         next_.steps.push_back({Frame::Text, static_cast<std::uint32_t>(next_.texts.size())});
         next_.texts.push_back(d);
         return;
+    }
+    drawText(d);
+}
+
+void SdlRenderer::outlinedText(const TextDraw& d,
+                               const std::vector<std::pair<double, double>>& offsets,
+                               Color outline) {
+    Frame::OutlinedDraw o{d, offsets, outline};
+    if (recording_) {
+        next_.steps.push_back({Frame::Outlined, static_cast<std::uint32_t>(next_.outlined.size())});
+        next_.outlined.push_back(std::move(o));
+        return;
+    }
+    drawOutlined(o);
+}
+
+void SdlRenderer::drawOutlined(const Frame::OutlinedDraw& o) {
+    const TextDraw& d = o.text;
+    if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale, d.alpha})) return;
+    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+    if (software_ && d.xscale > 0 && d.yscale > 0) {
+        // The outline copies and the text as one prepared picture: one blend
+        // a frame instead of one a copy.
+        const FontSpec* spec = nullptr;
+        TTF_Font* f = font(d.font, spec);
+        if (!f) return;
+        TextCache::Block& b = texts_->get(*spec, f, d.text, d.wrapWidth, d.lineSep, d.halign, true);
+        if (!b.texture) return;
+        const double w = b.layout.width * d.xscale, h = b.layout.height * d.yscale;
+        const int pw = d.xscale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(w)));
+        const int ph = d.yscale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(h)));
+        if (const TextCache::Block::Outlined* c =
+                texts_->outlined(b, d.color, o.outline, o.offsets, pw, ph)) {
+            const double left = d.x - (d.halign == HAlign::Center  ? w / 2
+                                       : d.halign == HAlign::Right ? w
+                                                                   : 0);
+            const double top = d.y - (d.valign == VAlign::Middle   ? h / 2
+                                      : d.valign == VAlign::Bottom ? h
+                                                                   : 0);
+            const SDL_FRect at{static_cast<float>(left - c->padX),
+                               static_cast<float>(top - c->padY), static_cast<float>(c->width),
+                               static_cast<float>(c->height)};
+            SDL_SetTextureAlphaMod(c->texture, alphaByte(d.alpha));
+            SDL_RenderCopyF(renderer_, c->texture, nullptr, &at);
+            return;
+        }
+    }
+    TextDraw copy = d;
+    copy.color = o.outline;
+    for (const auto& [dx, dy] : o.offsets) {
+        copy.x = d.x + dx;
+        copy.y = d.y + dy;
+        drawText(copy);
     }
     drawText(d);
 }

@@ -38,6 +38,8 @@ class SdlRenderer : public Renderer {
     void rect(double x1, double y1, double x2, double y2, Color c, double alpha,
               bool outline) override;
     void text(const TextDraw& d) override;
+    void outlinedText(const TextDraw& d, const std::vector<std::pair<double, double>>& offsets,
+                      Color outline) override;
     void measureText(const std::string& font, const std::string& text, double wrapWidth,
                      double lineSep, double& w, double& h) override;
     bool screenshot(const std::string& path) override;
@@ -62,7 +64,7 @@ class SdlRenderer : public Renderer {
     // The drawing calls of one frame, in order: each step names its list and
     // its place there (for a blend step, 1 = additive on).
     struct Frame {
-        enum Kind : std::uint8_t { Sprite, Rect, Text, Blend };
+        enum Kind : std::uint8_t { Sprite, Rect, Text, Blend, Outlined };
         struct Step {
             Kind kind;
             std::uint32_t index;
@@ -73,6 +75,13 @@ class SdlRenderer : public Renderer {
         std::vector<SpriteDraw> sprites;
         std::vector<RectDraw> rects;
         std::vector<TextDraw> texts;
+        struct OutlinedDraw {
+            TextDraw text;
+            std::vector<std::pair<double, double>> offsets;
+            Color outline;
+            bool operator==(const OutlinedDraw&) const = default;
+        };
+        std::vector<OutlinedDraw> outlined;
         void reset(Color c);
         bool operator==(const Frame&) const = default;
     };
@@ -81,6 +90,7 @@ class SdlRenderer : public Renderer {
     void drawSprite(const SpriteDraw& d);
     void drawRect(const RectDraw& r);
     void drawText(const TextDraw& d);
+    void drawOutlined(const Frame::OutlinedDraw& o);
     void applyAdditive(bool on);
     // The end of a frame that was really drawn: prepared copies age.
     void frameDrawn();

@@ -250,10 +250,12 @@ TextCache::~TextCache() {
 void TextCache::release(Block& b) {
     if (b.texture) SDL_DestroyTexture(b.texture);
     for (const Block::Tinted& t : b.tinted) SDL_DestroyTexture(t.texture);
+    for (const Block::Outlined& o : b.outlined) SDL_DestroyTexture(o.texture);
     if (b.white) SDL_FreeSurface(b.white);
     b.texture = nullptr;
     b.white = nullptr;
     b.tinted.clear();
+    b.outlined.clear();
 }
 
 SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
@@ -301,6 +303,120 @@ SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
     pixels_ += px;
     b.tinted.push_back({key, w, h, t});
     return t;
+}
+
+namespace {
+
+std::uint32_t rgb(Color c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// A's share over B's, as the blend of a copy onto what is below does it.
+std::uint32_t over(std::uint32_t a, std::uint32_t b) {
+    return a + (b * (255 - a) + 127) / 255;
+}
+
+}  // namespace
+
+const TextCache::Block::Outlined* TextCache::outlined(
+    Block& b, Color fill, Color outline, const std::vector<std::pair<double, double>>& offsets,
+    int w, int h) {
+    if (!b.white || offsets.empty()) return nullptr;
+    if (w <= 0) w = b.white->w;
+    if (h <= 0) h = b.white->h;
+    if (w > 4096 || h > 4096) return nullptr;
+    std::vector<std::pair<int, int>> at;
+    std::size_t print = offsets.size();
+    int left = 0, right = 0, up = 0, down = 0;
+    for (const auto& [dx, dy] : offsets) {
+        const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
+        if (std::abs(ox) > 64 || std::abs(oy) > 64) return nullptr;  // not an outline
+        at.emplace_back(ox, oy);
+        print = hashMix(print, static_cast<std::size_t>(ox + 4096) * 8192 + (oy + 4096));
+        left = std::max(left, -ox), right = std::max(right, ox);
+        up = std::max(up, -oy), down = std::max(down, oy);
+    }
+    for (const Block::Outlined& o : b.outlined)
+        if (o.fill == rgb(fill) && o.outline == rgb(outline) && o.w == w && o.h == h &&
+            o.offsets == print)
+            return &o;
+    // The text's coverage at the size drawn.
+    SDL_Surface* cover = SDL_ConvertSurfaceFormat(b.white, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (cover && (w != cover->w || h != cover->h)) {
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect to{0, 0, w, h};
+        if (sized && SDL_SoftStretchLinear(cover, nullptr, sized, &to) != 0) {
+            SDL_FreeSurface(sized);
+            sized = nullptr;
+        }
+        SDL_FreeSurface(cover);
+        cover = sized;
+    }
+    if (!cover) return nullptr;
+    const auto alphaAt = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(cover->pixels) + y * cover->pitch);
+        return row[x] >> 24;
+    };
+    const int W = w + left + right, H = h + up + down;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        SDL_FreeSurface(cover);
+        return nullptr;
+    }
+    // The outline's coverage: each copy over the ones before it.
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(W) * H, 0);
+    for (const auto& [ox, oy] : at) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = alphaAt(x, y);
+                if (a == 0) continue;
+                std::uint32_t& d = line[static_cast<std::size_t>(y + up + oy) * W + x + left + ox];
+                d = over(a, d);
+            }
+    }
+    // The text over the outline, in straight (not premultiplied) colour.
+    for (int y = 0; y < H; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                     y * out->pitch);
+        for (int x = 0; x < W; ++x) {
+            const std::uint32_t f = alphaAt(x - left, y - up);
+            const std::uint32_t under = line[static_cast<std::size_t>(y) * W + x];
+            const std::uint32_t a = over(f, under);
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            // Weights out of 255 * 255: the text's f * 255, the outline's under * (255 - f).
+            const std::uint32_t wf = f * 255, wo = under * (255 - f), total = wf + wo;
+            const auto mix = [&](std::uint32_t cf, std::uint32_t co) {
+                return (cf * wf + co * wo + total / 2) / total;
+            };
+            row[x] = (a << 24) | (mix(fill.r, outline.r) << 16) | (mix(fill.g, outline.g) << 8) |
+                     mix(fill.b, outline.b);
+        }
+    }
+    SDL_FreeSurface(cover);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A style or two a text, now and then another colour: a few at most.
+    const std::size_t px = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
+    if (b.outlined.size() >= 4) {
+        const Block::Outlined& old = b.outlined.front();
+        const std::size_t oldPx =
+            static_cast<std::size_t>(old.width) * static_cast<std::size_t>(old.height);
+        b.pixels -= std::min(b.pixels, oldPx);
+        pixels_ -= std::min(pixels_, oldPx);
+        SDL_DestroyTexture(old.texture);
+        b.outlined.erase(b.outlined.begin());
+    }
+    b.pixels += px;
+    pixels_ += px;
+    b.outlined.push_back({rgb(fill), rgb(outline), w, h, print, left, up, W, H, t});
+    return &b.outlined.back();
 }
 
 void TextCache::clear() {

@@ -14,6 +14,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -71,6 +72,16 @@ class TextCache {
             SDL_Texture* texture;
         };
         std::vector<Tinted> tinted;
+        // Outlined copies: the outline copies and the text composed into one
+        // picture, `padX`, `padY` pixels left of and above the text.
+        struct Outlined {
+            std::uint32_t fill, outline;
+            int w, h;
+            std::size_t offsets;  // fingerprint of the whole-pixel offsets
+            int padX, padY, width, height;
+            SDL_Texture* texture;
+        };
+        std::vector<Outlined> outlined;
     };
 
     TextCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxPixels);
@@ -85,6 +96,12 @@ class TextCache {
     // The block's text in colour `c`, stretched to w x h pixels (its own
     // width when w is 0, its own height when h is 0); kept pixels only, else null.
     SDL_Texture* tinted(Block& b, Color c, int w = 0, int h = 0);
+    // The block's text at w x h pixels (as tinted()) in colour `fill` over
+    // copies of it in colour `outline` at each offset, rounded to whole
+    // pixels: one picture for the whole outlined text. Kept pixels only, else null.
+    const Block::Outlined* outlined(Block& b, Color fill, Color outline,
+                                    const std::vector<std::pair<double, double>>& offsets, int w,
+                                    int h);
     // Keep each block's pixels, for tinted copies.
     void keepPixels(bool keep) { keepPixels_ = keep; }
     std::size_t size() const { return entries_.size(); }
