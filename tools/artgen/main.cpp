@@ -3,21 +3,49 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "pipeline.h"
 #include "registry.h"
+#include "tile.h"
 
 namespace {
 
 void usage() {
     std::fprintf(stderr,
                  "usage: artgen --out DIR [--override DIR] [--contact-sheet DIR] [--jobs N] "
-                 "[--force] [--quiet] [--list]\n");
+                 "[--force] [--quiet] [--list]\n"
+                 "       artgen --tile OUT.png TITLE COLUMNS CAPTION=SHOT.png...\n");
 }
 
 }  // namespace
 
+// artgen --tile OUT TITLE COLUMNS CAPTION=SHOT...: one screen contact sheet.
+int tile(int argc, char** argv) {
+    if (argc < 5) {
+        usage();
+        return 2;
+    }
+    std::vector<artgen::TileInput> shots;
+    for (int i = 5; i < argc; ++i) {
+        std::string a = argv[i];
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) {
+            std::fprintf(stderr, "artgen: --tile wants CAPTION=SHOT.png, not '%s'\n", a.c_str());
+            return 2;
+        }
+        shots.push_back({a.substr(0, eq), a.substr(eq + 1)});
+    }
+    std::string why;
+    if (!artgen::writeScreenSheet(argv[2], argv[3], shots, std::atoi(argv[4]), why)) {
+        std::fprintf(stderr, "artgen: %s\n", why.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--tile") return tile(argc, argv);
     artgen::Options opt;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
