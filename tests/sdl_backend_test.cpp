@@ -242,6 +242,50 @@ TEST_F(SdlBackend, SpritesLandWhereTheirOriginScaleMirrorAndAngleSay) {
     }
 }
 
+// A large picture with opaque, half-transparent and empty parts is copied
+// where it is opaque and blended elsewhere: the pixels are the same either
+// way, at its own size and stretched, plain and faded.
+TEST_F(SdlBackend, LargePicturesWithOpaqueAndTransparentPartsBlendAsAWhole) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect opaque{0, 0, 150, 300}, half{150, 0, 100, 300};
+    SDL_FillRect(s, &opaque, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &half, SDL_MapRGBA(s->format, 0, 0, 255, 128));
+    const std::string file = (dir / "spr_big.png").string();
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    const SpriteInfo big{"spr_big", file, 1, 300, 300, 0, 0, {0, 0, 300, 300}};
+    for (double scale : {1.0, 1.5})
+        for (double alpha : {1.0, 0.5}) {
+            SCOPED_TRACE(std::to_string(scale) + " " + std::to_string(alpha));
+            const Image img(frame([&](Renderer& r) {
+                r.rect(0, 0, 576, 1024, kYellow, 1, false);
+                SpriteDraw d;
+                d.sprite = &big;
+                d.name = "spr_big";
+                d.x = 10, d.y = 10;
+                d.xscale = d.yscale = scale;
+                d.alpha = alpha;
+                r.sprite(d);
+            }));
+            ASSERT_TRUE(img.ok());
+            const auto at = [&](double x, double y) {
+                return img.at(static_cast<int>(10 + x * scale), static_cast<int>(10 + y * scale));
+            };
+            const auto mix = [](Color a, Color b, double t) {
+                return Color{static_cast<std::uint8_t>(a.r * t + b.r * (1 - t)),
+                             static_cast<std::uint8_t>(a.g * t + b.g * (1 - t)),
+                             static_cast<std::uint8_t>(a.b * t + b.b * (1 - t))};
+            };
+            for (double y : {5.0, 150.0, 290.0}) {
+                EXPECT_TRUE(near(at(70, y), mix(kRed, kYellow, alpha), 6)) << str(at(70, y));
+                EXPECT_TRUE(near(at(200, y), mix(kBlue, kYellow, alpha * 128 / 255), 6))
+                    << str(at(200, y));
+                EXPECT_EQ(at(280, y), kYellow);
+            }
+        }
+}
+
 TEST_F(SdlBackend, MissingPictureDrawsAMagentaBoxWithItsName) {
     SpriteInfo unreadable{"spr_gone", (dir / "nope.png").string(), 1, 16, 16, 0, 0, {}};
     const std::vector<const SpriteInfo*> infos = {nullptr, &unreadable};

@@ -237,6 +237,44 @@ SDL_Rect opaqueBounds(const SDL_Surface* s, const SDL_Rect& area) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+constexpr int kTile = 32;
+constexpr int kSpansFrom = 128 * 128;  // pictures with fewer pixels blend whole
+
+// The tiles of `area` in runs along each row of tiles: wholly opaque, partly
+// transparent, or (left out) wholly empty.
+std::vector<std::pair<SDL_Rect, bool>> tileRuns(const SDL_Surface* s, const SDL_Rect& area) {
+    std::vector<std::pair<SDL_Rect, bool>> out;
+    for (int ty = area.y; ty < area.y + area.h; ty += kTile) {
+        const int th = std::min(kTile, area.y + area.h - ty);
+        int runStart = -1, runKind = -1;  // kind: 0 empty, 1 mixed, 2 opaque
+        const auto close = [&](int end) {
+            if (runStart >= 0 && runKind > 0)
+                out.push_back({SDL_Rect{runStart, ty, end - runStart, th}, runKind == 2});
+        };
+        for (int tx = area.x; tx < area.x + area.w; tx += kTile) {
+            const int tw = std::min(kTile, area.x + area.w - tx);
+            bool any = false, all = true;
+            for (int y = ty; y < ty + th; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = tx; x < tx + tw; ++x) {
+                    const Uint32 a = row[x] >> 24;
+                    any |= a != 0;
+                    all &= a == 255;
+                }
+            }
+            const int kind = all ? 2 : any ? 1 : 0;
+            if (kind != runKind) {
+                close(tx);
+                runStart = tx;
+                runKind = kind;
+            }
+        }
+        close(area.x + area.w);
+    }
+    return out;
+}
+
 bool inside(const SDL_Surface* s, const SDL_Rect& r) {
     return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= s->w && r.y + r.h <= s->h;
 }
@@ -270,13 +308,45 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(SDL_Texture* t, const SDL_Rec
         const bool ok = SDL_SoftStretchLinear(from, &s, out, &d) == 0;
         SDL_Texture* c = ok ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
         const SDL_Rect used = isOpaque(t) ? d : opaqueBounds(out, d);
+        Spans spans;
+        if (!isOpaque(t) && used.w * used.h >= kSpansFrom)
+            for (const auto& [area, opaque] : tileRuns(out, used)) spans.push_back({area, opaque});
         SDL_FreeSurface(out);
         if (!c) return nullptr;
         opaque_[c] = isOpaque(t);
-        it = scaled_.emplace(key, Scaled{c, frameNo_, used}).first;
+        it = scaled_.emplace(key, Scaled{c, frameNo_, used, std::move(spans)}).first;
     }
     it->second.lastUse = frameNo_;
     return &it->second;
+}
+
+const SdlRenderer::Spans* SdlRenderer::spansOf(SDL_Texture* t, const SDL_Rect& area) {
+    if (area.w * area.h < kSpansFrom || isOpaque(t)) return nullptr;
+    const auto key = std::make_tuple(t, area.x, area.y, area.w, area.h);
+    auto it = spans_.find(key);
+    if (it == spans_.end()) {
+        Spans spans;
+        auto px = pixels_.find(t);
+        if (px != pixels_.end() && inside(px->second, area))
+            for (const auto& [r, opaque] : tileRuns(px->second, area)) spans.push_back({r, opaque});
+        it = spans_.emplace(key, std::move(spans)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+void SdlRenderer::copyPart(SDL_Texture* from, const SDL_Rect& part, const SDL_Rect& at,
+                           const Spans* spans, Uint8 alpha) {
+    // Only a picture drawn whole and plainly splits into copied and blended runs.
+    if (!spans || spans->empty() || alpha != 255 || additive_) {
+        SDL_SetTextureBlendMode(from, blendFor(from, alpha));
+        SDL_RenderCopy(renderer_, from, &part, &at);
+        return;
+    }
+    for (const Span& s : *spans) {
+        const SDL_Rect to{at.x + s.area.x - part.x, at.y + s.area.y - part.y, s.area.w, s.area.h};
+        SDL_SetTextureBlendMode(from, s.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, from, &s.area, &to);
+    }
 }
 
 bool SdlRenderer::isOpaque(SDL_Texture* t) const {
@@ -351,22 +421,24 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         if (w1 <= 0 || h1 <= 0) return;
         SDL_Texture* from = t;
         SDL_Rect part{0, 0, 0, 0}, at{0, 0, 0, 0};
+        const Spans* spans = nullptr;
         if (w1 != src.w || h1 != src.h) {
             if (const Scaled* c = scaledCopy(t, src, w1, h1)) {
                 from = c->texture;
                 part = c->used;
                 at = {x0 + part.x, y0 + part.y, part.w, part.h};
+                if (!c->spans.empty()) spans = &c->spans;
             }
         } else if (pixels_.count(t)) {
             part = usedPart(t, src);
             at = {x0 + part.x - src.x, y0 + part.y - src.y, part.w, part.h};
+            spans = spansOf(t, part);
         }
         if (from != t || pixels_.count(t)) {
             if (part.w <= 0 || part.h <= 0) return;
             SDL_SetTextureColorMod(from, d.blend.r, d.blend.g, d.blend.b);
             SDL_SetTextureAlphaMod(from, alpha);
-            SDL_SetTextureBlendMode(from, blendFor(from, alpha));
-            SDL_RenderCopy(renderer_, from, &part, &at);
+            copyPart(from, part, at, spans, alpha);
             return;
         }
     }
@@ -436,7 +508,7 @@ SDL_Texture* SdlRenderer::turnedCopy(SDL_Texture* t, const SDL_Rect& src, int w,
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer_, previous);
         SDL_SetTextureBlendMode(c, SDL_BLENDMODE_BLEND);
-        it = turned_.emplace(key, Scaled{c, frameNo_}).first;
+        it = turned_.emplace(key, Scaled{c, frameNo_, {0, 0, 0, 0}, {}}).first;
     }
     it->second.lastUse = frameNo_;
     return it->second.texture;

@@ -122,11 +122,24 @@ class SdlRenderer : public Renderer {
     // Software rendering only: each picture's pixels, and stretched copies of
     // its frames by drawn size, so a picture shown at a steady scale (animals
     // in the big baths) is stretched once instead of every frame.
+    // Runs of tiles of a large picture that are wholly opaque (copied without
+    // blending) or partly transparent (blended); wholly empty tiles are left out.
+    struct Span {
+        SDL_Rect area;
+        bool opaque;
+    };
+    using Spans = std::vector<Span>;
     struct Scaled {
         SDL_Texture* texture = nullptr;
         long long lastUse = 0;
         SDL_Rect used{0, 0, 0, 0};  // the part that is not fully transparent
+        Spans spans;                // for large copies
     };
+    const Spans* spansOf(SDL_Texture* t, const SDL_Rect& area);
+    // Draws `part` of `from` at `at`, through its spans when it has them.
+    void copyPart(SDL_Texture* from, const SDL_Rect& part, const SDL_Rect& at, const Spans* spans,
+                  Uint8 alpha);
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, Spans> spans_;
     const Scaled* scaledCopy(SDL_Texture* t, const SDL_Rect& src, int w, int h);
     // The part of `area` of a picture that is not fully transparent (software
     // rendering skips blending the empty margins); w = 0 when it is all empty.
