@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "game/game.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
@@ -17,49 +17,20 @@
 #include "restrooms/restroom2.h"
 #include "restrooms/restroom3.h"
 #include "state/game_state.h"
-#include "state/startup.h"
 #include "text/fonts.h"
-#include "text/lang.h"
 #include "ui/effects.h"
 #include "ui/screens.h"
 
 namespace {
 
 using namespace purlo;
+using bench::BenchGame;
 
-constexpr double kFrameBudgetNs = 1e9 / 60.0;
-constexpr DateTime kStart = 20454.375;
-
-// The save folder in memory-backed storage where there is one; removed after
-// the runtime is gone (effects in flight credit, and save, as they go).
-struct SaveFolder {
-    std::filesystem::path dir =
-        (std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                             : std::filesystem::temp_directory_path()) /
-        "purlo_restrooms_bench";
-    SaveFolder() { std::filesystem::create_directories(dir); }
-    ~SaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
-struct Room {
-    VirtualClock clock{kStart};
-    SaveFolder folder;
-    Runtime rt;
+struct Room : BenchGame {
     long long frame = 0;
     bool pool = false;
 
-    explicit Room(const char* screen) : rt(services()) {
-        setCurrentRuntime(&rt);
-        std::string error;
-        rt.assets.load(artDir(), error);
-        gs() = GameState{};
-        loadLanguageFile(dataDir() + "/Language.json", error);
-        gs().langCode = 2;
-        buildStartState(kStart);
-        rt.storage = Storage(folder.dir.string());
+    explicit Room(const char* screen) : BenchGame("purlo_restrooms_bench") {
         registerFonts(rt);
         registerGame(rt);
         gs().restRoom2Unlock = gs().restRoom3Unlock = gs().saunaUnlock = 1;
@@ -76,13 +47,6 @@ struct Room {
         rt.step();
         showEveryResident();
         for (int i = 0; i < 10 * kFps; ++i) play();
-    }
-    ~Room() { setCurrentRuntime(nullptr); }
-
-    Services services() {
-        Services s;
-        s.clock = &clock;
-        return s;
     }
 
     // The busiest visit: every resident with a look, none left empty.
@@ -143,11 +107,7 @@ struct Room {
 };
 
 void report(benchmark::State& state, std::chrono::nanoseconds total, Room& room) {
-    double perFrame =
-        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
-    state.counters["ns_per_frame"] = perFrame;
-    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
-    state.counters["entities"] = static_cast<double>(room.rt.all().size());
+    bench::reportFrames(state, total, room.rt);
     state.counters["tubes"] = static_cast<double>(room.rt.instanceCount(kTubeAnimalKind));
 }
 

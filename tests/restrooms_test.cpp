@@ -22,6 +22,7 @@
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "support/fake_ads.h"
+#include "support/game_process.h"
 #include "support/scenario.h"
 #include "ui/levels.h"
 #include "ui/screens.h"
@@ -32,21 +33,8 @@ namespace {
 class RestRooms : public ::testing::Test {
   protected:
     void SetUp() override {
-        gs() = GameState{};
         dir = scenario::freshTestDir();
-        resetSaveSession();
-        r = std::make_unique<Runtime>();
-        r->setAds(&ads);
-        setCurrentRuntime(r.get());
-        r->fixedSeed = 1;
-        r->storage = Storage(dir.string());
-        std::string error;
-        r->assets.load(artDir(), error);
-        std::ifstream in(dataDir() + "/settings.json");
-        r->settings = nlohmann::json::parse(in, nullptr, false);
-        registerGame(*r);
-        r->gotoScreen(firstScreen(*r));
-        frames(1);
+        r = testing_game::startGame(dir, &ads);
     }
     void TearDown() override { setCurrentRuntime(nullptr); }
 

@@ -20,6 +20,7 @@
 #include "sauna/sauna.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "support/game_process.h"
 #include "support/scenario.h"
 #include "ui/screens.h"
 #include "ui/super_btn.h"
@@ -38,20 +39,8 @@ class WholeGame : public ::testing::Test {
 
     // A new process on the save folder.
     void start() {
-        setCurrentRuntime(nullptr);
-        gs() = GameState{};
-        resetSaveSession();
-        r = std::make_unique<Runtime>();
-        setCurrentRuntime(r.get());
-        r->fixedSeed = 1;
-        r->storage = Storage(dir.string());
-        std::string error;
-        r->assets.load(artDir(), error);
-        std::ifstream in(dataDir() + "/settings.json");
-        r->settings = nlohmann::json::parse(in, nullptr, false);
-        registerGame(*r);
-        r->gotoScreen(firstScreen(*r));
-        frames(30);
+        r = testing_game::startGame(dir);
+        frames(29);
     }
 
     void frames(int n) {
