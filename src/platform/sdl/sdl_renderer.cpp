@@ -54,6 +54,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, int widt
     std::unique_ptr<SdlRenderer> out(new SdlRenderer(r, fonts));
     out->window_ = window;
     out->recording_ = true;
+    // Texts keep their pixels here too: an outlined text is then one prepared
+    // picture instead of nine to eleven copies a frame.
+    out->texts_->keepPixels(true);
     out->setLogicalSize(width, height);
     return out;
 }
@@ -632,7 +635,7 @@ void SdlRenderer::drawOutlined(const Frame::OutlinedDraw& o) {
     const TextDraw& d = o.text;
     if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale, d.alpha})) return;
     if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
-    if (software_ && d.xscale > 0 && d.yscale > 0) {
+    if (d.xscale > 0 && d.yscale > 0) {
         // The outline copies and the text as one prepared picture: one blend
         // a frame instead of one a copy.
         const FontSpec* spec = nullptr;
