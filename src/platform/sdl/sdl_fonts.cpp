@@ -63,6 +63,38 @@ bool matchFontFile(const std::string& family, bool bold, FontFile& out) {
     return found;
 }
 
+void FontLibrary::prefetch(const std::map<std::string, FontSpec>& fonts) {
+    awaitPrefetch();
+    std::vector<std::pair<std::string, bool>> wanted;
+    for (const auto& [name, spec] : fonts)
+        if (!matches_.count({spec.family, spec.bold})) wanted.emplace_back(spec.family, spec.bold);
+    if (wanted.empty()) return;
+    // The thread writes matches_ alone until it is joined.
+    prefetch_ = std::thread([this, wanted] {
+        for (const auto& [family, bold] : wanted) {
+            FontFile file;
+            const bool found = matchFontFile(family, bold, file);
+            matches_[{family, bold}] = {found, file};
+        }
+    });
+}
+
+void FontLibrary::awaitPrefetch() {
+    if (prefetch_.joinable()) prefetch_.join();
+}
+
+bool FontLibrary::match(const std::string& family, bool bold, FontFile& out) {
+    awaitPrefetch();
+    auto it = matches_.find({family, bold});
+    if (it == matches_.end()) {
+        FontFile file;
+        const bool found = matchFontFile(family, bold, file);
+        it = matches_.emplace(std::make_pair(family, bold), std::make_pair(found, file)).first;
+    }
+    out = it->second.second;
+    return it->second.first;
+}
+
 FontLibrary& FontLibrary::instance() {
     static FontLibrary lib;
     return lib;
@@ -105,7 +137,7 @@ TTF_Font* FontLibrary::font(const FontSpec& spec) {
 
     FontFile file;
     TTF_Font* f = nullptr;
-    if (matchFontFile(spec.family, spec.bold, file)) {
+    if (match(spec.family, spec.bold, file)) {
         if (!file.familyOk) {
             const std::string pkg = spec.package.empty() ? "the Debian package that provides it"
                                                          : "the Debian package " + spec.package;
@@ -118,7 +150,7 @@ TTF_Font* FontLibrary::font(const FontSpec& spec) {
         reportOnce("family:" + spec.family,
                    "fontconfig finds no font at all for family \"" + spec.family + "\"");
     }
-    if (!f && spec.family != "sans-serif" && matchFontFile("sans-serif", spec.bold, file)) {
+    if (!f && spec.family != "sans-serif" && match("sans-serif", spec.bold, file)) {
         f = open(file, size, spec.bold && !file.boldFace);
     }
     if (!f) {
@@ -135,6 +167,7 @@ TTF_Font* FontLibrary::labelFont() {
 }
 
 void FontLibrary::closeAll() {
+    awaitPrefetch();
     for (auto& [key, f] : byFile_) TTF_CloseFont(f);
     byFile_.clear();
     bySpec_.clear();

@@ -7,9 +7,12 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -36,8 +39,17 @@ class FontLibrary {
     TTF_Font* labelFont();
     // Closes every font (before TTF_Quit).
     void closeAll();
+    // Starts finding the files of these fonts on another thread (fontconfig's
+    // start-up is slow), while the window opens; font() waits for it.
+    void prefetch(const std::map<std::string, FontSpec>& fonts);
 
   private:
+    // matchFontFile, answered from the prefetched matches when it can be.
+    bool match(const std::string& family, bool bold, FontFile& out);
+    void awaitPrefetch();
+    std::thread prefetch_;
+    std::map<std::pair<std::string, bool>, std::pair<bool, FontFile>> matches_;
+
     TTF_Font* open(const FontFile& file, int size, bool synthBold);
     void reportOnce(const std::string& key, const std::string& message);
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 
@@ -125,6 +126,8 @@ int runWindow(Runtime& runtime) {
         std::fprintf(stderr, "purlo: %s\n", error.c_str());
         return 1;
     }
+    // Fontconfig starts while the window and its renderer do.
+    FontLibrary::instance().prefetch(runtime.fonts());
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     int w = 0, h = 0;
     defaultSize(w, h);
