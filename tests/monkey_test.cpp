@@ -980,7 +980,10 @@ json progressOf(const json& d) {
                            : kind == "obj_goldEffect"        ? "goldMoney"
                            : kind == "obj_heartMovingEffect" ? "reputation"
                                                              : nullptr;
-        const json& v = f.contains("money") ? f["money"] : f["reputation"];
+        static const json none;
+        const json& v = f.contains("money")        ? f["money"]
+                        : f.contains("reputation") ? f["reputation"]
+                                                   : none;
         if (into && v.is_number() && p[into].is_number())
             p[into] = p[into].get<double>() + v.get<double>();
     }
