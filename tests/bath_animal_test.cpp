@@ -265,20 +265,22 @@ TEST_F(Animal, DumpsItsFields) {
     EXPECT_EQ(j["bathPosID"], 0);
     EXPECT_EQ(j["maxHP"], 13.5);
     EXPECT_EQ(j["money"], 8);
-    EXPECT_EQ(j["steamEffectID"], a->steamEffectID->id);
-    EXPECT_EQ(j["waveEffectID"], a->waveEffectID->id);
+    ASSERT_NE(a->steamEffect(), nullptr);
+    ASSERT_NE(a->waveEffect(), nullptr);
+    EXPECT_EQ(j["steamEffectID"], a->steamEffect()->id);
+    EXPECT_EQ(j["waveEffectID"], a->waveEffect()->id);
 }
 
 TEST_F(Animal, TheBubbleShowsWhatTheAnimalOffersOrWants) {
     ObjAnimals* a = seatOne(0);
     runtime.step();
-    EXPECT_EQ(a->steamEffectID->sprite, "spr_void");
+    EXPECT_EQ(a->steamEffect()->sprite, "spr_void");
     a->state = kOffering;
     runtime.step();
-    EXPECT_EQ(a->steamEffectID->sprite, "spr_dotoriEffect");
+    EXPECT_EQ(a->steamEffect()->sprite, "spr_dotoriEffect");
     wish(a, 7);
     runtime.step();
-    EXPECT_EQ(a->steamEffectID->sprite, "spr_itemBallon07");
+    EXPECT_EQ(a->steamEffect()->sprite, "spr_itemBallon07");
 }
 
 }  // namespace

@@ -98,6 +98,54 @@ TEST_F(RuntimeFrame, QueriesIncludeChildKinds) {
     EXPECT_FALSE(rt.instanceExists("obj_nothing"));
 }
 
+// An entity is found by its id while it lives on the shown screen or among
+// the globals; never once destroyed, removed, or on a screen not shown.
+TEST_F(RuntimeFrame, EntitiesAreFoundByIdOnlyWhereAndWhileTheyLive) {
+    rt.gotoScreen("rm_keep");
+    Logger* kept = make("kept");
+    Entity* global = rt.createGlobal("obj_logger");
+    rt.gotoScreen("rm_a");
+    Logger* here = make("here", 0, 0, 0, "obj_child");
+    const long long keptId = kept->id, hereId = here->id;
+    EXPECT_EQ(rt.byId(hereId), here);
+    EXPECT_EQ(rt.byIdAs<ChildLogger>(hereId), here);
+    EXPECT_EQ(rt.byId(global->id), global);
+    EXPECT_EQ(rt.byId(keptId), nullptr) << "its screen is not shown";
+    EXPECT_EQ(rt.byId(0), nullptr);
+    EXPECT_EQ(rt.byId(-1), nullptr);
+    rt.gotoScreen("rm_keep");
+    EXPECT_EQ(rt.byId(keptId), kept);
+    EXPECT_EQ(rt.byId(hereId), nullptr) << "its screen was taken down";
+    kept->destroy();
+    EXPECT_EQ(rt.byId(keptId), nullptr) << "destroyed, not yet removed";
+    rt.step();
+    EXPECT_EQ(rt.byId(keptId), nullptr);
+}
+
+// forEach walks the entities as they stood when it began, without those
+// destroyed on the way, and counts and finds by kind the same.
+TEST_F(RuntimeFrame, ForEachSeesTheEntitiesAsTheyStoodWhenItBegan) {
+    rt.gotoScreen("rm_a");
+    Logger* a = make("a");
+    Logger* b = make("b");
+    make("c", 0, 0, 0, "obj_child");
+    std::vector<std::string> seen;
+    rt.forEach("obj_logger", [&](Entity& e) {
+        auto& l = static_cast<Logger&>(e);
+        seen.push_back(l.tag);
+        if (&e == a) {
+            b->destroy();
+            make("new");
+        }
+    });
+    EXPECT_EQ(seen, (V{"a", "c"}));
+    EXPECT_EQ(rt.instanceCount("obj_logger"), 3);
+    EXPECT_EQ(rt.instanceCount("obj_child"), 1);
+    int none = 0;
+    rt.forEach("obj_unknown", [&](Entity&) { ++none; });
+    EXPECT_EQ(none, 0);
+}
+
 TEST_F(RuntimeFrame, TimersCountFramesAndFireOnce) {
     rt.gotoScreen("rm_a");
     Logger* a = make("a");

@@ -56,9 +56,11 @@ void ObjAnimals::onCreate() {
     animSpeed = 0;
     frame = 0;
     alpha = 1;
-    steamEffectID = scr_steamEffect(x, y - 40);
-    if (steamEffectID) steamEffectID->depth = kBubbleDepth;
-    waveEffectID = rt().create(kWaveEffectKind, x, y + 34, -y + 1);
+    if (Entity* steam = scr_steamEffect(x, y - 40)) {
+        steam->depth = kBubbleDepth;
+        steamEffectID = steam->id;
+    }
+    if (Entity* wave = rt().create(kWaveEffectKind, x, y + 34, -y + 1)) waveEffectID = wave->id;
     state = kBathing;
     hasItem = 0;
     dung = 0;
@@ -90,15 +92,24 @@ void ObjAnimal013::onCreate() {
 
 void ObjAnimals::onDestroy() {
     std::erase(liveAnimals(), this);
-    if (steamEffectID) steamEffectID->destroy();
-    if (waveEffectID) waveEffectID->destroy();
-    steamEffectID = waveEffectID = nullptr;
+    if (Entity* steam = steamEffect()) steam->destroy();
+    if (Entity* wave = waveEffect()) wave->destroy();
+    steamEffectID = waveEffectID = 0;
+}
+
+Entity* ObjAnimals::steamEffect() const {
+    return steamEffectID ? rt().byId(steamEffectID) : nullptr;
+}
+
+Entity* ObjAnimals::waveEffect() const {
+    return waveEffectID ? rt().byId(waveEffectID) : nullptr;
 }
 
 void ObjAnimals::setBubble(const std::string& picture) {
-    if (steamEffectID && steamEffectID->sprite != picture) {
-        steamEffectID->sprite = picture;
-        steamEffectID->frame = 0;
+    Entity* steam = steamEffect();
+    if (steam && steam->sprite != picture) {
+        steam->sprite = picture;
+        steam->frame = 0;
     }
 }
 
@@ -244,8 +255,8 @@ void ObjAnimals::dumpFields(nlohmann::json& out) const {
     out["choosedItem"] = choosedItem;
     out["hasItem"] = hasItem;
     out["dung"] = dung;
-    out["steamEffectID"] = steamEffectID ? steamEffectID->id : 0;
-    out["waveEffectID"] = waveEffectID ? waveEffectID->id : 0;
+    out["steamEffectID"] = steamEffectID;
+    out["waveEffectID"] = waveEffectID;
     out["wishTimer"] = alarm[kWishTimer];
 }
 

@@ -56,8 +56,11 @@ class ObjAnimals : public Entity {
     double choosedItem = 0;
     double hasItem = 0;
     double dung = 0;                  // bobbing, 0 or 2 units up
-    Entity* steamEffectID = nullptr;  // the bubble above it
-    Entity* waveEffectID = nullptr;   // the water ring under it
+    long long steamEffectID = 0;  // id of the bubble above it; 0 without one
+    long long waveEffectID = 0;   // id of the water ring under it; 0 without one
+    // The bubble and the water ring while they stand (null otherwise).
+    Entity* steamEffect() const;
+    Entity* waveEffect() const;
 
     void onCreate() override;
     void onDestroy() override;

@@ -18,13 +18,6 @@ constexpr const char* kMarkerKind = "obj_itemMarkingBlock";
 constexpr const char* kTrayPicture = "spr_itemTray";
 constexpr Color kCountOutline{70, 45, 30};
 
-Entity* byId(const char* kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 const ItemRow* itemRow(double row) {
     auto& items = gs().itemState;
     if (!(row >= 0) || row >= static_cast<double>(items.size())) return nullptr;
@@ -61,11 +54,10 @@ std::vector<int> heldItemRows() {
 
 void ObjItemController::onCreate() {
     // One tray per hall: a second controller would build every block twice.
-    for (Entity* other : rt().all(kItemControllerKind))
-        if (other != this) {
-            destroy();
-            return;
-        }
+    if (rt().instanceCount(kItemControllerKind, [this](Entity& e) { return &e != this; }) > 0) {
+        destroy();
+        return;
+    }
     depth = kTrayDepth + 10;
     solidHit = false;
     itemSize = static_cast<double>(gs().itemState.size());
@@ -83,7 +75,7 @@ void ObjItemController::buildBlocks() {
         xPos += 1;
     }
     int blocks = static_cast<int>(xPos);
-    Entity* end = byId(kMarkerKind, endID);
+    Entity* end = rt().byId(endID);
     if (!end) {
         end = rt().create(kMarkerKind, trayEndMarkerX(blocks), kTrayY);
         if (end) endID = end->id;
@@ -97,7 +89,7 @@ void ObjItemController::rebuild() {
     rt().destroyAll(kBlockKind);
     rt().destroyAll(kArrowKind);
     rt().create(kArrowKind, kArrowX, kTrayY);
-    if (Entity* first = byId(kMarkerKind, firstID)) first->x = 0;
+    if (Entity* first = rt().byId(firstID)) first->x = 0;
     buildBlocks();
     gs().isItemBlockChanged = 0;
 }

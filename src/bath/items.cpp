@@ -21,13 +21,6 @@ double rowCount(double row) {
     return items[static_cast<std::size_t>(row)].count;
 }
 
-Entity* liveEntity(const char* kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 // obj_itemAuto: the picture of a handed-over item flying to the animal.
 class ObjItemAuto : public Entity {
   public:
@@ -62,7 +55,7 @@ void ObjItemParents::onCreate() {
 }
 
 void ObjItemParents::onStep() {
-    if (Entity* block = liveEntity("obj_itemBlock", parentItemBlockInst)) {
+    if (Entity* block = rt().byId(parentItemBlockInst)) {
         homeX = block->x;
         homeY = block->y;
     }

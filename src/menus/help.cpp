@@ -198,9 +198,7 @@ void obj_firstHelpOKbtn::onCreate() {
 }
 
 void obj_firstHelpOKbtn::onClick() {
-    obj_firstHelpPanel* panel = nullptr;
-    for (Entity* e : rt().all("obj_firstHelpPanel"))
-        if (e->id == helpID) panel = dynamic_cast<obj_firstHelpPanel*>(e);
+    auto* panel = rt().byIdAs<obj_firstHelpPanel>(helpID);
     if (!panel) {
         // The bath help overlay has no pages: its OK closes it.
         rt().destroyAll("obj_helpBathMenu");

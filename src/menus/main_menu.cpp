@@ -26,9 +26,8 @@ obj_mainMenu* liveMenu() {
 }
 
 void destroyIds(const std::vector<long long>& ids) {
-    if (ids.empty()) return;
-    for (Entity* e : rt().all())
-        if (std::find(ids.begin(), ids.end(), e->id) != ids.end()) e->destroy();
+    for (long long id : ids)
+        if (Entity* e = rt().byId(id)) e->destroy();
 }
 
 std::string levelLine() {
@@ -69,10 +68,7 @@ void obj_mainMenu::onDestroy() {
     owned_.clear();
     // The goal panel may have been opened by someone else; with no other
     // menu on the screen it goes too.
-    bool another = false;
-    for (Entity* e : rt().all(kMainMenuKind))
-        if (e != this) another = true;
-    if (!another)
+    if (rt().instanceCount(kMainMenuKind, [this](Entity& e) { return &e != this; }) == 0)
         for (const char* k : {kGoalPanelKind, kGoalOkKind}) rt().destroyAll(k);
 }
 

@@ -87,8 +87,8 @@ void obj_optionBack::adopt(Entity* e) {
 }
 
 void obj_optionBack::onDestroy() {
-    for (Entity* e : rt().all())
-        if (std::find(owned_.begin(), owned_.end(), e->id) != owned_.end()) e->destroy();
+    for (long long id : owned_)
+        if (Entity* e = rt().byId(id)) e->destroy();
     owned_.clear();
 }
 

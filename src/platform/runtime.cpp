@@ -57,6 +57,7 @@ Runtime::~Runtime() {
     for (auto& [name, screen] : screens_) {
         for (auto& e : screen->entities)
             if (e->created_) e->onDestroy();
+        for (auto& e : screen->entities) byId_.erase(e->id);
         screen->entities.clear();
     }
     for (auto& e : globals_)
@@ -132,6 +133,7 @@ void Runtime::changeScreen() {
                     e->destroyed_ = true;
                     e->onDestroy();
                 }
+            for (auto& e : old->entities) byId_.erase(e->id);
             screens_.erase(old->def->name);
         }
     }
@@ -178,6 +180,7 @@ Entity* Runtime::create(const std::string& kindName, double x, double y, double 
     Entity* e = owned.get();
     initEntity(e, k, x, y, depth);
     current_->entities.push_back(std::move(owned));
+    byId_[e->id] = {e, current_};
     e->created_ = true;
     e->onCreate();
     return e;
@@ -194,6 +197,7 @@ Entity* Runtime::createGlobal(const std::string& kindName, double x, double y, d
     initEntity(e, k, x, y, depth);
     e->global_ = true;
     globals_.push_back(std::move(owned));
+    byId_[e->id] = {e, nullptr};
     e->created_ = true;
     e->onCreate();
     return e;
@@ -220,15 +224,26 @@ bool Runtime::instanceExists(const std::string& kind) const {
 }
 
 int Runtime::instanceCount(const std::string& kind) const {
-    return static_cast<int>(all(kind).size());
+    int n = 0;
+    forEach(kind, [&](Entity&) { ++n; });
+    return n;
 }
 
 int Runtime::instanceCount(const std::string& kind,
                            const std::function<bool(Entity&)>& pred) const {
     int n = 0;
-    for (Entity* e : all(kind))
-        if (pred(*e)) ++n;
+    forEach(kind, [&](Entity& e) {
+        if (pred(e)) ++n;
+    });
     return n;
+}
+
+Entity* Runtime::byId(long long id) const {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return nullptr;
+    const Placed& p = it->second;
+    if (p.entity->destroyed_ || (p.screen && p.screen != current_)) return nullptr;
+    return p.entity;
 }
 
 Entity* Runtime::findFirst(const std::string& kindName) const {
@@ -244,15 +259,11 @@ Entity* Runtime::findFirst(const std::string& kindName) const {
     return scan(globals_);
 }
 
-void Runtime::forEach(const std::string& kind, const std::function<void(Entity&)>& fn) const {
-    for (Entity* e : all(kind))
-        if (!e->destroyed_) fn(*e);
-}
-
 std::vector<Entity*> Runtime::at(double x, double y, const std::string& kind) const {
     std::vector<Entity*> out;
-    for (Entity* e : all(kind))
-        if (e->visible && e->containsPoint(x, y)) out.push_back(e);
+    forEach(kind, [&](Entity& e) {
+        if (e.visible && e.containsPoint(x, y)) out.push_back(&e);
+    });
     std::stable_sort(out.begin(), out.end(),
                      [](const Entity* a, const Entity* b) { return a->depth < b->depth; });
     return out;
@@ -263,7 +274,7 @@ void Runtime::destroyAll(const std::string& kind) {
 }
 
 void Runtime::sweep() {
-    auto clean = [](std::vector<std::unique_ptr<Entity>>& list) {
+    auto clean = [this](std::vector<std::unique_ptr<Entity>>& list) {
         // onDestroy may create or destroy others; repeat until nothing is left to remove.
         for (;;) {
             std::vector<Entity*> dead;
@@ -274,8 +285,10 @@ void Runtime::sweep() {
                 e->created_ = false;  // onDestroy runs once
                 e->onDestroy();
             }
-            std::erase_if(list, [](const std::unique_ptr<Entity>& e) {
-                return e->destroyed_ && !e->created_;
+            std::erase_if(list, [this](const std::unique_ptr<Entity>& e) {
+                const bool gone = e->destroyed_ && !e->created_;
+                if (gone) byId_.erase(e->id);
+                return gone;
             });
         }
     };

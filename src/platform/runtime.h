@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,7 @@ class Runtime {
     Entity* createGlobal(const std::string& kind, double x = 0, double y = 0, double depth = 0);
 
     // Queries over the current screen and global entities, children included.
+    // None of them builds a list, except all() and at(), which return one.
     bool instanceExists(const std::string& kind) const;
     int instanceCount(const std::string& kind) const;
     int instanceCount(const std::string& kind, const std::function<bool(Entity&)>& pred) const;
@@ -107,7 +109,22 @@ class Runtime {
     T* findFirstAs(const std::string& kind) const {
         return dynamic_cast<T*>(findFirst(kind));
     }
-    void forEach(const std::string& kind, const std::function<void(Entity&)>& fn) const;
+    // Runs fn on every live entity of the kind (globals first), as they stand
+    // when it starts: entities created meanwhile wait for the next query,
+    // entities destroyed meanwhile are skipped.
+    template <typename F>
+    void forEach(const std::string& kind, F&& fn) const {
+        const Kind* k = nullptr;
+        if (!kind.empty() && !(k = registry.find(kind))) return;
+        forEachOf(k, fn);
+    }
+    // The live entity with this id on the current screen or among the
+    // globals; null when there is none (never made, destroyed, or elsewhere).
+    Entity* byId(long long id) const;
+    template <typename T>
+    T* byIdAs(long long id) const {
+        return dynamic_cast<T*>(byId(id));
+    }
     std::vector<Entity*> all(const std::string& kind = "") const;
     // Entities whose hit box holds the point, frontmost (smallest depth) first.
     std::vector<Entity*> at(double x, double y, const std::string& kind = "") const;
@@ -199,6 +216,18 @@ class Runtime {
     void initEntity(Entity* e, const Kind* k, double x, double y, double depth);
     template <typename F>
     void eachLive(F&& fn);
+    // forEach over a kind already looked up (null: every entity).
+    template <typename F>
+    void forEachOf(const Kind* k, F& fn) const {
+        auto pass = [&](const std::vector<std::unique_ptr<Entity>>& list) {
+            for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+                Entity* e = list[i].get();
+                if (!e->destroyed_ && (!k || e->kind->isA(k))) fn(*e);
+            }
+        };
+        pass(globals_);
+        if (current_) pass(current_->entities);
+    }
 
     Renderer* renderer_;
     Audio* audio_;
@@ -212,6 +241,13 @@ class Runtime {
     std::unique_ptr<Clock> ownClock_;
 
     std::map<std::string, ScreenDef> screenDefs_;
+    // Every entity not yet removed, by id, with the screen holding it (null
+    // for globals).
+    struct Placed {
+        Entity* entity;
+        const Screen* screen;
+    };
+    std::unordered_map<long long, Placed> byId_;
     std::map<std::string, std::vector<std::function<void(Runtime&)>>> screenFixtures_;
     std::map<std::string, std::unique_ptr<Screen>> screens_;
     Screen* current_ = nullptr;

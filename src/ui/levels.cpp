@@ -29,10 +29,10 @@ void raiseLevel(double level) {
 // The OK button of the level-up popup: closes the popup.
 class ObjLevelUpPopupBtn : public obj_superBtn {
   public:
-    ObjLevelUpPopup* popup = nullptr;
+    long long popupID = 0;  // the popup it closes
     void onClick() override {
-        if (popup) {
-            popup->okButton = nullptr;
+        if (auto* popup = rt().byIdAs<ObjLevelUpPopup>(popupID)) {
+            popup->okButtonID = 0;
             popup->destroy();
         }
         destroy();
@@ -77,17 +77,19 @@ void ObjLevelUpPopup::onCreate() {
     depth = kPopupDepth;
     auto* btn =
         rt().createAs<ObjLevelUpPopupBtn>(kLevelUpPopupBtnKind, x + 273, y + 253, kPopupDepth - 1);
-    if (btn) btn->popup = this;
-    okButton = btn;
+    if (btn) {
+        btn->popupID = id;
+        okButtonID = btn->id;
+    }
     rt().playSound("snd_findAnimal");
 }
 
 void ObjLevelUpPopup::onDestroy() {
-    if (okButton) {
-        if (auto* b = dynamic_cast<ObjLevelUpPopupBtn*>(okButton)) b->popup = nullptr;
-        okButton->destroy();
-        okButton = nullptr;
+    if (auto* b = rt().byIdAs<ObjLevelUpPopupBtn>(okButtonID)) {
+        b->popupID = 0;
+        b->destroy();
     }
+    okButtonID = 0;
 }
 
 void ObjLevelUpPopup::onDraw() {

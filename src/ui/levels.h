@@ -38,7 +38,7 @@ class ObjLevelUpPopup : public obj_superPopup {
   public:
     double resultAnimalID = 0;
     double resultReputation = 0;
-    Entity* okButton = nullptr;
+    long long okButtonID = 0;  // its OK button; 0 once gone
 
     void onCreate() override;
     void onDestroy() override;
