@@ -44,7 +44,8 @@ TEST(AssetNames, KindsHaveKnownParentsUniqueNamesAndDrawnPicturesAndSounds) {
     }
 }
 
-// Collects the missing-asset lines of a headless run over `script`.
+// Collects the missing-asset lines of a headless run over `script`, and any
+// entity a screen asked for under a name nobody registered.
 std::string missingAssetsOf(const std::string& script, const std::string& flags) {
     const fs::path dir = scenario::freshTestDir("save");
     const fs::path walk = scenario::writeScript(dir, "walk.script", script);
@@ -52,7 +53,9 @@ std::string missingAssetsOf(const std::string& script, const std::string& flags)
     std::istringstream log(scenario::readText(dir / "out.txt"));
     std::string line, missing;
     while (std::getline(log, line))
-        if (line.find("missing") != std::string::npos) missing += line + "\n";
+        if (line.find("missing") != std::string::npos ||
+            line.find("unknown kind") != std::string::npos)
+            missing += line + "\n";
     return missing;
 }
 

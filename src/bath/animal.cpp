@@ -14,8 +14,6 @@
 
 namespace purlo {
 
-std::function<void(Entity& cat, Entity& animal)> albaCatGiveHook;
-
 namespace {
 
 constexpr const char* kVoid = "spr_void";
@@ -179,7 +177,7 @@ void ObjAnimals::onAlarm(int n) {
 }
 
 void ObjAnimals::onPress() {
-    if (rt().instanceExists("obj_helpBathMenu") || rt().instanceExists(kMainMenuKind)) return;
+    if (rt().instanceExists(kHelpBathMenuKind) || rt().instanceExists(kMainMenuKind)) return;
     if (pointerOnButton()) return;  // the go-to buttons stand over the big baths
     tempMaxHP -= 1;
     if (state == kBathing || state == kWishing) {
@@ -192,9 +190,9 @@ void ObjAnimals::onPress() {
         if (ItemRow* item = rowAt(gs().itemState, choosedItem); item && item->count > 0) {
             item->count -= 1;
             hasItem = 1;
-            if (Entity* cat = rt().findFirst("obj_albaCat")) {
+            if (auto* cat = rt().findFirstAs<ItemGiver>(kAlbaCatKind)) {
                 double cx = cat->x, cy = cat->y - 20;
-                if (albaCatGiveHook) albaCatGiveHook(*cat, *this);
+                cat->give(*this);
                 scr_clickBurst(cx, cy);
                 scr_itemAuto(cx, cy, static_cast<int>(choosedItem), x, y);
             }

@@ -55,7 +55,7 @@ class ObjAnimals : public Entity {
     double money = 1;  // worth of one payment before payMultiplier
     double choosedItem = 0;
     double hasItem = 0;
-    double dung = 0;                  // bobbing, 0 or 2 units up
+    double dung = 0;              // bobbing, 0 or 2 units up
     long long steamEffectID = 0;  // id of the bubble above it; 0 without one
     long long waveEffectID = 0;   // id of the water ring under it; 0 without one
     // The bubble and the water ring while they stand (null otherwise).
@@ -88,12 +88,6 @@ class ObjAnimal013 : public ObjAnimals {
   public:
     void onCreate() override;
 };
-
-// The part-time worker cat's part of a hand-over by tap (the worker's own
-// subsystem sets it): called with the cat entity and the animal after the item
-// was taken, to put the cat in its "give" state facing the animal. Unset, the
-// cat is left as it is; the click burst and the flying item show either way.
-extern std::function<void(Entity& cat, Entity& animal)> albaCatGiveHook;
 
 // Registers obj_animals, its 50 kinds and the water ring obj_waveEffect.
 void registerAnimals(Runtime& rt);

@@ -1,6 +1,5 @@
 #include "game/game.h"
 
-#include "bath/animal.h"
 #include "bath/register_bath.h"
 #include "catalogue_screens/register_catalogue.h"
 #include "menus/main_menu.h"
@@ -11,9 +10,7 @@
 #include "state/register_state.h"
 #include "state/startup.h"
 #include "ui/register_ui.h"
-#include "ui/rewarded_video.h"
 #include "visitors/register_visitors.h"
-#include "visitors/visitor_kinds.h"
 
 namespace purlo {
 
@@ -24,14 +21,11 @@ void registerGame(Runtime& rt) {
     rt.title = kGameTitle;
     registerUi(rt);
     registerMenus(rt);
-    registerRewardedVideo(rt);
     registerSave(rt);
     registerBath(rt);
     registerSauna(rt);
     registerRestRooms(rt);
     registerVisitors(rt);
-    // The bath hall leaves the worker's part of a hand-over by tap to the worker.
-    albaCatGiveHook = albaCatGive;
     registerCatalogueScreens(rt);
     registerState(rt);
 }

@@ -62,7 +62,7 @@ bool obj_gotoBtnBase::available() const {
 }
 
 void obj_gotoBtnBase::onClick() {
-    if (blockedByHelp() && rt().instanceExists("obj_helpBathMenu")) return;
+    if (blockedByHelp() && rt().instanceExists(kHelpBathMenuKind)) return;
     if (!available()) return;
     gs().isMainMenu = 0;
     rt().gotoScreen(target());

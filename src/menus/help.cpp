@@ -201,7 +201,7 @@ void obj_firstHelpOKbtn::onClick() {
     auto* panel = rt().byIdAs<obj_firstHelpPanel>(helpID);
     if (!panel) {
         // The bath help overlay has no pages: its OK closes it.
-        rt().destroyAll("obj_helpBathMenu");
+        rt().destroyAll(kHelpBathMenuKind);
         return;
     }
     if (panel->imageIndex >= kHelpPages) return;  // already leaving

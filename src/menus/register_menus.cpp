@@ -25,45 +25,45 @@ void registerMenus(Runtime& rt) {
 
     // Main menu and its buttons.
     k.add<obj_mainMenu>(kMainMenuKind, "", art::kMenuPanel);
-    k.add<obj_shopBtn>("obj_shopBtn", "ojb_superMenuBtn", art::kMenuShopBtn, click);
-    k.add<obj_restRoomBtn>("obj_restRoomBtn", "ojb_superMenuBtn", art::kMenuUpgradeBtn, click);
-    k.add<obj_dogamBtn>("obj_dogamBtn", "ojb_superMenuBtn", art::kMenuDogamBtn, click);
-    k.add<obj_goalBtn>("obj_goalBtn", "ojb_superMenuBtn", art::kMenuGoalBtn, click);
-    k.add<obj_helpBtn>("obj_helpBtn", "ojb_superMenuBtn", art::kMenuHelpBtn, click);
-    k.add<obj_optionBtn>("obj_optionBtn", "ojb_superMenuBtn", art::kMenuOptionBtn, click);
-    k.add<obj_gameEndBtn>("obj_gameEndBtn", "obj_superBtn", art::kMenuEndBtn, click);
-    k.add<obj_gameTermsBtn>("obj_gameTermsBtn", "obj_superBtn", art::kMenuTermsBtn, click);
-    k.add<obj_gameTermsBtnAndroid>("obj_gameTermsBtnAndroid", "obj_superBtn", art::kMenuTermsBtn,
+    k.add<obj_shopBtn>("obj_shopBtn", kSuperMenuBtnKind, art::kMenuShopBtn, click);
+    k.add<obj_restRoomBtn>("obj_restRoomBtn", kSuperMenuBtnKind, art::kMenuUpgradeBtn, click);
+    k.add<obj_dogamBtn>("obj_dogamBtn", kSuperMenuBtnKind, art::kMenuDogamBtn, click);
+    k.add<obj_goalBtn>("obj_goalBtn", kSuperMenuBtnKind, art::kMenuGoalBtn, click);
+    k.add<obj_helpBtn>("obj_helpBtn", kSuperMenuBtnKind, art::kMenuHelpBtn, click);
+    k.add<obj_optionBtn>("obj_optionBtn", kSuperMenuBtnKind, art::kMenuOptionBtn, click);
+    k.add<obj_gameEndBtn>("obj_gameEndBtn", kSuperBtnKind, art::kMenuEndBtn, click);
+    k.add<obj_gameTermsBtn>("obj_gameTermsBtn", kSuperBtnKind, art::kMenuTermsBtn, click);
+    k.add<obj_gameTermsBtnAndroid>("obj_gameTermsBtnAndroid", kSuperBtnKind, art::kMenuTermsBtn,
                                    click);
-    k.add<obj_bannerButton>("obj_bannerButton", "obj_superBtn", art::kBanner0, click);
+    k.add<obj_bannerButton>("obj_bannerButton", kSuperBtnKind, art::kBanner0, click);
 
     registerGoal(rt);
 
     // Options.
     k.add<obj_bgm>("obj_bgm", "", art::kOptionLabelMusic);
     k.add<obj_sfx>("obj_sfx", "", art::kOptionLabelSfx);
-    k.add<obj_optionVolumebtn>("obj_optionVolumebtn", "obj_superBtn", art::kSwitchOn, click);
-    k.add<obj_optionSFXbtn>("obj_optionSFXbtn", "obj_superBtn", art::kSwitchOn, click);
-    k.add<obj_optionBack>("obj_optionBack", "obj_superBtn", art::kOptionBack, click);
+    k.add<obj_optionVolumebtn>("obj_optionVolumebtn", kSuperBtnKind, art::kSwitchOn, click);
+    k.add<obj_optionSFXbtn>("obj_optionSFXbtn", kSuperBtnKind, art::kSwitchOn, click);
+    k.add<obj_optionBack>("obj_optionBack", kSuperBtnKind, art::kOptionBack, click);
 
     // Go-to buttons.
-    k.add<obj_gotoBathBtn>("obj_gotoBathBtn", "obj_superBtn", art::kGotoBath, click);
-    k.add<obj_gotoRestRoomBtn>("obj_gotoRestRoomBtn", "obj_superBtn", art::kGotoRestRoom, click);
-    k.add<obj_gotoRestRoom2Btn>("obj_gotoRestRoom2Btn", "obj_superBtn", art::kGotoRestRoom2, click);
-    k.add<obj_gotoSaunaBtn>("obj_gotoSaunaBtn", "obj_superBtn", art::kGotoSauna, click);
-    k.add<obj_gotoRest3Btn>("obj_gotoRest3Btn", "obj_superBtn", art::kGotoRestRoom3, click);
+    k.add<obj_gotoBathBtn>("obj_gotoBathBtn", kSuperBtnKind, art::kGotoBath, click);
+    k.add<obj_gotoRestRoomBtn>("obj_gotoRestRoomBtn", kSuperBtnKind, art::kGotoRestRoom, click);
+    k.add<obj_gotoRestRoom2Btn>("obj_gotoRestRoom2Btn", kSuperBtnKind, art::kGotoRestRoom2, click);
+    k.add<obj_gotoSaunaBtn>("obj_gotoSaunaBtn", kSuperBtnKind, art::kGotoSauna, click);
+    k.add<obj_gotoRest3Btn>("obj_gotoRest3Btn", kSuperBtnKind, art::kGotoRestRoom3, click);
     k.add<obj_gotoPlacer>(kPlacerKind);
 
     // Caution, title, help.
     k.add<obj_cautionPanel>("obj_cautionPanel", "", art::kCautionPanel);
-    k.add<obj_cautionOKbtn>("obj_cautionOKbtn", "obj_superBtn", art::kCautionOK, click);
+    k.add<obj_cautionOKbtn>("obj_cautionOKbtn", kSuperBtnKind, art::kCautionOK, click);
     k.add<obj_mainTitle>("obj_mainTitle", "", "spr_maintitle_eng", {art::kMusic});
-    k.add<obj_mainStartBtn>("obj_mainStartBtn", "ojb_superMenuBtn", art::kStartBtn, click);
-    k.add<obj_mainReset>("obj_mainReset", "ojb_superMenuBtn", art::kResetBtn, click);
+    k.add<obj_mainStartBtn>("obj_mainStartBtn", kSuperMenuBtnKind, art::kStartBtn, click);
+    k.add<obj_mainReset>("obj_mainReset", kSuperMenuBtnKind, art::kResetBtn, click);
     k.add<obj_mainTitleCleaner>("obj_mainTitleCleaner", "", art::kTitleCat);
     k.add<obj_firstHelpPanel>("obj_firstHelpPanel", "", art::kHelpPlain);
-    k.add<obj_firstHelpOKbtn>("obj_firstHelpOKbtn", "obj_superBtn", art::kHelpOK, click);
-    k.add<obj_helpBathMenu>("obj_helpBathMenu", "", art::kHelpPlain);
+    k.add<obj_firstHelpOKbtn>("obj_firstHelpOKbtn", kSuperBtnKind, art::kHelpOK, click);
+    k.add<obj_helpBathMenu>(kHelpBathMenuKind, "", art::kHelpPlain);
 
     addTableScreen(rt, kCautionScreen, [](Runtime& r) {
         ensurePlacer(r);

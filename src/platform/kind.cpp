@@ -11,6 +11,12 @@ bool Kind::isA(const Kind* ancestor) const {
 const Kind* Registry::add(const std::string& name, const std::string& parent,
                           const std::string& sprite, std::function<std::unique_ptr<Entity>()> make,
                           std::vector<std::string> sounds) {
+    return addKind(name, parent, sprite, std::move(make), std::move(sounds));
+}
+
+Kind* Registry::addKind(const std::string& name, const std::string& parent,
+                        const std::string& sprite, std::function<std::unique_ptr<Entity>()> make,
+                        std::vector<std::string> sounds) {
     if (byName_.count(name)) {
         errors_.push_back("kind '" + name + "' registered twice");
         return nullptr;

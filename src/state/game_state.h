@@ -18,6 +18,7 @@
 #include "platform/util.h"
 #include "platform/value.h"
 #include "state/catalogue.h"
+#include "state/screen_names.h"
 #include "text/text_table.h"
 
 namespace purlo {
@@ -58,7 +59,7 @@ struct GameState {
     double squidSelect = 0;
 
     // --- Navigation ---------------------------------------------------------------
-    std::string currentRoom = "rm_bath00";
+    std::string currentRoom = kScreenBath;
     double shopRoomLocation = 0;
     double facilRoomLocation = 0;
     double dogamRoomLocation = 0;

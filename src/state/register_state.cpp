@@ -19,7 +19,7 @@ class ObjStart : public Entity {
 // Stand-in controller of the bath hall until the bath hall brings its own.
 class BathStandIn : public Entity {
   public:
-    void onScreenStart() override { gs().currentRoom = "rm_bath00"; }
+    void onScreenStart() override { gs().currentRoom = kScreenBath; }
 };
 
 constexpr const char* kBathStandInKind = "obj_bathStandIn";
@@ -34,9 +34,9 @@ void registerState(Runtime& runtime) {
     runtime.setState = [](const std::vector<std::string>& args, std::string& error) {
         return setGameState(args, error);
     };
-    if (!runtime.screenDef("rm_bath00")) {
+    if (!runtime.screenDef(kScreenBath)) {
         runtime.registry.add<BathStandIn>(kBathStandInKind);
-        runtime.addScreen({"rm_bath00", true, [](Runtime& r) { r.create(kBathStandInKind); }});
+        runtime.addScreen({kScreenBath, true, [](Runtime& r) { r.create(kBathStandInKind); }});
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr double kEffectsGain = 0.3;
 
 std::string& nextScreen() {
-    static std::string name = "rm_bath00";
+    static std::string name = kScreenBath;
     return name;
 }
 

@@ -13,10 +13,11 @@
 #include <string>
 
 #include "platform/util.h"
+#include "state/screen_names.h"
 
 namespace purlo {
 
-constexpr const char* kStartScreen = "rm_start";
+constexpr const char* kStartScreen = kScreenStart;
 
 void scr_start();
 void scr_ad_init();

@@ -6,6 +6,7 @@
 #include "ui/effects.h"
 #include "ui/levels.h"
 #include "ui/rate_prompt.h"
+#include "ui/rewarded_video.h"
 #include "ui/super_btn.h"
 #include "ui/toast.h"
 #include "ui/topbar.h"
@@ -21,6 +22,7 @@ void registerUi(Runtime& rt) {
     registerBackground(rt);
     registerDecorations(rt);
     registerRatePrompt(rt);
+    registerRewardedVideo(rt);
 }
 
 }  // namespace purlo

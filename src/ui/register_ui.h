@@ -8,7 +8,8 @@ class Runtime;
 
 // The common buttons and popup parent, the flying rewards and effects, the
 // top bar, the level toast, the level watcher and level-up popup, the
-// background changer and the rate-this-game dialog.
+// background changer, the rate-this-game dialog, and the rewarded-video
+// keeper with its offer parents.
 void registerUi(Runtime& rt);
 
 }  // namespace purlo

@@ -247,8 +247,8 @@ void obj_videoOfferOKBtn::dumpFields(nlohmann::json& out) const {
 void registerRewardedVideo(Runtime& rt) {
     Registry& k = rt.registry;
     k.add<obj_rewardedVideo>(kRewardedVideoKind);
-    k.add(kVideoOfferPopupKind, "obj_superPopup", "", nullptr);
-    k.add(kVideoOfferOKKind, "obj_superBtn", "", nullptr, {kClickSound});
+    k.addAbstract<obj_videoOfferPopup>(kVideoOfferPopupKind, kSuperPopupKind);
+    k.addAbstract<obj_videoOfferOKBtn>(kVideoOfferOKKind, kSuperBtnKind, "", {kClickSound});
     rt.createGlobal(kRewardedVideoKind);
 }
 

@@ -1,7 +1,8 @@
 // The one table of the game's screens: every screen by name, whether it keeps
 // its entities while another screen is shown, its role, the upgrade screen of
 // each play screen, the value a list screen leaves in its location field, and
-// its background. Areas name screens only through the constants below.
+// its background. Areas name screens only through the constants of
+// state/screen_names.h, which this header brings.
 //
 // A screen is built once its owner has registered it with the runtime
 // (addTableScreen); until then its row stands in the table and every button
@@ -16,36 +17,11 @@
 #include <string>
 
 #include "platform/services.h"
+#include "state/screen_names.h"
 
 namespace purlo {
 
 class Runtime;
-
-// --- Screen names ----------------------------------------------------------------
-constexpr const char* kScreenStart = "rm_start";
-constexpr const char* kScreenCaution = "rm_caution";
-constexpr const char* kScreenTitle = "rm_title";
-constexpr const char* kScreenHelp = "rm_help";
-constexpr const char* kScreenBath = "rm_bath00";
-constexpr const char* kScreenSauna = "rm_sauna";
-constexpr const char* kScreenSaunaReady = "rm_saunaReady";
-constexpr const char* kScreenRestRoom = "rm_restRoom";
-constexpr const char* kScreenRestRoom2 = "rm_restRoom2";
-constexpr const char* kScreenRestRoom2Ready = "rm_restRoom2Ready";
-constexpr const char* kScreenRestRoom3 = "rm_restRoom3";
-constexpr const char* kScreenRestRoom3Ready = "rm_restRoom3Ready";
-constexpr const char* kScreenShop = "rm_shop";
-constexpr const char* kScreenSaunaShop = "rm_saunaShop";
-constexpr const char* kScreenRestUpgrade = "rm_restUpgrade";
-constexpr const char* kScreenSaunaUpgrade = "rm_saunaUpgrade";
-constexpr const char* kScreenBgUpgrade = "rm_bgUpgrade";
-constexpr const char* kScreenClothUpgrade = "rm_clothUpgrade";
-constexpr const char* kScreenRestUpgrade1 = "rm_restUpgrade1";
-constexpr const char* kScreenRestUpgrade2 = "rm_restUpgrade2";
-constexpr const char* kScreenRestUpgrade2Ready = "rm_restUpgrade2Ready";
-constexpr const char* kScreenRestUpgrade3 = "rm_restUpgrade3";
-constexpr const char* kScreenDogam = "rm_dogam";
-constexpr const char* kScreenDogamSauna = "rm_dogamSauna";
 
 enum class ScreenRole {
     Start,    // the start-up screen

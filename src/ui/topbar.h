@@ -5,6 +5,8 @@
 // back key share.
 #pragma once
 
+#include "ui/shared_kinds.h"
+
 namespace purlo {
 
 class Runtime;
@@ -24,11 +26,10 @@ constexpr const char* kGuiMoneyKind = "obj_guiMoney";
 constexpr const char* kGuiGoldMoneyKind = "obj_guiGoldMoney";
 constexpr const char* kGuiReputationKind = "obj_guiReputation";
 
-// The main menu: the menus register its kind under this name; it opens with
-// its panel's top-left corner at (kMenuX, kMenuY), at depth kMenuDepth. The
+// The main menu (kMainMenuKind) opens with its panel's top-left corner at
+// (kMenuX, kMenuY), at depth kMenuDepth. The
 // menu stands in front of the level-up popup (-10000, its button one layer
 // up) and of the particles (-10000), so an opened menu covers them whole.
-constexpr const char* kMainMenuKind = "obj_mainMenu";
 constexpr double kMenuX = 10, kMenuY = 172;
 constexpr double kMenuDepth = -10010;
 

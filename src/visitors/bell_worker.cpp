@@ -79,11 +79,11 @@ class ObjAlbaCatSleep : public obj_superBtn {
         onStep();
     }
     void onDestroy() override {
-        if (Entity* e = entityById(effectID)) e->destroy();
+        if (Entity* e = rt().byId(effectID)) e->destroy();
     }
     void onStep() override {
         visible = workerOwned() && gs().isItemAlba != 1;
-        if (Entity* e = entityById(effectID)) e->visible = visible;
+        if (Entity* e = rt().byId(effectID)) e->visible = visible;
         if (gs().isItemAlba == 1) dueTime = scr_albaDutyCheck();
     }
     void onPress() override {
@@ -149,7 +149,7 @@ class ObjBell : public obj_superBtn, public VideoReceiver {
     // The worker's video puts it on duty; the bell's brings the master home.
     void onVideoReward(int offer) override {
         GameState& g = gs();
-        ObjAlbaCatSleep* worker = dynamic_cast<ObjAlbaCatSleep*>(entityById(workerID));
+        ObjAlbaCatSleep* worker = dynamic_cast<ObjAlbaCatSleep*>(rt().byId(workerID));
         if (offer == kOfferWorkerDuty) {
             if (worker && worker->state == kWorkerWork) {
                 g.isItemAlba = 1;
@@ -167,7 +167,7 @@ class ObjBell : public obj_superBtn, public VideoReceiver {
         }
     }
     void onVideoClosed(int, bool) override {
-        if (auto* worker = dynamic_cast<ObjAlbaCatSleep*>(entityById(workerID)))
+        if (auto* worker = dynamic_cast<ObjAlbaCatSleep*>(rt().byId(workerID)))
             worker->state = kWorkerNormal;
     }
     void dumpFields(nlohmann::json& out) const override {
@@ -295,7 +295,7 @@ class ObjAlbaTimer : public Entity {
 
 // --- The worker at work on the bath floor ----------------------------------------------------
 
-class ObjAlbaCat : public Entity {
+class ObjAlbaCat : public ItemGiver {
   public:
     std::string state = kWorkerWork;
     double rot = 1;
@@ -326,7 +326,7 @@ class ObjAlbaCat : public Entity {
             rot = rt().rng.irandom(1) == 1 ? 1 : -1;
         }
     }
-    void give(const Entity& animal) {
+    void give(Entity& animal) override {
         rot = x > animal.x ? -1 : 1;
         state = kWorkerGive;
         sprite = kAlbaCatGivePicture;
@@ -342,10 +342,6 @@ class ObjAlbaCat : public Entity {
 };
 
 }  // namespace
-
-void albaCatGive(Entity& cat, Entity& animal) {
-    if (auto* c = dynamic_cast<ObjAlbaCat*>(&cat)) c->give(animal);
-}
 
 void registerBellAndWorker(Runtime& rt) {
     Registry& k = rt.registry;

@@ -140,7 +140,7 @@ void obj_masterController::onCreate() {
 }
 
 void obj_masterController::onStep() {
-    Entity* master = entityById(masterID);
+    Entity* master = rt().byId(masterID);
     if (state == kMasterNormal) {
         gs().masterStartSecond = -1;
         resultType = -1;
@@ -154,7 +154,7 @@ void obj_masterController::onStep() {
 
 void obj_masterController::leave() {
     GameState& g = gs();
-    if (Entity* master = entityById(masterID)) master->visible = false;
+    if (Entity* master = rt().byId(masterID)) master->visible = false;
     const DateTime now = rt().now();
     g.masterStartSecond = now;
     // A clock set back cannot shorten the next trip: it counts from the end of
@@ -167,7 +167,7 @@ void obj_masterController::leave() {
 
 void obj_masterController::away() {
     GameState& g = gs();
-    if (Entity* master = entityById(masterID)) master->visible = false;
+    if (Entity* master = rt().byId(masterID)) master->visible = false;
     resultType = -1;
     resultAnimalID = -1;
     const DateTime now = rt().now();
@@ -219,7 +219,7 @@ void pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
 
 void obj_masterController::comeBack() {
     GameState& g = gs();
-    if (Entity* master = entityById(masterID)) master->visible = true;
+    if (Entity* master = rt().byId(masterID)) master->visible = true;
     // The trip is over once its result is drawn: a restart while the result
     // popup is open does not bring a second result.
     g.masterStartSecond = -1;
@@ -495,7 +495,7 @@ class ObjTicketBG : public Entity {
     }
     void onStep() override {
         hideMasters();
-        Entity* w = entityById(walkerID);
+        Entity* w = rt().byId(walkerID);
         if (w && w->x <= x + kTicketRun) return;
         gs().coupon = std::max(0.0, gs().coupon - 1);
         setMasterState(kMasterTimeout);
@@ -507,7 +507,7 @@ class ObjTicketBG : public Entity {
   private:
     void hideMasters() {
         if (obj_masterController* c = masterController())
-            if (Entity* m = entityById(c->masterID)) m->visible = false;
+            if (Entity* m = rt().byId(c->masterID)) m->visible = false;
         rt().forEach(kMasterWalkingKind, [](Entity& e) { e.visible = false; });
     }
 };

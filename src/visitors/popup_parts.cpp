@@ -17,7 +17,7 @@ constexpr Color kNameColor{255, 214, 120};
 
 void obj_visitorPopup::onDestroy() {
     for (long long id : buttons_)
-        if (Entity* e = entityById(id)) e->destroy();
+        if (Entity* e = rt().byId(id)) e->destroy();
     buttons_.clear();
 }
 
@@ -35,7 +35,7 @@ void obj_visitorPopupBtn::onPress() {
 }
 
 void obj_visitorPopupBtn::closePopup() {
-    if (Entity* p = entityById(popupID)) p->destroy();
+    if (Entity* p = rt().byId(popupID)) p->destroy();
     destroy();
 }
 

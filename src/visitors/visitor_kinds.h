@@ -15,6 +15,7 @@
 #include "platform/entity.h"
 #include "ui/progress.h"
 #include "ui/rewarded_video.h"
+#include "ui/shared_kinds.h"
 #include "ui/super_btn.h"
 
 namespace purlo {
@@ -51,7 +52,6 @@ constexpr const char* kAlbaPopupKind = "obj_albaPopup";
 constexpr const char* kAlbaPopupOKKind = "obj_albaPopupOKBtn";
 constexpr const char* kAlbaPopupNoKind = "obj_albaPopupNoBtn";
 constexpr const char* kAlbaTimerKind = "obj_albaTimer";
-constexpr const char* kAlbaCatKind = "obj_albaCat";
 constexpr const char* kTubeAdsPopupOKKind = "obj_tubeAdsPopupOKBtn";
 
 // --- Pictures and sounds ---------------------------------------------------------------
@@ -127,9 +127,5 @@ constexpr int kWorkerRow = 36;
 // Ends a duty whose time ran out (more than 300 s since albaStartTime) and
 // saves; returns the seconds since albaStartTime.
 double scr_albaDutyCheck();
-
-// The worker's part of a hand-over by tap on the bath floor: faces the animal
-// and takes its "give" look for half a second.
-void albaCatGive(Entity& cat, Entity& animal);
 
 }  // namespace purlo
