@@ -9,7 +9,9 @@
 
 #include "game/game.h"
 #include "platform/runtime.h"
+#include "ui/register_ui.h"
 #include "ui/screens.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 namespace {
@@ -72,6 +74,38 @@ TEST(ScreenTable, RegisteredScreensMatchTheirRows) {
     }
     for (const ScreenInfo& s : screenTable())
         EXPECT_EQ(screenBuilt(s.name), runtime.screenDef(s.name) != nullptr) << s.name;
+    setCurrentRuntime(nullptr);
+}
+
+// A menu button whose screen is a row not built yet is dimmed and ignores
+// taps; once the screen's owner registers it, the same button works.
+TEST(ScreenTable, ButtonsToScreensNotBuiltAreDimmedUntilTheScreenIsRegistered) {
+    Runtime runtime;
+    setCurrentRuntime(&runtime);
+    registerUi(runtime);
+    runtime.assets.addSprite({"spr_box", "", 2, 100, 100, 50, 50, {0, 0, 100, 100}});
+    addTableScreen(runtime, kScreenBath, nullptr);
+    runtime.gotoScreen(kScreenBath);
+    auto* button = runtime.createAs<ojb_superMenuBtn>(kSuperMenuBtnKind, 200, 200);
+    ASSERT_NE(button, nullptr);
+    button->maskSprite = "spr_box";
+    button->toRoom = kScreenSaunaShop;
+    auto tap = [&] {
+        runtime.post({InputType::Press, 200, 200});
+        runtime.post({InputType::Release, 200, 200});
+        runtime.step();
+    };
+    EXPECT_FALSE(screenBuilt(kScreenSaunaShop));
+    EXPECT_FALSE(button->available());
+    nlohmann::json fields;
+    button->dumpFields(fields);
+    EXPECT_EQ(fields["dimmed"], 1);
+    tap();
+    EXPECT_EQ(runtime.currentScreen(), kScreenBath);
+    addTableScreen(runtime, kScreenSaunaShop, nullptr);
+    EXPECT_TRUE(button->available());
+    tap();
+    EXPECT_EQ(runtime.currentScreen(), kScreenSaunaShop);
     setCurrentRuntime(nullptr);
 }
 
