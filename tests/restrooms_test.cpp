@@ -425,7 +425,7 @@ TEST_F(RestRooms, WithAllSixOwnedEachFloatsAtMostOnceAtATime) {
         // Each tube animal's ripple follows it.
         for (Entity* e : r->all(kTubeAnimalKind)) {
             auto* t = dynamic_cast<obj_tubeAnimal*>(e);
-            Entity* wave = entityById(t->eInst);
+            Entity* wave = rt().byId(t->eInst);
             ASSERT_NE(wave, nullptr);
             EXPECT_EQ(wave->x, t->x);
         }

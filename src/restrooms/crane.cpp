@@ -158,7 +158,7 @@ void object392::onScreenEnd() {
 }
 
 void object392::onDestroy() {
-    if (Entity* light = entityById(goldEffect)) light->destroy();
+    if (Entity* light = rt().byId(goldEffect)) light->destroy();
 }
 
 void object392::dumpFields(nlohmann::json& out) const {
@@ -194,7 +194,7 @@ Entity* CranePopupBase::button(const char* kind, double dx, double dy) {
 
 void CranePopupBase::onDestroy() {
     for (long long id : buttons_)
-        if (Entity* b = entityById(id)) b->destroy();
+        if (Entity* b = rt().byId(id)) b->destroy();
 }
 
 void obj_cranePopup::onCreate() {

@@ -214,7 +214,7 @@ void obj_tubeAnimal::onAlarm(int n) {
 
 void obj_tubeAnimal::onStep() {
     if (const TubeAnimalRow* row = rowAt(gs().tubeAnimalState, idx)) sprite = row->portrait;
-    if (Entity* wave = entityById(eInst)) wave->x = x;
+    if (Entity* wave = rt().byId(eInst)) wave->x = x;
     if (x >= kScreenW + kTubeLeaveMargin) destroy();
 }
 
@@ -226,7 +226,7 @@ void obj_tubeAnimal::onDraw() {
 void obj_tubeAnimal::onDestroy() {
     auto& list = gs().tubeExistList;
     list.erase(std::remove(list.begin(), list.end(), idx), list.end());
-    if (Entity* wave = entityById(eInst)) wave->destroy();
+    if (Entity* wave = rt().byId(eInst)) wave->destroy();
 }
 
 void obj_tubeAnimal::dumpFields(nlohmann::json& out) const {

@@ -138,7 +138,7 @@ void obj_rewardedVideo::onStep() {
 
 VideoReceiver* obj_rewardedVideo::receiverOnScreen() const {
     if (offerScreen != rt().currentScreen()) return nullptr;
-    return dynamic_cast<VideoReceiver*>(entityById(receiver));
+    return dynamic_cast<VideoReceiver*>(rt().byId(receiver));
 }
 
 void obj_rewardedVideo::grant(const std::string& network) {
@@ -200,7 +200,7 @@ void obj_videoOfferPopup::adopt(Entity* e) {
 
 void obj_videoOfferPopup::onDestroy() {
     for (long long id : buttons_)
-        if (Entity* e = entityById(id)) e->destroy();
+        if (Entity* e = rt().byId(id)) e->destroy();
     buttons_.clear();
 }
 
@@ -209,7 +209,7 @@ void obj_videoOfferPopup::dumpFields(nlohmann::json& out) const {
 }
 
 obj_videoOfferPopup* obj_videoOfferOKBtn::popup() const {
-    return dynamic_cast<obj_videoOfferPopup*>(entityById(popupID));
+    return dynamic_cast<obj_videoOfferPopup*>(rt().byId(popupID));
 }
 
 bool obj_videoOfferOKBtn::available() const {

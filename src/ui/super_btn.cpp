@@ -88,11 +88,4 @@ void registerCommonButtons(Runtime& rt) {
     rt.registry.add<obj_superPopup>(kSuperPopupKind);
 }
 
-Entity* entityById(long long id) {
-    if (id < 0) return nullptr;
-    for (Entity* e : rt().all())
-        if (e->id == id && e->alive()) return e;
-    return nullptr;
-}
-
 }  // namespace purlo

@@ -70,10 +70,6 @@ class ojb_superMenuBtn : public obj_superBtn {
 
 class obj_superPopup : public Entity {};
 
-// The live entity with this id on the current screen (or a global one), or
-// null: how popups reach the buttons they created and buttons their popup.
-Entity* entityById(long long id);
-
 // The blend colour and alpha of a dimmed button.
 constexpr Color kDimBlend{120, 120, 120};
 constexpr double kDimAlpha = 0.6;
