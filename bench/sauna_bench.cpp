@@ -6,48 +6,29 @@
 // Logic only (headless, the null renderer), and logic plus offscreen drawing;
 // both also as shares of the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sauna/register_sauna.h"
 #include "sauna/sauna.h"
 #include "state/game_state.h"
-#include "state/startup.h"
 #include "text/fonts.h"
-#include "text/lang.h"
 #include "ui/effects.h"
 #include "ui/register_ui.h"
 
 namespace {
 
 using namespace purlo;
+using bench::BenchGame;
 
-constexpr double kFrameBudgetNs = 1e9 / 60.0;
-constexpr DateTime kStart = 20454.375;
-
-struct Sauna {
-    VirtualClock clock{kStart};
-    Runtime rt;
+struct Sauna : BenchGame {
     long long frame = 0;
 
-    Sauna() : rt(services()) {
-        setCurrentRuntime(&rt);
-        std::string error;
-        rt.assets.load(artDir(), error);
-        gs() = GameState{};
-        loadLanguageFile(dataDir() + "/Language.json", error);
-        gs().langCode = 2;
-        buildStartState(kStart);
-        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
-                                        ? std::filesystem::path("/dev/shm")
-                                        : std::filesystem::temp_directory_path();
-        rt.storage = Storage((dir / ("purlo_sauna_bench_" + std::to_string(::getpid()))).string());
-        std::filesystem::create_directories(rt.storage.dir());
+    Sauna() : BenchGame("purlo_sauna_bench") {
         registerFonts(rt);
         registerUi(rt);
         registerSauna(rt);
@@ -58,7 +39,7 @@ struct Sauna {
         for (auto& a : g.animalSaunaState) a.unlocked = 1;
         for (auto& r : g.saunaRoomState) r.owned = 1;
         for (auto& i : g.itemSaunaState) i.count = 50;
-        g.fireAlbaStartTime = kStart;  // the worker keeps the fire for the hour
+        g.fireAlbaStartTime = bench::kStart;  // the worker keeps the fire for the hour
         rt.gotoScreen(kSaunaScreen);
         // Warm up until every seat is taken.
         for (int i = 0; i < 150 * kFps; ++i) play();
@@ -68,15 +49,6 @@ struct Sauna {
         // sauna's entities go, while the save folder is still there.
         rt.gotoScreen("rm_benchEnd");
         rt.step();
-        setCurrentRuntime(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(rt.storage.dir(), ec);
-    }
-
-    Services services() {
-        Services s;
-        s.clock = &clock;
-        return s;
     }
 
     int guests() const { return rt.instanceCount(kSaunaSeatParentsKind); }
@@ -111,11 +83,7 @@ struct Sauna {
 };
 
 void report(benchmark::State& state, std::chrono::nanoseconds total, Sauna& sauna) {
-    double perFrame =
-        static_cast<double>(total.count()) / std::max<std::int64_t>(1, state.iterations());
-    state.counters["ns_per_frame"] = perFrame;
-    state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
-    state.counters["entities"] = static_cast<double>(sauna.rt.all().size());
+    bench::reportFrames(state, total, sauna.rt);
     state.counters["guests"] = sauna.guests();
 }
 

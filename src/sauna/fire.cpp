@@ -43,13 +43,6 @@ std::string flamePicture() {
     return numbered("spr_fireLevel", firewoodLook(gs().selectedFireWork));
 }
 
-Entity* byId(const std::string& kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 bool usedPlace(const BakeRow& b) {
     return b.bakeItem != -1;
 }
@@ -179,7 +172,7 @@ void ObjFireWork::onPress() {
     scr_feedFire();
     scr_plusTimeText(x + kFlameDX, y, plusTime);
     isTouch = true;
-    if (auto* flame = dynamic_cast<ObjFireLevel*>(byId(kFireLevelKind, inst))) flame->state = 1;
+    if (auto* flame = dynamic_cast<ObjFireLevel*>(entityOf(kFireLevelKind, inst))) flame->state = 1;
     scr_gameSave();
     rt().playSound(kFireSound);
     alarm[0] = kFps;
@@ -188,7 +181,7 @@ void ObjFireWork::onPress() {
 void ObjFireWork::onAlarm(int n) {
     if (n != 0) return;
     isTouch = false;
-    if (auto* flame = dynamic_cast<ObjFireLevel*>(byId(kFireLevelKind, inst))) flame->state = 0;
+    if (auto* flame = dynamic_cast<ObjFireLevel*>(entityOf(kFireLevelKind, inst))) flame->state = 0;
 }
 
 void ObjFireWork::onGlobalRelease() {
@@ -219,7 +212,7 @@ void ObjFireWork::onGlobalRelease() {
 }
 
 void ObjFireWork::onDestroy() {
-    if (Entity* flame = byId(kFireLevelKind, inst)) flame->destroy();
+    if (Entity* flame = entityOf(kFireLevelKind, inst)) flame->destroy();
 }
 
 void ObjFireWork::dumpFields(nlohmann::json& out) const {
@@ -252,7 +245,7 @@ void ObjFireLevel::onStep() {
     if (burning) bakeGrill();
     const auto& places = gs().bakeState;
     for (std::size_t p = 0; p < kGrillPlaces; ++p)
-        if (Entity* g = byId(kSaunaBakedEffetKind, glows[p]))
+        if (Entity* g = entityOf(kSaunaBakedEffetKind, glows[p]))
             g->visible = p < places.size() && usedPlace(places[p]);
 }
 
@@ -273,7 +266,7 @@ void ObjFireLevel::onDraw() {
 
 void ObjFireLevel::onDestroy() {
     for (long long id : glows)
-        if (Entity* g = byId(kSaunaBakedEffetKind, id)) g->destroy();
+        if (Entity* g = entityOf(kSaunaBakedEffetKind, id)) g->destroy();
 }
 
 void ObjFireLevel::dumpFields(nlohmann::json& out) const {

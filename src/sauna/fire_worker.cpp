@@ -30,13 +30,6 @@ constexpr double kWalkStartX = 640, kWalkY = 920, kWalkGoneX = -60, kWalkSpeed =
 constexpr Color kPopupOutline{90, 55, 40};
 constexpr int kNarrowOfferLang = 9;  // the language whose offer text is drawn narrower
 
-Entity* byId(const std::string& kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 bool workerOwned() {
     const GoldFacilityRow* row = rowAt(gs().saunaRoomState, kFireWorkerRow);
     return row && row->owned != 0;
@@ -50,7 +43,7 @@ void showWorking(bool show) {
 
 void scr_fireWorkerDuty(long long restingId) {
     GameState& g = gs();
-    Entity* resting = byId(kFireAlbaRestKind, restingId);
+    Entity* resting = entityOf(kFireAlbaRestKind, restingId);
     if (g.fireAlbaStartTime == -1) return;
     if (resting) resting->visible = false;
     showWorking(true);
@@ -173,7 +166,7 @@ void ObjSaunaFireAlbaPopupOK::offer() {
 }
 
 void ObjSaunaFireAlbaPopupNo::onClick() {
-    if (Entity* p = byId(kFireAlbaPopupKind, popupID)) p->destroy();
+    if (Entity* p = entityOf(kFireAlbaPopupKind, popupID)) p->destroy();
     destroy();
 }
 

@@ -26,13 +26,6 @@ constexpr const char* kPopupBtnPicture = "spr_levelUpPopupBtn";
 constexpr Color kOutline{90, 55, 40};
 constexpr Color kWarmName{255, 214, 150};
 
-Entity* byId(const std::string& kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 }  // namespace
 
 void scr_add_reputation_saunaItem(double row, double x, double y, double h, double animal) {
@@ -71,7 +64,7 @@ void ObjSaunalevelUpPopup::onCreate() {
 }
 
 void ObjSaunalevelUpPopup::onDestroy() {
-    if (Entity* b = byId(kSaunaLevelUpPopupBtnKind, okButton)) b->destroy();
+    if (Entity* b = entityOf(kSaunaLevelUpPopupBtnKind, okButton)) b->destroy();
     okButton = 0;
 }
 
@@ -102,7 +95,7 @@ void ObjSaunalevelUpPopup::dumpFields(nlohmann::json& out) const {
 }
 
 void ObjSaunalevelUpPopupBtn::onClick() {
-    if (Entity* p = byId(kSaunaLevelUpPopupKind, popupID)) p->destroy();
+    if (Entity* p = entityOf(kSaunaLevelUpPopupKind, popupID)) p->destroy();
     destroy();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "save/safe_index.h"
 #include "state/game_state.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 
@@ -24,6 +25,11 @@ double secondsSince(DateTime t) {
 double guestHeight(const std::string& sprite) {
     const SpriteInfo* s = sprite.empty() ? nullptr : rt().assets.sprite(sprite);
     return s ? s->yorigin : 0;
+}
+
+Entity* entityOf(const char* kind, long long id) {
+    Entity* e = id != 0 ? entityById(id) : nullptr;
+    return e && e->alive() && e->is(kind) ? e : nullptr;
 }
 
 SaunaAnimalRow* saunaAnimal(double row) {

@@ -104,6 +104,10 @@ double secondsSince(DateTime t);
 // The height of a guest's picture above its feet (effects start from it).
 double guestHeight(const std::string& sprite);
 
+// The live entity `id` if it is of `kind` (or a child of it), else null.
+class Entity;
+Entity* entityOf(const char* kind, long long id);
+
 // Rows of the sauna tables, or null for a value that names no row.
 SaunaAnimalRow* saunaAnimal(double row);
 ItemRow* saunaItem(double row);

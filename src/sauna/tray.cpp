@@ -31,13 +31,6 @@ std::string returnKindName(int n) {
     return b;
 }
 
-Entity* byId(const std::string& kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 int pageOf(int row) {
     return row < kRawSaunaItems ? 0 : 1;
 }
@@ -250,7 +243,7 @@ void ObjSaunaItemParents::onCreate() {
 }
 
 void ObjSaunaItemParents::onStep() {
-    if (Entity* slot = byId(kSaunaItemBlockKind, parentItemBlockInst)) {
+    if (Entity* slot = entityOf(kSaunaItemBlockKind, parentItemBlockInst)) {
         homeX = slot->x;
         homeY = slot->y;
     }

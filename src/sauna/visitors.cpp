@@ -58,13 +58,6 @@ void shuffle(std::vector<T>& v) {
         std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(rt().rng.irandom(i))]);
 }
 
-Entity* byId(const std::string& kind, long long id) {
-    if (id == 0) return nullptr;
-    for (Entity* e : rt().all(kind))
-        if (e->id == id) return e;
-    return nullptr;
-}
-
 const Path* routeOf(double seat) {
     const SaunaSeatRow* s = saunaSeat(seat);
     if (!s) return nullptr;
@@ -346,7 +339,7 @@ void ObjSaunaSeatAnimal::step() {
                 pay();
                 removeEffects();
                 endCycle();
-            } else if (Entity* e = byId(kSweatEffectKind, sweatInst)) {
+            } else if (Entity* e = entityOf(kSweatEffectKind, sweatInst)) {
                 e->sprite = hp < maxHP / 2 ? kLightSweat : kHeavySweat;
             }
             break;
@@ -439,8 +432,8 @@ void ObjSaunaSeatAnimal::onGlobalRelease() {
 }
 
 void ObjSaunaSeatAnimal::removeEffects() {
-    if (Entity* e = byId(kSweatEffectKind, sweatInst)) e->destroy();
-    if (Entity* e = byId(kSaunaItemEffectKind, itemEffectInst)) e->destroy();
+    if (Entity* e = entityOf(kSweatEffectKind, sweatInst)) e->destroy();
+    if (Entity* e = entityOf(kSaunaItemEffectKind, itemEffectInst)) e->destroy();
     sweatInst = itemEffectInst = 0;
 }
 

@@ -23,11 +23,8 @@
 namespace artgen {
 namespace {
 
-constexpr int kItemW = 84, kItemH = 84;
-
 // Each item is drawn around (0, 0) in a 100 x 100 design box (-50..50); the
 // tray picture scales that into the 84 x 84 frame.
-using ItemFn = std::function<void(cairo_t*)>;
 
 // A small white bubble highlight.
 void bubbleDot(cairo_t* cr, double x, double y, double r) {
@@ -321,33 +318,16 @@ void dumplings(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-const ItemFn kItems[10] = {sportsDrink, milk,       towel, scrubBrush, bathSalts,
-                           soap,        toothpaste, cola,  honeyWater, dumplings};
+const ItemDrawFn kItems[10] = {sportsDrink, milk,       towel, scrubBrush, bathSalts,
+                               soap,        toothpaste, cola,  honeyWater, dumplings};
 
 void build(Area& a) {
     for (int i = 0; i < 10; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "spr_item%02d", i);
-        Picture p = centredPicture(name, kItemW, kItemH);
-        p.bbox = Box{4, 4, kItemW - 4, kItemH - 4};
-        p.draw = [i](cairo_t* cr, int) {
-            cairo_translate(cr, kItemW / 2.0, kItemH / 2.0);
-            cairo_scale(cr, 0.8, 0.8);
-            kItems[i](cr);
-        };
-        a.pictures.push_back(std::move(p));
-    }
-    for (int i = 0; i < 10; ++i) {
-        char name[32];
+        a.pictures.push_back(itemPicture(name, kItems[i]));
         std::snprintf(name, sizeof name, "spr_itemBallon%02d", i);
-        Picture p = bubblePicture(name);
-        p.draw = [i](cairo_t* cr, int frame) {
-            drawBalloon(cr, frame, [i](cairo_t* c) {
-                cairo_scale(c, 0.56, 0.56);
-                kItems[i](c);
-            });
-        };
-        a.pictures.push_back(std::move(p));
+        a.pictures.push_back(itemWishPicture(name, kItems[i]));
     }
     Picture acorn = bubblePicture("spr_dotoriEffect");
     acorn.draw = [](cairo_t* cr, int frame) {

@@ -24,10 +24,7 @@
 namespace artgen {
 namespace {
 
-constexpr int kItemW = 84, kItemH = 84;
-
 // Items are drawn around (0, 0) in a 100 x 100 design box (-50..50).
-using ItemFn = std::function<void(cairo_t*)>;
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Color c) {
     cairo_move_to(cr, x0, y0);
@@ -305,7 +302,7 @@ void chestnuts(cairo_t* cr, bool baked) {
     if (baked) steam(cr, 0, -18);
 }
 
-const ItemFn kSaunaItems[10] = {
+const ItemDrawFn kSaunaItems[10] = {
     egg,      sweetPotato,      potato,      corn,      [](cairo_t* c) { chestnuts(c, false); },
     bakedEgg, bakedSweetPotato, bakedPotato, bakedCorn, [](cairo_t* c) { chestnuts(c, true); },
 };
@@ -323,28 +320,12 @@ void bakedGlow(cairo_t* cr, int frame) {
 
 void build(Area& a) {
     for (int i = 0; i < 10; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "spr_saunaItem%02d", i);
-        Picture p = centredPicture(name, kItemW, kItemH);
-        p.bbox = Box{4, 4, kItemW - 4, kItemH - 4};
-        p.draw = [i](cairo_t* cr, int) {
-            cairo_translate(cr, kItemW / 2.0, kItemH / 2.0);
-            cairo_scale(cr, 0.8, 0.8);
-            kSaunaItems[i](cr);
-        };
-        a.pictures.push_back(std::move(p));
-    }
-    for (int i = 5; i < 10; ++i) {
         char name[40];
+        std::snprintf(name, sizeof name, "spr_saunaItem%02d", i);
+        a.pictures.push_back(itemPicture(name, kSaunaItems[i]));
+        if (i < 5) continue;
         std::snprintf(name, sizeof name, "spr_saunaItemBallon%02d", i);
-        Picture p = bubblePicture(name);
-        p.draw = [i](cairo_t* cr, int frame) {
-            drawBalloon(cr, frame, [i](cairo_t* c) {
-                cairo_scale(c, 0.56, 0.56);
-                kSaunaItems[i](c);
-            });
-        };
-        a.pictures.push_back(std::move(p));
+        a.pictures.push_back(itemWishPicture(name, kSaunaItems[i]));
     }
     Picture g = centredPicture("spr_saunaBakedEffet", 64, 48, 2);
     g.draw = bakedGlow;

@@ -1,11 +1,14 @@
-// The wish balloon over an animal: a soft round speech balloon with a tail,
-// two frames (a slow bob, a twinkle), the picture of the wish inside. The bath
-// items' wishes and the sauna guests' wishes share it.
+// Items and the wish balloons that show them: the item picture (84 x 84,
+// centred, the shared hit box 4..80) and the wish balloon over an animal, a
+// soft round speech balloon with a tail in two frames (a slow bob, a
+// twinkle) with the item inside. The bath items and the sauna snacks share
+// them; an item is drawn around (0, 0) in a 100 x 100 design box.
 #pragma once
 
 #include <cairo.h>
 
 #include <functional>
+#include <string>
 
 #include "canvas.h"
 #include "registry.h"
@@ -65,6 +68,33 @@ inline Picture bubblePicture(const char* name) {
     p.height = 112;
     p.xorigin = 44;
     p.yorigin = 108;
+    return p;
+}
+
+constexpr int kItemSize = 84;
+using ItemDrawFn = std::function<void(cairo_t*)>;
+
+// The picture of an item.
+inline Picture itemPicture(const std::string& name, ItemDrawFn draw) {
+    Picture p = centredPicture(name.c_str(), kItemSize, kItemSize);
+    p.bbox = Box{4, 4, kItemSize - 4, kItemSize - 4};
+    p.draw = [draw](cairo_t* cr, int) {
+        cairo_translate(cr, kItemSize / 2.0, kItemSize / 2.0);
+        cairo_scale(cr, 0.8, 0.8);
+        draw(cr);
+    };
+    return p;
+}
+
+// The wish balloon showing an item.
+inline Picture itemWishPicture(const std::string& name, ItemDrawFn draw) {
+    Picture p = bubblePicture(name.c_str());
+    p.draw = [draw](cairo_t* cr, int frame) {
+        drawBalloon(cr, frame, [draw](cairo_t* c) {
+            cairo_scale(c, 0.56, 0.56);
+            draw(c);
+        });
+    };
     return p;
 }
 
