@@ -366,6 +366,8 @@ TEST_F(ShippedTexts, ShopAndBookTextsFitTheirBoxesInEveryLanguage) {
              return entries({34, 69}, l);
          },
          one},
+        {"lucky popup's title", TextStyle::ShopFont, 230, [](int l) { return entries({29}, l); },
+         one},
         {"offer rows", TextStyle::ShopFont, 228,
          [](int l) {
              return entries({27, 28, 29, 30}, l);

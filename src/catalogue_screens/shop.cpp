@@ -265,7 +265,7 @@ void ShopLuckyPopup::onDraw() {
     rt().drawRect(0, 0, kScreenW, kScreenH, kBlack, 0.35);
     drawSelf();
     scr_shopFontStyle();
-    drawListText(x + 250, y + 29, langText(29), 220, 1, HAlign::Center);
+    drawListText(x + 250, y + 29, langText(29), 230, 1, HAlign::Center);  // between the stars
     drawItemPicture(def_, itemIndex, x + 250, y + 150, 1.3);
     def_.popupStyle();
     drawFittedLabel(x + 250, y + 238, line(), 360);

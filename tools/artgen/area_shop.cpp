@@ -15,8 +15,9 @@
 //     frames 0 normal, 1 pressed.
 //   spr_shopSet1, spr_shopSet10, spr_saunaShopSet1, spr_saunaShopSet10,
 //     spr_shopLuckyBox: 104 x 104 offer pictures, origin at the centre.
-//   spr_luckyPopup: 500 x 340 panel, origin (0, 0); the prize shows around
-//     (250, 150), the line at y 238, the OK button at (250, 300).
+//   spr_luckyPopup: 500 x 340 panel, origin (0, 0); the title on the ribbon
+//     at (250, 29), 230 wide between its stars, the prize around (250, 150),
+//     the line at y 238, the OK button at (250, 300).
 //   spr_dogamRegular_*, spr_dogamNotYet_*: 112 x 40 ribbons, origin at the
 //     centre, one per language (ko, en, ja, zh).
 #include <cmath>
@@ -307,12 +308,12 @@ void drawLuckyPopup(cairo_t* cr) {
     glow(cr, 250, 150, 30, 90, alpha(pal::white, 0.8));
     cairo_restore(cr);
     // The ribbon at the top, with the box on it.
-    const Rect ribbon{120, 6, 260, 46};
+    const Rect ribbon{90, 6, 320, 46};
     roundRect(cr, ribbon.x, ribbon.y, ribbon.w, ribbon.h, 18);
     strokeKeep(cr, kOutline * 2);
     fillShaded(cr, pal::rose, 0.3, 0.12);
     for (double side : {-1.0, 1.0}) {
-        star(cr, 250 + side * 100, 29, 10, 4.5, 5, 0);
+        star(cr, 250 + side * 138, 29, 10, 4.5, 5, 0);
         strokeKeep(cr, kOutlineSmall * 2);
         fillShaded(cr, pal::lemon, 0.3, 0.12);
     }
