@@ -6,7 +6,6 @@
 #include "platform/runtime.h"
 #include "save/safe_index.h"
 #include "state/game_state.h"
-#include "ui/super_btn.h"
 
 namespace purlo {
 
@@ -28,7 +27,7 @@ double guestHeight(const std::string& sprite) {
 }
 
 Entity* entityOf(const char* kind, long long id) {
-    Entity* e = id != 0 ? entityById(id) : nullptr;
+    Entity* e = id != 0 ? rt().byId(id) : nullptr;
     return e && e->alive() && e->is(kind) ? e : nullptr;
 }
 
