@@ -149,6 +149,14 @@ TEST_F(RestRoomPlay, TheRoomFollowsWhatIsOwnedAndOpen) {
     }
 }
 
+TEST_F(RestRoomPlay, EachRestRoomStoresItselfAsTheCurrentRoom) {
+    ASSERT_EQ(play("current", std::string(kEnter) + "dump one.json\nset restRoom2Unlock 1\n"
+                                                    "goto rm_restRoom2\nframes 2\ndump two.json\n"),
+              0);
+    EXPECT_EQ(dump("one.json")["currentRoom"], "rm_restRoom");
+    EXPECT_EQ(dump("two.json")["currentRoom"], "rm_restRoom2");
+}
+
 // --- The master's trip -----------------------------------------------------------------
 
 TEST_F(RestRoomPlay, ATripShowsSixtyMinutesAndReturnsAtExactlyAnHour) {
