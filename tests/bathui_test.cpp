@@ -1,5 +1,5 @@
 // The item tray, the flying rewards and the level toast, driven frame by
-// frame in a runtime with only the bath hall's interface kinds.
+// frame in a runtime with only the shared and the bath hall's interface kinds.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Shared pieces of the menus subsystem: the layout of the main menu, the
-// effects group's gain and the music switch.
+// Shared pieces of the menus subsystem: the layout of the main menu and the
+// music switch.
 #pragma once
 
 #include <string>
@@ -21,10 +21,6 @@ constexpr double kMenuBottomRow = kMenuY + 575;
 constexpr double kMenuButtonDepth = kMenuDepth - 1;
 constexpr double kMenuTopDepth = kMenuDepth - 2;
 constexpr double kBannerDepth = -20000;  // above everything else
-
-// The effects group's gain while effects are on.
-constexpr double kEffectsOnGain = 0.3;
-constexpr int kEffectsFadeMs = 150;
 
 // Starts the music unless it already plays; stops it. Both check the audio
 // service, so calling them twice does no harm.

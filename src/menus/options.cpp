@@ -8,6 +8,7 @@
 #include "menus/menu_kinds.h"
 #include "platform/runtime.h"
 #include "save/save.h"
+#include "state/effects_gain.h"
 #include "state/game_state.h"
 #include "text/text_style.h"
 
@@ -71,10 +72,7 @@ double& obj_optionSFXbtn::flag() const {
 }
 
 void obj_optionSFXbtn::turn(bool on) {
-    if (on)
-        rt().audio().setEffectsGain(kEffectsOnGain, 0);
-    else
-        rt().audio().setEffectsGain(0, kEffectsFadeMs);
+    setEffectsOn(on);
 }
 
 void obj_optionBack::onCreate() {

@@ -10,6 +10,7 @@
 #include "platform/value.h"
 #include "save/save_record.h"
 #include "save/saved_fields.h"
+#include "state/effects_gain.h"
 #include "state/game_state.h"
 #include "state/startup.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 using G = GameState;
 
-constexpr double kEffectsGain = 0.3;
-constexpr int kEffectsFadeMs = 150;
 
 // --- Session state of the writers --------------------------------------------------
 
@@ -58,10 +57,7 @@ bool& writeFailureReported() {
 }
 
 void applyEffectsGain() {
-    if (gs().SFX == 1)
-        rt().audio().setEffectsGain(kEffectsGain, 0);
-    else
-        rt().audio().setEffectsGain(0, kEffectsFadeMs);
+    setEffectsOn(gs().SFX == 1);
 }
 
 void loadKeyFileNamed(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "platform/runtime.h"
 #include "state/catalogue_build.h"
+#include "state/effects_gain.h"
 #include "state/game_state.h"
 #include "state/settings.h"
 #include "text/lang.h"
@@ -14,7 +15,6 @@ std::function<void()> gameLoadHook;
 
 namespace {
 
-constexpr double kEffectsGain = 0.3;
 
 std::string& nextScreen() {
     static std::string name = kScreenBath;
@@ -124,7 +124,7 @@ void buildStartState(DateTime now) {
 
 void scr_start() {
     Runtime& r = rt();
-    r.audio().setEffectsGain(kEffectsGain, 0);
+    setEffectsOn(true);
     if (r.platform == PlatformId::Android && !r.gameService.isSignedIn())
         r.gameService.startSignIn();
 
