@@ -133,6 +133,8 @@ constexpr GotoPlace kPlaces[] = {
     {kScreenBath, "obj_gotoSaunaBtn", kGotoX, kGotoY3},
     {kScreenSauna, "obj_gotoBathBtn", kGotoX, kGotoY1},
     {kScreenSauna, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    // The sauna's opening screen leads back to the bath hall.
+    {kScreenSaunaReady, "obj_gotoBathBtn", kGotoX, kGotoY1},
     {kScreenRestRoom, "obj_gotoBathBtn", kGotoX, kGotoY1},
     {kScreenRestRoom, "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
     {kScreenRestRoom, "obj_gotoSaunaBtn", kGotoX, kGotoY3},

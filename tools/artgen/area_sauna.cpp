@@ -90,6 +90,10 @@ void bench(cairo_t* cr, Pt seat) {
     fillFlatKeep(cr, darken(pal::wood, 0.14));
     stroke(cr, kInnerLine, pal::outline);
     line(cr, left + 8, top + 3.5, left + w - 8, top + 3.5, 1.4, alpha(pal::white, 0.4));
+    // The slats of the seat and the bench's front board.
+    for (double x = left + 22; x < left + w - 10; x += 22)
+        line(cr, x, top + 1.5, x, top + 10.5, 1.3, alpha(pal::woodDark, 0.6));
+    line(cr, left + 6, top + 16, left + w - 6, top + 16, 1.2, alpha(pal::outline, 0.3));
 }
 
 void lamp(cairo_t* cr, double x, double y) {
