@@ -17,6 +17,7 @@ namespace purlo {
 namespace {
 
 constexpr double kPopupDepth = -10000;
+constexpr double kBandLine1 = 166, kBandLine2 = 196;
 constexpr Color kTextOutline{90, 55, 40};
 
 void raiseLevel(double level) {
@@ -101,10 +102,13 @@ void ObjLevelUpPopup::onDraw() {
             rt().drawSprite(k->sprite, 0, cx, y + 118);
     scr_descNormalStyle();
     if (a) draw_text_outline(cx, y + 30, a->name, 2, kTextOutline, 8);
+    // The two lines share the band under the picture (y 150-213) in the small
+    // style, one in each half, so they neither leave the band nor touch.
     double step = a ? std::floor(a->visitCount / 10) : 0;
-    draw_text_outline(cx, y + 162, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
+    scr_descSmallStyle();
+    draw_text_outline(cx, y + kBandLine1, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
                       kTextOutline, 8);
-    draw_text_outline(cx, y + 189, langText(8) + " +" + numberText(resultReputation), 2,
+    draw_text_outline(cx, y + kBandLine2, langText(8) + " +" + numberText(resultReputation), 2,
                       kTextOutline, 8);
 }
 
