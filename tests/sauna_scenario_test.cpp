@@ -160,6 +160,33 @@ TEST_F(SaunaScenario, ADutyHoldsTheFireAndRefusesFeeding) {
     EXPECT_EQ(d[1]["fireKeep"], 30);
 }
 
+TEST_F(SaunaScenario, AWatchedVideoPutsTheWorkerOnDutyAndAnUnreadyOfferGrantsNothing) {
+    const std::string before = "set saunaRoomState 11 owned 1\n";
+    // No video yet: the offer is "loading" and its OK does nothing.
+    auto d = run(
+        inSauna(before, "tap 452 800\nframes 2\n" + dump(0) + "tap 203 493\nframes 2\n" + dump(1) +
+                            // A video loads: OK shows it; watched to the end, the duty starts.
+                            "ad loaded\nframes 2\n" + dump(2) +
+                            "tap 203 493\nframes 2\nad rewarded\nad closed\nframes 2\n" + dump(3) +
+                            kStoveTap + "frames 2\n" + dump(4)));
+    ASSERT_EQ(d.size(), 5u);
+    auto popup = [](const json& dd) {
+        const auto p = entities(dd, "obj_saunaFireAlbaPopup");
+        for (const json& e : p)
+            if (e["kind"] == "obj_saunaFireAlbaPopup") return e;
+        return json();
+    };
+    ASSERT_FALSE(popup(d[0]).is_null());
+    EXPECT_EQ(popup(d[0])["fields"]["state"], "loading");
+    EXPECT_FALSE(popup(d[1]).is_null()) << "the OK of a loading offer is inert";
+    EXPECT_EQ(d[1]["fireAlbaStartTime"], -1);
+    EXPECT_EQ(popup(d[2])["fields"]["state"], "normal");
+    EXPECT_TRUE(popup(d[3]).is_null());
+    EXPECT_NE(d[3]["fireAlbaStartTime"], -1) << "on duty";
+    EXPECT_EQ(d[3]["fireTime"], 10);
+    EXPECT_EQ(d[4]["fireKeep"], 0) << "feeding is refused while the worker keeps the fire";
+}
+
 TEST_F(SaunaScenario, NobodyComesWhileTheFireIsOut) {
     auto d = run(inSauna("", "seconds 30\n" + dump(0) + kStoveTap + "seconds 12\n" + dump(1)));
     ASSERT_EQ(d.size(), 2u);
