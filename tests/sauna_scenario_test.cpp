@@ -380,7 +380,7 @@ TEST_F(SaunaScenario, RestlessTapsDragsScreenChangesAndClockJumpsLoseAndMakeNoSn
     // Drags ending off the screen, on two guests at once, on the stove.
     for (int i = 0; i < 5; ++i)
         body += "drag " + std::to_string(50 + 100 * (i % 3)) + " 960 -900 2500 6\n" +
-                "drag 150 960 505 470 6\ndrag 50 960 276 760 6\nframes 20\n";
+                "drag 150 960 512 425 6\ndrag 50 960 276 760 6\nframes 20\n";
     // A drag cut by a screen change, and back.
     body +=
         "press 50 960\nmove 50 900\nframes 2\nmove 200 600\ngoto rm_bath00\nframes 2\n"

@@ -197,6 +197,37 @@ TEST_F(Sauna, TheGrillBakesOnRealTimeAndADamagedPlaceIsCleared) {
     EXPECT_EQ(gs().bakeState[1].bakeItem, -1);
 }
 
+TEST_F(Sauna, OneSnackDroppedOnTwoGuestsWishingForItServesOnlyOne) {
+    for (int r = 5; r < 10; ++r) setCount(r, 0);
+    setCount(6, 1);
+    enter();
+    std::vector<ObjSaunaSeatAnimal*> guests;
+    for (auto [animal, seat] : {std::pair{0, 6}, std::pair{1, 11}}) {
+        const SaunaSeatRow* s = saunaSeat(seat);
+        ASSERT_NE(s, nullptr);
+        auto* g = runtime.createAs<ObjSaunaSeatAnimal>(
+            gs().animalSaunaState[static_cast<std::size_t>(animal)].seatedKind, s->seatX, s->seatY);
+        ASSERT_NE(g, nullptr);
+        gs().animalSaunaState[static_cast<std::size_t>(animal)].seat = seat;
+        g->animalIndex = animal;
+        g->seatIndex = seat;
+        g->state = SeatState::Wishing;
+        g->choosedItem = 6;
+        g->alarm[0] = 20 * kFps;
+        guests.push_back(g);
+    }
+    // Seats 6 and 11 are near enough that one snack covers both guests.
+    ASSERT_TRUE(guests[0]->box().overlaps(guests[1]->box()));
+    tap(540, 960);  // page 2: the one baked sweet potato
+    drag(50, 960, 512, 425);
+    frames(2);
+    EXPECT_EQ(count(6), 0);
+    const int served = guests[0]->state != SeatState::Wishing || guests[0]->hasItem;
+    const int served2 = guests[1]->state != SeatState::Wishing || guests[1]->hasItem;
+    EXPECT_EQ(served + served2, 1) << "one snack, one guest";
+    EXPECT_EQ(gs().animalSaunaState[0].visitCount + gs().animalSaunaState[1].visitCount, 1);
+}
+
 TEST_F(Sauna, TheLastBakedSnackGoneOnPageTwoBringsPageOneBack) {
     for (int r = 5; r < 10; ++r) setCount(r, 0);
     setCount(6, 1);
