@@ -95,6 +95,17 @@ std::string formatFireTime(double seconds) {
     return numberText(minutes) + ":" + numberText(secs);
 }
 
+void drawCountdown(const char* icon, double scale, double x, double y, double seconds,
+                   Color outline) {
+    rt().drawSprite(icon, 0, x, y, scale, scale);
+    scr_setItemNumberStyle();
+    DrawState& d = rt().drawState;
+    d.halign = HAlign::Left;
+    d.valign = VAlign::Middle;
+    d.color = kWhite;
+    draw_text_outline(x + 26, y, formatFireTime(seconds), 2, outline, 8);
+}
+
 std::pair<double, double> grillPlacePosition(int place) {
     double fx = kStoveX + kFlameDX, fy = kStoveY + kFlameDY;
     if (Entity* flame = rt().findFirst(kFireLevelKind)) {
@@ -287,14 +298,7 @@ void ObjSaunaTimer::onStep() {
 }
 
 void ObjSaunaTimer::onDraw() {
-    if (!(gs().fireKeep > 0)) return;
-    rt().drawSprite(kTimerIcon, 0, x, y, 0.7, 0.7);
-    scr_setItemNumberStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Left;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    draw_text_outline(x + 26, y, formatFireTime(gs().fireTime), 2, kTimerOutline, 8);
+    if (gs().fireKeep > 0) drawCountdown(kTimerIcon, 0.7, x, y, gs().fireTime, kTimerOutline);
 }
 
 void registerSaunaFire(Runtime& rt) {

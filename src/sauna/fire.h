@@ -33,6 +33,10 @@ constexpr std::array<GrillOffset, kGrillPlaces> kGrillGlowOffsets = {
 
 // minutes ":" seconds of `seconds`, the seconds without a leading zero (4:5).
 std::string formatFireTime(double seconds);
+// A countdown on the sauna screen: `icon` at `scale` at (x, y) and the time
+// left beside it in white with an `outline` colour.
+void drawCountdown(const char* icon, double scale, double x, double y, double seconds,
+                   Color outline);
 
 // Brings `fireTime` up to date while the heat timer runs (`fireKeep` > 0)
 // and ends the fire when it has run out. Returns true when it ended now.

@@ -110,13 +110,7 @@ void ObjSaunaFireAlbaTimer::onCreate() {
 void ObjSaunaFireAlbaTimer::onDraw() {
     const double left = kDutySeconds - secondsSince(gs().fireAlbaStartTime);
     if (!(left > 0) || gs().fireAlbaStartTime == -1) return;
-    rt().drawSprite(kDutyIcon, 0, x, y, 0.5, 0.5);
-    scr_setItemNumberStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Left;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    draw_text_outline(x + 26, y, formatFireTime(left), 2, Color{40, 60, 90}, 8);
+    drawCountdown(kDutyIcon, 0.5, x, y, left, Color{40, 60, 90});
 }
 
 // --- Offer popup ---------------------------------------------------------------------------
