@@ -1,0 +1,74 @@
+// Scripted play of rest rooms 2 and 3 through the headless game (--seed 1):
+// a new game opens rest room 2 with its go-to and buy buttons, plays the
+// crane by taps, opens rest room 3 from rest room 2, and the next start finds
+// both rooms open and the crane's catch kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sc = purlo::scenario;
+using nlohmann::json;
+
+json run(const fs::path& dir, const std::string& scenario, const std::string& dump) {
+    const fs::path file = sc::writeScript(
+        dir, scenario, sc::substitute(sc::scenarioText(scenario), "$DIR", dir.string()));
+    EXPECT_EQ(sc::runHeadless(dir, file, "--lang en-US"), 0) << "see " << (dir / "out.txt");
+    return sc::readJson(dir / dump);
+}
+
+double visits(const json& d) {
+    double n = 0;
+    for (const char* t : {"animalState", "animalSaunaState"})
+        for (const json& row : d[t]) n += row["visitCount"].get<double>();
+    return n;
+}
+
+int count(const json& d, const std::string& kind) {
+    int n = 0;
+    for (const json& e : d["entities"])
+        if (e["kind"] == kind) ++n;
+    return n;
+}
+
+TEST(RestRoomScenario, ANewGameOpensBothRoomsPlaysTheCraneAndTheNextStartKeepsIt) {
+    const fs::path dir = sc::freshTestDir("save");
+    run(dir, "restrooms_open_and_play.script", "d4.json");
+    const json d0 = sc::readJson(dir / "d0.json"), d1 = sc::readJson(dir / "d1.json"),
+               d2 = sc::readJson(dir / "d2.json"), d3 = sc::readJson(dir / "d3.json"),
+               d4 = sc::readJson(dir / "d4.json");
+    EXPECT_EQ(d0["screen"], "rm_restRoom2Ready");
+    EXPECT_EQ(d0["restRoom2Unlock"], 0);
+    EXPECT_EQ(d1["screen"], "rm_restRoom2");
+    EXPECT_EQ(d1["restRoom2Unlock"], 1);
+    EXPECT_EQ(d1["money"], 410000);
+    EXPECT_EQ(d1["currentRoom"], "rm_restRoom2");
+    // The crane's play: ten gold acorns, one animal ten visits on, no level-up popup.
+    EXPECT_EQ(d2["goldMoney"], 0);
+    EXPECT_EQ(count(d2, "obj_cranePopupResult"), 1);
+    EXPECT_EQ(count(d2, "obj_levelUpPopup"), 0);
+    EXPECT_EQ(visits(d2), visits(d1) + 10);
+    EXPECT_GT(d2["reputation"].get<double>(), d1["reputation"].get<double>());
+    EXPECT_EQ(count(d3, "obj_cranePopupResult"), 0);
+    // Rest room 3: opened for 400000 acorns; tube animal 0 afloat soon after.
+    EXPECT_EQ(d4["screen"], "rm_restRoom3");
+    EXPECT_EQ(d4["restRoom3Unlock"], 1);
+    EXPECT_EQ(d4["money"], 10000);
+    EXPECT_EQ(count(d4, "obj_tubeAnimal"), 1);
+
+    const json r0 = run(dir, "restrooms_restart.script", "r0.json");
+    EXPECT_EQ(r0["screen"], "rm_restRoom2");
+    EXPECT_EQ(r0["restRoom2Unlock"], 1);
+    EXPECT_EQ(r0["restRoom3Unlock"], 1);
+    EXPECT_EQ(r0["goldMoney"], 0);
+    EXPECT_EQ(visits(r0), visits(d2));
+    EXPECT_EQ(r0["restRoom2State"][16]["owned"], 1);
+}
+
+}  // namespace
