@@ -131,17 +131,18 @@ std::string scr_getItemSprite(double item) {
 
 Entity* scr_itemOver(const Entity& animal) {
     if (!animal.hasBox()) return nullptr;
-    for (Entity* e : rt().all(kItemParentsKind)) {
-        auto* item = dynamic_cast<ObjItemParents*>(e);
-        if (!item || !item->onOffer()) continue;
+    Entity* found = nullptr;
+    rt().forEach(kItemParentsKind, [&](Entity& e) {
+        auto* item = dynamic_cast<ObjItemParents*>(&e);
+        if (found || !item || !item->onOffer()) return;
         if (item->isDrag != 0) {
             // The release may come before this frame's step moved it.
             item->x = rt().pointerX();
             item->y = rt().pointerY();
         }
-        if (item->hasBox() && item->box().overlaps(animal.box())) return item;
-    }
-    return nullptr;
+        if (item->hasBox() && item->box().overlaps(animal.box())) found = item;
+    });
+    return found;
 }
 
 int itemIndex(const Entity& item) {

@@ -117,15 +117,18 @@ Entity* seatInBathInUse(int animal, int seat) {
 
 std::vector<ObjAnimals*> bathAnimals() {
     std::vector<ObjAnimals*> out;
-    for (Entity* e : rt().all(kAnimalsKind))
-        if (auto* a = dynamic_cast<ObjAnimals*>(e)) out.push_back(a);
+    rt().forEach(kAnimalsKind, [&](Entity& e) {
+        if (auto* a = dynamic_cast<ObjAnimals*>(&e)) out.push_back(a);
+    });
     return out;
 }
 
 bool animalIsSeated(int animal) {
-    for (ObjAnimals* a : bathAnimals())
-        if (a->animalID == animal) return true;
-    return false;
+    bool seated = false;
+    rt().forEach(kAnimalsKind, [&](Entity& e) {
+        if (auto* a = dynamic_cast<ObjAnimals*>(&e); a && a->animalID == animal) seated = true;
+    });
+    return seated;
 }
 
 std::vector<int> freeSeats() {

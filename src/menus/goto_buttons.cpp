@@ -24,18 +24,21 @@ constexpr const char* kCoveringKinds[] = {kArchivementToastKind, kLevelUpPopupKi
 bool obj_gotoBtnBase::covered() const {
     if (!hasBox()) return false;
     const Rect mine = box();
-    for (const char* kind : kCoveringKinds) {
-        for (Entity* e : rt().all(kind))
-            if (e->hasBox() && e->box().overlaps(mine)) return true;
-    }
-    return false;
+    bool under = false;
+    for (const char* kind : kCoveringKinds)
+        rt().forEach(kind, [&](Entity& e) {
+            if (!under && e.hasBox() && e.box().overlaps(mine)) under = true;
+        });
+    return under;
 }
 
 void obj_gotoBtnBase::onPress() {
     if (covered()) return;
     const double px = rt().pointerX(), py = rt().pointerY();
-    for (Entity* menu : rt().all(kMainMenuKind))
-        if (menu->containsPoint(px, py)) return;
+    bool onMenu = false;
+    rt().forEach(kMainMenuKind,
+                 [&](Entity& menu) { onMenu = onMenu || menu.containsPoint(px, py); });
+    if (onMenu) return;
     obj_superBtn::onPress();
 }
 
