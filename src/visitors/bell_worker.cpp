@@ -253,7 +253,8 @@ class ObjAlbaPopupOK : public obj_videoOfferOKBtn {
         ObjAlbaCatSleep* w = sleepingWorker();
         if (!w) return;
         w->state = kWorkerWork;
-        scr_videoShow(bellID(), kOfferWorkerDuty);
+        // Should no video come up after all, the worker stays asleep.
+        if (!scr_videoShow(bellID(), kOfferWorkerDuty)) w->state = kWorkerNormal;
         // The duty counts from this press, the video's length included.
         gs().albaStartTime = rt().now();
         scr_gameSave();
