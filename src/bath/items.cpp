@@ -47,72 +47,12 @@ class ObjItemAuto : public Entity {
 }  // namespace
 
 void ObjItemParents::onCreate() {
-    maskSprite = kItemHitShape;
+    obj_trayItem::onCreate();
     depth = kDraggedDepth;
-    homeX = x;
-    homeY = y;
-    rt().playSound("snd_moveItem");
 }
 
-void ObjItemParents::onStep() {
-    if (Entity* block = rt().byId(parentItemBlockInst)) {
-        homeX = block->x;
-        homeY = block->y;
-    }
-    if (isDrag != 0) {
-        x = rt().pointerX();
-        y = rt().pointerY();
-    }
-    if (isCancel != 0) {
-        isDrag = 0;
-        moveTowards(homeX, homeY, kItemReturnSpeed);
-        if (std::hypot(homeX - x, homeY - y) <= kItemReturnSpeed) {
-            // Close enough: land on the block rather than overshoot it.
-            speed = 0;
-            x = homeX;
-            y = homeY;
-        }
-        if (y > kItemHomeY) destroy();
-    }
-}
-
-void ObjItemParents::cancel() {
-    if (isCancel == 0) cancelFrame = rt().frame();
-    isCancel = 1;
-}
-
-bool ObjItemParents::onOffer() const {
-    return alive() && (isCancel == 0 || cancelFrame == rt().frame());
-}
-
-void ObjItemParents::onGlobalRelease() {
-    cancel();
-}
-
-void ObjItemParents::onPress() {
-    isDrag = 1;
-    if (rowCount(index) <= 0) cancel();
-}
-
-void ObjItemParents::onPointerEnter() {
-    onPress();
-}
-
-// Leaving the hall mid-drag: the item goes back to the tray.
-void ObjItemParents::onScreenEnd() {
-    cancel();
-}
-
-void ObjItemParents::onDraw() {
-    if (sprite.empty()) return;
-    rt().drawSprite(sprite, 0, x, y, 1.5, 1.5, 0, blend, alpha);
-}
-
-void ObjItemParents::dumpFields(nlohmann::json& out) const {
-    out["index"] = index;
-    out["parentItemBlockInst"] = parentItemBlockInst;
-    out["isDrag"] = isDrag;
-    out["isCancel"] = isCancel;
+double ObjItemParents::held() const {
+    return rowCount(index);
 }
 
 std::string scr_getItemSprite(double item) {
@@ -130,19 +70,8 @@ std::string scr_getItemSprite(double item) {
 // --- Items dropped on an animal ------------------------------------------------------
 
 Entity* scr_itemOver(const Entity& animal) {
-    if (!animal.hasBox()) return nullptr;
-    Entity* found = nullptr;
-    rt().forEach(kItemParentsKind, [&](Entity& e) {
-        auto* item = dynamic_cast<ObjItemParents*>(&e);
-        if (found || !item || !item->onOffer()) return;
-        if (item->isDrag != 0) {
-            // The release may come before this frame's step moved it.
-            item->x = rt().pointerX();
-            item->y = rt().pointerY();
-        }
-        if (item->hasBox() && item->box().overlaps(animal.box())) found = item;
-    });
-    return found;
+    const std::vector<obj_trayItem*> over = trayItemsOver(kItemParentsKind, animal);
+    return over.empty() ? nullptr : over.front();
 }
 
 int itemIndex(const Entity& item) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/entity.h"
+#include "ui/tray_item.h"
 
 namespace purlo {
 
@@ -14,38 +15,15 @@ class Runtime;
 constexpr const char* kItemParentsKind = "obj_itemParents";
 // Blocks and dragged items share this hit shape.
 constexpr const char* kItemHitShape = "spr_item09";
-// Dragged items fly back at this speed and are home once below this line.
-constexpr double kItemReturnSpeed = 30;
-constexpr double kItemHomeY = 930;
 
-// A bath item pulled out of its block. It follows the pointer while `isDrag`;
-// once `isCancel` is set it flies back to its block and vanishes there.
-class ObjItemParents : public Entity {
+// A bath item pulled out of its block (see ui/tray_item.h).
+class ObjItemParents : public obj_trayItem {
   public:
-    double index = 0;                   // item row
-    long long parentItemBlockInst = 0;  // id of the block it came from
-    double isDrag = 0;
-    double isCancel = 0;
-
-    // Where the block stood when last seen, so an item whose block was
-    // rebuilt away still flies home.
-    double homeX = 0, homeY = 960;
-    // The frame in which isCancel was set (-1 while not set): an item sent
-    // back in an earlier frame is no longer on offer to the animals.
-    long long cancelFrame = -1;
-
     void onCreate() override;
-    void onStep() override;
-    void onGlobalRelease() override;
-    void onPress() override;
-    void onPointerEnter() override;
-    void onScreenEnd() override;
-    void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
 
-    void cancel();
-    // Whether an animal may still take it in this frame's release.
-    bool onOffer() const;
+  protected:
+    double held() const override;
+    const char* hitShape() const override { return kItemHitShape; }
 };
 
 // The picture of the kind of item row `item` (rows 0-9; any other value gives

@@ -160,7 +160,7 @@ void ObjSaunaItemBlock::onStep() {
                                                         kDraggedSaunaItemDepth)) {
         item->index = index;
         item->parentItemBlockInst = id;
-        item->isDrag = true;
+        item->isDrag = 1;
     }
 }
 
@@ -235,88 +235,19 @@ void ObjSaunaItemRightArrow::dumpFields(nlohmann::json& out) const {
 
 // --- Dragged snack ------------------------------------------------------------------------------
 
-void ObjSaunaItemParents::onCreate() {
-    maskSprite = saunaItemSpriteName(9);
-    homeX = x;
-    homeY = y;
-    rt().playSound(kItemMoveSound);
-}
-
-void ObjSaunaItemParents::onStep() {
-    if (Entity* slot = entityOf(kSaunaItemBlockKind, parentItemBlockInst)) {
-        homeX = slot->x;
-        homeY = slot->y;
-    }
-    if (isCancel) {
-        isDrag = false;
-        moveTowards(homeX, homeY, kSaunaItemReturnSpeed);
-        if (std::hypot(homeX - x, homeY - y) <= kSaunaItemReturnSpeed) {
-            speed = 0;
-            x = homeX;
-            y = homeY;
-        }
-        if (y > kSaunaItemHomeY) destroy();
-        return;
-    }
-    if (isDrag) {
-        x = rt().pointerX();
-        y = rt().pointerY();
-    }
-}
-
-void ObjSaunaItemParents::cancel() {
-    if (!isCancel) cancelFrame = rt().frame();
-    isCancel = true;
-}
-
-bool ObjSaunaItemParents::onOffer() const {
-    return alive() && (!isCancel || cancelFrame == rt().frame());
-}
-
-void ObjSaunaItemParents::onGlobalRelease() {
-    cancel();
-}
-
-void ObjSaunaItemParents::onPress() {
-    if (isCancel) return;  // on its way back already
-    isDrag = true;
+double ObjSaunaItemParents::held() const {
     const ItemRow* row = saunaItem(index);
-    if (!row || !(row->count > 0)) cancel();
+    return row ? row->count : 0;
 }
 
-void ObjSaunaItemParents::onPointerEnter() {
-    if (rt().pointerDown()) onPress();
-}
-
-void ObjSaunaItemParents::onScreenEnd() {
-    cancel();
-}
-
-void ObjSaunaItemParents::onDraw() {
-    if (sprite.empty()) return;
-    rt().drawSprite(sprite, 0, x, y, 1.5, 1.5, 0, blend, alpha);
-}
-
-void ObjSaunaItemParents::dumpFields(nlohmann::json& out) const {
-    out["index"] = index;
-    out["parentItemBlockInst"] = parentItemBlockInst;
-    out["isDrag"] = isDrag;
-    out["isCancel"] = isCancel;
+const char* ObjSaunaItemParents::hitShape() const {
+    static const std::string shape = saunaItemSpriteName(9);
+    return shape.c_str();
 }
 
 std::vector<Entity*> saunaItemsOver(const Entity& receiver) {
     std::vector<Entity*> out;
-    if (!receiver.hasBox()) return out;
-    for (Entity* e : rt().all(kSaunaItemParentsKind)) {
-        auto* item = dynamic_cast<ObjSaunaItemParents*>(e);
-        if (!item || !item->onOffer()) continue;
-        if (item->isDrag) {
-            // The release may come before this frame's step moved it.
-            item->x = rt().pointerX();
-            item->y = rt().pointerY();
-        }
-        if (item->hasBox() && item->box().overlaps(receiver.box())) out.push_back(item);
-    }
+    for (obj_trayItem* item : trayItemsOver(kSaunaItemParentsKind, receiver)) out.push_back(item);
     return out;
 }
 
@@ -334,7 +265,7 @@ double saunaItemIndex(const Entity& e) {
 }
 
 void scr_cancelSaunaItem(Entity& e) {
-    if (auto* i = dynamic_cast<ObjSaunaItemParents*>(&e)) i->cancel();
+    if (auto* i = dynamic_cast<obj_trayItem*>(&e)) i->cancel();
 }
 
 // --- Return effects ---------------------------------------------------------------------------
@@ -362,7 +293,7 @@ void ObjSaunaBackItem::onCreate() {
 }
 
 void ObjSaunaBackItem::onStep() {
-    if (y > kSaunaItemHomeY) destroy();
+    if (y > kTrayItemHomeY) destroy();
 }
 
 void ObjSaunaBackItem::onDraw() {

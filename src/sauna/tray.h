@@ -13,6 +13,7 @@
 
 #include "platform/entity.h"
 #include "ui/super_btn.h"
+#include "ui/tray_item.h"
 
 namespace purlo {
 
@@ -20,8 +21,6 @@ class Runtime;
 
 constexpr int kRawSaunaItems = 5;  // rows 0-4; row r + 5 is row r baked
 constexpr double kSaunaPull = 30;  // units a slot is pulled up to give out a snack
-constexpr double kSaunaItemReturnSpeed = 30;
-constexpr double kSaunaItemHomeY = 930;
 
 // x of slot number k on page `page` (0 raw, 1 baked).
 double saunaSlotX(int page, int k);
@@ -70,27 +69,11 @@ class ObjSaunaItemRightArrow : public Entity {
     void point(bool left);
 };
 
-class ObjSaunaItemParents : public Entity {
-  public:
-    double index = 0;
-    long long parentItemBlockInst = 0;
-    bool isDrag = false;
-    bool isCancel = false;
-    double homeX = 0, homeY = 960;
-    long long cancelFrame = -1;
-
-    void onCreate() override;
-    void onStep() override;
-    void onGlobalRelease() override;
-    void onPress() override;
-    void onPointerEnter() override;
-    void onScreenEnd() override;
-    void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
-
-    void cancel();
-    // A receiver may still take it in this frame's release.
-    bool onOffer() const;
+// A snack pulled out of its slot (see ui/tray_item.h).
+class ObjSaunaItemParents : public obj_trayItem {
+  protected:
+    double held() const override;
+    const char* hitShape() const override;
 };
 
 // The live snacks on offer whose hit box overlaps the receiver's.
