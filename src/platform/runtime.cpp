@@ -605,8 +605,11 @@ void Runtime::randomize() {
         rng.seed(*fixedSeed);
         return;
     }
-    double t = now() * kSecondsPerDay * 1000.0;
-    rng.seed(static_cast<std::uint64_t>(t) ^ 0x9E3779B97F4A7C15ull);
+    // Milliseconds of the clock; a reading too large (or before 1970) for the
+    // integer wraps instead of overflowing.
+    double t = std::fmod(now() * kSecondsPerDay * 1000.0, 9.0e18);
+    auto ms = std::isfinite(t) ? static_cast<std::uint64_t>(static_cast<std::int64_t>(t)) : 0;
+    rng.seed(ms ^ 0x9E3779B97F4A7C15ull);
 }
 
 void Runtime::playSound(const std::string& name) {

@@ -111,6 +111,20 @@ class Audio {
     virtual void setPaused(bool paused) { (void)paused; }
 };
 
+// What reading a stored file found.
+enum class FileState {
+    Ok,
+    Missing,     // nothing under that name (or a folder, which is no save)
+    Unreadable,  // something is there but cannot be read: never to be replaced
+    TooLarge,    // more bytes than the reader's bound (not read whole)
+};
+
+struct StoredFile {
+    FileState state = FileState::Missing;
+    std::vector<std::uint8_t> bytes;  // Ok only
+    std::string reason;               // Unreadable: why, from the system
+};
+
 // The application's private storage: one folder, plain file names.
 class Storage {
   public:
@@ -119,15 +133,52 @@ class Storage {
     std::string path(const std::string& name) const;
     bool exists(const std::string& name) const;
     bool remove(const std::string& name) const;
+    // Reads at most `maxBytes`; a larger file is TooLarge after reading no more
+    // than that. Something at the name that cannot be opened or read (no
+    // permission, a read error, a link to nowhere, a device) is Unreadable.
+    StoredFile read(const std::string& name, std::size_t maxBytes) const;
+    // read() with a bound of kMaxStoredFileBytes; nullopt unless Ok.
     std::optional<std::vector<std::uint8_t>> readBytes(const std::string& name) const;
-    // Writes through a temporary file, flushed to disk and renamed over the old
-    // one, so a crash leaves either the old or the new file whole.
-    bool writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    // Writes a new temporary file beside it (created exclusively, never through
+    // a link), flushes it to disk, renames it over the old one and flushes the
+    // folder, so a crash or power cut leaves either the old or the new file
+    // whole. False (with the reason in `why`) when any step fails; the old
+    // file is then untouched.
+    bool writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                    std::string* why = nullptr) const;
     std::optional<std::vector<std::string>> readLines(const std::string& name) const;
+
+    // Tests: make reading `name` fail with this system error (0 = none).
+    std::function<int(const std::string& name)> readFault;
 
   private:
     std::string dir_;
 };
+
+// The bound of Storage::readBytes: far above anything the game writes.
+constexpr std::size_t kMaxStoredFileBytes = 1 << 20;
+
+// Holds a folder for this process alone (an advisory lock on a lock file in
+// it) until destroyed. A second process asking for the same folder is told
+// that it is taken; the first one's files are not touched.
+class FolderLock {
+  public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(FolderLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    FolderLock& operator=(FolderLock&& o) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    enum class Result { Taken, Busy, Failed };
+    // Takes the lock of `dir` (creating the lock file if needed).
+    Result take(const std::string& dir, std::string& why);
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+constexpr const char* kFolderLockName = "purlo.lock";
 
 // Lines of a text file by absolute path (data files shipped with the game).
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);
@@ -136,6 +187,8 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 class KeyFile {
   public:
     bool load(const std::string& path);  // false when missing or unreadable
+    // Parses a stored file's bytes (what Storage::read gave).
+    bool loadBytes(const std::vector<std::uint8_t>& bytes);
     bool has(const std::string& section, const std::string& key) const;
     std::string readText(const std::string& section, const std::string& key,
                          const std::string& def) const;

@@ -1,8 +1,12 @@
+// The application's private storage folder (bounded reads, writes that a crash
+// cannot half-do), key files, and the lock that keeps one game per folder.
 #include <fcntl.h>
 #include <ini.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,43 +42,193 @@ bool Storage::remove(const std::string& name) const {
     return !p.empty() && fs::remove(p, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> Storage::readBytes(const std::string& name) const {
-    std::string p = path(name);
-    if (p.empty()) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+namespace {
+
+std::string systemError(int err) {
+    return std::strerror(err);
 }
 
-bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+// Flushes a folder's entries (a rename in it) to disk.
+bool syncFolder(const std::string& dir, std::string& why) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot open the folder to flush it: " + systemError(errno);
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot flush folders
+    if (!ok) why = "cannot flush the folder: " + systemError(errno);
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+StoredFile Storage::read(const std::string& name, std::size_t maxBytes) const {
+    StoredFile out;
     std::string p = path(name);
-    if (p.empty()) return false;
+    if (p.empty()) return out;
+    auto unreadable = [&](int err) {
+        out.state = FileState::Unreadable;
+        out.reason = systemError(err);
+        out.bytes.clear();
+        return out;
+    };
+    struct stat link;
+    if (::lstat(p.c_str(), &link) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return out;
+        return unreadable(errno);
+    }
+    if (S_ISDIR(link.st_mode)) return out;
+    if (readFault)
+        if (int err = readFault(name)) return unreadable(err);
+    // Something is there: from now on any failure means "cannot be read", not
+    // "missing" (a link to a drive that is not mounted is somebody's save).
+    // O_NONBLOCK keeps a planted pipe from hanging the game.
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return unreadable(errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return unreadable(err);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.state = FileState::Unreadable;
+        out.reason = "not a regular file";
+        return out;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        out.state = FileState::TooLarge;
+        return out;
+    }
+    // Read one byte past the bound so that a file that grew is caught too.
+    out.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == out.bytes.size()) {
+            if (done > maxBytes) {
+                ::close(fd);
+                out.state = FileState::TooLarge;
+                out.bytes.clear();
+                return out;
+            }
+            out.bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(done * 2, 4096)));
+        }
+        ssize_t n = ::read(fd, out.bytes.data() + done, out.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return unreadable(err);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.bytes.resize(done);
+    out.state = FileState::Ok;
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> Storage::readBytes(const std::string& name) const {
+    StoredFile f = read(name, kMaxStoredFileBytes);
+    if (f.state != FileState::Ok) return std::nullopt;
+    return std::move(f.bytes);
+}
+
+bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                         std::string* why) const {
+    std::string reason;
+    auto fail = [&](const std::string& what) {
+        if (why) *why = what;
+        return false;
+    };
+    std::string p = path(name);
+    if (p.empty()) return fail("not a plain file name");
     std::string tmp = p + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    // Created exclusively and never through a link: whatever stands at the
+    // temporary name (a stale file of a killed run, a planted link) is removed
+    // first - unlink removes a link itself, never what it points to.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(tmp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0)
+        fd = ::open(tmp.c_str(), flags, 0644);
+    if (fd < 0) return fail("cannot create '" + tmp + "': " + systemError(errno));
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            int err = n < 0 ? errno : ENOSPC;
             ::close(fd);
             ::unlink(tmp.c_str());
-            return false;
+            return fail("cannot write '" + tmp + "': " + systemError(err));
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
         ::unlink(tmp.c_str());
-        return false;
+        return fail("cannot flush '" + tmp + "': " + systemError(err));
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot close '" + tmp + "': " + systemError(err));
     }
     if (::rename(tmp.c_str(), p.c_str()) != 0) {
+        int err = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return fail("cannot rename '" + tmp + "' to '" + p + "': " + systemError(err));
     }
+    if (!syncFolder(dir_, reason)) return fail(reason);
     return true;
+}
+
+// --- FolderLock ------------------------------------------------------------------------
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& o) noexcept {
+    if (this != &o) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = o.fd_;
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+FolderLock::Result FolderLock::take(const std::string& dir, std::string& why) {
+    std::string p = (dir.empty() ? std::string(".") : dir) + "/" + kFolderLockName;
+    // The lock file is only ever opened, never written: a second game that
+    // finds it taken changes nothing.
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot open lock file '" + p + "': " + systemError(errno);
+        return Result::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            why = "another game is using the save folder '" + (dir.empty() ? "." : dir) + "'";
+            return Result::Busy;
+        }
+        why = "cannot lock '" + p + "': " + systemError(err);
+        return Result::Failed;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+    return Result::Taken;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
@@ -90,9 +244,16 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
 }
 
 std::optional<std::vector<std::string>> Storage::readLines(const std::string& name) const {
-    std::string p = path(name);
-    if (p.empty()) return std::nullopt;
-    return readTextLines(p);
+    auto bytes = readBytes(name);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines;
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 namespace {
@@ -115,6 +276,10 @@ bool KeyFile::load(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return parseText(ss.str(), *this);
+}
+
+bool KeyFile::loadBytes(const std::vector<std::uint8_t>& bytes) {
+    return parseText(std::string(bytes.begin(), bytes.end()), *this);
 }
 
 bool KeyFile::has(const std::string& section, const std::string& key) const {

@@ -19,11 +19,21 @@ constexpr double kSecondsPerDay = 86400.0;
 long long secondSpan(DateTime from, DateTime to);
 DateTime dateTimeFromUnixSeconds(double seconds);
 // Parses "YYYY-MM-DDTHH:MM:SS" (UTC). Returns false on a malformed text.
+// The dates the game knows: 0001-01-01T00:00:00 up to 9999-12-31T23:59:59.
+constexpr DateTime kFirstDate = -719162;
+constexpr DateTime kLastDate = 2932897 - 1.0 / 86400;
+// Clocks run from 1970 (date-time 0) on: a run's start and its jumps stay in
+// [kClockStart, kLastDate].
+constexpr DateTime kClockStart = 0;
+
+// YYYY-MM-DDTHH:MM:SS (UTC) of a real calendar date in the years 1-9999;
+// false for anything else (2026-02-30, 24:00:00, a leap second, extra text).
 bool parseDateTime(const std::string& text, DateTime& out);
+int daysInMonth(int year, int month);
 std::string formatDateTime(DateTime t);
 
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed = 1) : engine_(seed) {}
     void seed(std::uint64_t s) { engine_.seed(s); }
     // A random integer 0..n, n included (0 when n <= 0).
@@ -37,7 +47,7 @@ public:
         return items[static_cast<std::size_t>(irandom(static_cast<int>(items.size()) - 1))];
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
