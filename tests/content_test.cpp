@@ -58,7 +58,7 @@ std::vector<char32_t> codePoints(const std::string& s) {
 
 TEST_F(ShippedTexts, EveryTableIsLongEnoughAndEveryTextIsPresentInAllLanguages) {
     const std::map<std::string, std::size_t> minimum = {
-        {"Language", 124},         {"facil_lang", 46},       {"animal_lang", 50},
+        {"Language", 129},         {"facil_lang", 46},       {"animal_lang", 50},
         {"sauna_animal_lang", 32}, {"sauna_facil_lang", 15}, {"background_lang", 14},
         {"cloth_lang", 11},        {"repu_lang", 40},        {"facil2_lang", 19},
         {"facil3_lang", 12},       {"tube_lang", 6}};

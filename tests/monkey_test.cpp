@@ -47,6 +47,7 @@
 
 #include "game/game.h"
 #include "platform/runtime.h"
+#include "state/startup.h"
 
 namespace purlo {
 namespace {
@@ -1030,7 +1031,7 @@ class MonkeyPlay : public ::testing::Test {
         registerGame(runtime);
         for (const std::string& s : runtime.screenNames()) {
             allScreens.insert(s);
-            screens.push_back(s);
+            if (s != kStartScreen) screens.push_back(s);  // scripts may not start the game again
         }
     }
 

@@ -448,8 +448,9 @@ TEST_F(SaveLoad, TheLastSaveWinsAlsoWithinOneInstant) {
 }
 
 TEST_F(SaveLoad, TheLastSaveWinsAfterTheClockWasSetBack) {
-    // Files written while the clock stood later (a month ahead; the largest date).
-    for (double ahead : {kNow + 30, std::numeric_limits<double>::max()}) {
+    // Files written while the clock stood later (a month ahead; the last date a
+    // record may carry).
+    for (double ahead : {kNow + 30, kLastDate}) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         freshState();
@@ -488,7 +489,9 @@ TEST_F(SaveLoad, FailingWritesAreReportedOnceAndTouchNothingElse) {
     scr_gameSave();  // fails again: reported again, since saving worked in between
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("purlo_buffer00.save"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    // Failing, working again, failing again: one line each.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    EXPECT_NE(err.find("saving works again"), std::string::npos) << err;
 
     // Saving works again, then the folder is gone: every write fails, one
     // message in all.

@@ -98,6 +98,7 @@ TEST_F(Startup, TheLoaderRunsAfterEveryTableAndBeforeTheHandOver) {
         couponSeen = gs().coupon;
         adIdSeen = gs().rewarded_id;
         gs().money = 1234;  // what a save would bring back
+        return true;
     };
     start();
     EXPECT_EQ(screenDuringLoad, "rm_start");
@@ -166,7 +167,7 @@ TEST_F(Startup, AMissingOrDamagedTextFileStopsStartUpBeforeAnySaveIsRead) {
         useLanguageFile(c.fixture);
         gs() = GameState{};
         bool loaded = false;
-        gameLoadHook = [&] { loaded = true; };
+        gameLoadHook = [&] { return loaded = true; };
         r.gotoScreen(kStartScreen);
         EXPECT_TRUE(startupStopped());
         EXPECT_NE(startupError().find("Language.json"), std::string::npos) << startupError();

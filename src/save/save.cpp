@@ -1,5 +1,6 @@
 #include "save/save.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "save/save_record.h"
+#include "save/save_screens.h"
 #include "save/saved_fields.h"
 #include "state/effects_gain.h"
 #include "state/game_state.h"
@@ -37,40 +39,92 @@ DateTime& newestStamp() {
 }
 
 void noteStamp(DateTime t) {
-    if (std::isfinite(t) && t > newestStamp()) newestStamp() = t;
+    if (isRecordDate(t) && t > newestStamp()) newestStamp() = t;
 }
 
+// A stamp is always a date the loader accepts: a clock beyond the years a
+// record may carry stamps the last instant it may.
 DateTime nextStamp(DateTime now) {
-    DateTime t = std::isfinite(now) ? now : 0;
+    DateTime t = std::isfinite(now) ? std::clamp(now, kFirstDate, kLastDate) : 0;
     if (t <= newestStamp()) {
         DateTime later = std::nextafter(newestStamp(), std::numeric_limits<double>::infinity());
-        t = std::isfinite(later) ? later : newestStamp();  // a stamp must stay a usable date
+        t = isRecordDate(later) ? later : newestStamp();
     }
     newestStamp() = t;
     return t;
 }
 
-// A failing write is reported once, not on every save, until saving works again.
-bool& writeFailureReported() {
-    static bool reported = false;
-    return reported;
+// Whether saving works, for the player's notice and stderr.
+SaveHealth& health() {
+    static SaveHealth h;
+    return h;
+}
+
+std::optional<SaveProblem>& problem() {
+    static std::optional<SaveProblem> p;
+    return p;
+}
+
+void setFailing(bool failing, const std::string& reason) {
+    SaveHealth& h = health();
+    if (h.failing == failing) return;
+    h.failing = failing;
+    h.reason = reason;
+    ++h.changes;
 }
 
 void applyEffectsGain() {
     setEffectsOn(gs().SFX == 1);
 }
 
+// A key file as read from the storage, or nullopt when it is missing, too
+// large or not a key file.
+std::optional<KeyFile> readKeyFile(const std::string& name) {
+    StoredFile f = rt().storage.read(name, kMaxStoredFileBytes);
+    KeyFile kf;
+    if (f.state != FileState::Ok || !kf.loadBytes(f.bytes)) return std::nullopt;
+    return kf;
+}
+
 void loadKeyFileNamed(const std::string& name) {
-    if (!rt().storage.exists(name)) return;
-    KeyFile file;
-    if (file.load(rt().storage.path(name))) loadSaveKeyFile(file);
+    if (auto kf = readKeyFile(name)) loadSaveKeyFile(*kf);
+}
+
+// The files the loader reads when no record file is complete.
+constexpr const char* kKeyFiles[] = {"purlo00.save", "purlo01.save", "purloBackup00.save",
+                                     "purloBackup01.save", kOldestKeyFile};
+
+// Stops loading: nothing is loaded and nothing will be written this run.
+void noteProblem(const std::string& name, const std::string& reason) {
+    problem() = SaveProblem{name, rt().storage.path(name), reason};
+    std::cerr << "purlo: save file '" << problem()->path << "' exists but cannot be read ("
+              << reason << "); to keep the progress in it, the game writes no save\n";
 }
 
 }  // namespace
 
 void resetSaveSession() {
     newestStamp() = -std::numeric_limits<double>::infinity();
-    writeFailureReported() = false;
+    health() = SaveHealth{};
+    problem().reset();
+}
+
+const std::optional<SaveProblem>& saveProblem() {
+    return problem();
+}
+
+const SaveHealth& saveHealth() {
+    return health();
+}
+
+bool isRecordDate(DateTime t) {
+    return std::isfinite(t) && t >= kFirstDate && t <= kLastDate;
+}
+
+std::optional<DateTime> recordDate(const std::vector<std::uint8_t>& bytes) {
+    auto rec = readSaveRecord(bytes);
+    if (!rec || !isRecordDate(rec->reals[0])) return std::nullopt;
+    return rec->reals[0];
 }
 
 // --- Writers -------------------------------------------------------------------------
@@ -110,18 +164,24 @@ std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp) {
 
 void scr_gameBufferSave(const std::string& file) {
     Runtime& r = rt();
+    if (problem()) {
+        // A save file could not be read: writing anything could replace it.
+        setFailing(true, "save file '" + problem()->path + "' cannot be read");
+        return;
+    }
     std::vector<std::uint8_t> bytes = buildSaveRecordBytes(nextStamp(r.now()));
-    if (r.storage.writeBytes(file, bytes)) {
-        writeFailureReported() = false;
+    std::string why;
+    if (r.storage.writeBytes(file, bytes, &why)) {
+        if (health().failing) std::cerr << "purlo: saving works again\n";
+        setFailing(false, "");
         return;
     }
     // The storage writes through a temporary file, so the old content of
     // `file` and the other file of its pair are untouched; play goes on.
-    if (!writeFailureReported()) {
-        std::cerr << "purlo: cannot write save file '" << r.storage.path(file)
-                  << "'; progress stays in memory and the next save tries again\n";
-        writeFailureReported() = true;
-    }
+    if (!health().failing)
+        std::cerr << "purlo: cannot write save file '" << r.storage.path(file) << "' (" << why
+                  << "); progress stays in memory and the next save tries again\n";
+    setFailing(true, why);
 }
 
 // --- Loader -----------------------------------------------------------------------
@@ -132,20 +192,15 @@ int scr_checkSaveCorruption(const std::string& file) {
 }
 
 DateTime scr_getBufferDate(const std::string& file) {
-    if (!rt().storage.exists(file)) return -1;
     auto bytes = rt().storage.readBytes(file);
     if (!bytes) return -1;
-    auto rec = readSaveRecord(*bytes);
-    if (!rec || !std::isfinite(rec->reals[0])) return -1;
-    return rec->reals[0];
+    return recordDate(*bytes).value_or(-1);
 }
 
 DateTime scr_getSaveDate(const std::string& file) {
-    if (!rt().storage.exists(file)) return -1;
-    KeyFile kf;
-    if (!kf.load(rt().storage.path(file))) return -1;
-    if (kf.readReal("check", "checkSum", 0) != 1) return -1;
-    return kf.readReal("check", "current_time", -1);
+    auto kf = readKeyFile(file);
+    if (!kf || kf->readReal("check", "checkSum", 0) != 1) return -1;
+    return kf->readReal("check", "current_time", -1);
 }
 
 bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size) {
@@ -164,26 +219,38 @@ void loadSaveKeyFile(const KeyFile& file) {
 void scr_gameLoad() {
     G& g = gs();
     Storage& st = rt().storage;
+    problem().reset();
 
-    // 1-2: the newest complete record file; ties go to the first in order.
+    // 1-2: the newest complete record file; ties go to the first in order. A
+    // file that is there but cannot be read might be the newest: nothing is
+    // loaded then, and no save may replace it.
     DateTime dates[4];
-    std::optional<std::vector<std::uint8_t>> bytes[4];
+    StoredFile files[4];
     int best = -1;
     for (int i = 0; i < 4; ++i) {
         dates[i] = -1;
-        if (!st.exists(kRecordFiles[i])) continue;
-        bytes[i] = st.readBytes(kRecordFiles[i]);
-        if (!bytes[i]) continue;
-        auto rec = readSaveRecord(*bytes[i]);
-        if (rec && std::isfinite(rec->reals[0])) dates[i] = rec->reals[0];
+        files[i] = st.read(kRecordFiles[i], kMaxStoredFileBytes);
+        if (files[i].state == FileState::Unreadable) {
+            noteProblem(kRecordFiles[i], files[i].reason);
+            return;
+        }
+        if (files[i].state != FileState::Ok) continue;
+        if (auto d = recordDate(files[i].bytes)) dates[i] = *d;
         if (dates[i] != -1) {
             noteStamp(dates[i]);
             if (best < 0 || dates[i] > dates[best]) best = i;
         }
     }
     if (best >= 0) {
-        loadSaveRecordBytes(bytes[best]->data(), bytes[best]->size());
+        loadSaveRecordBytes(files[best].bytes.data(), files[best].bytes.size());
         return;
+    }
+    for (const char* name : kKeyFiles) {
+        StoredFile f = st.read(name, kMaxStoredFileBytes);
+        if (f.state == FileState::Unreadable) {
+            noteProblem(name, f.reason);
+            return;
+        }
     }
 
     // 3-4: the older key-file pairs; the rotation is turned so that the next
@@ -206,11 +273,11 @@ void scr_gameLoad() {
         return;
 
     // 5: the oldest single key file.
-    loadKeyFileNamed("velmorand.save");
+    loadKeyFileNamed(kOldestKeyFile);
 }
 
 void scr_gameReset() {
-    if (rt().storage.exists("velmorand.save")) rt().storage.remove("velmorand.save");
+    if (rt().storage.exists(kOldestKeyFile)) rt().storage.remove(kOldestKeyFile);
 }
 
 // --- Backup timer -------------------------------------------------------------------
@@ -238,9 +305,17 @@ void startBackupTimer() {
 
 void registerSave(Runtime& runtime) {
     runtime.registry.add<ObjGameBackupController>(kBackupControllerKind);
+    registerSaveScreens(runtime);
     gameLoadHook = [] {
         scr_gameLoad();
+        if (saveProblem()) {
+            // Nothing goes on until every save file can be read (or the player quits).
+            rt().gotoScreen(kSaveProblemScreen);
+            return false;
+        }
         startBackupTimer();
+        startSaveNotice();
+        return true;
     };
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,35 @@ constexpr int kBackupSeconds = 30;
 
 // The four record files in the fixed order of loading (also the tie-break).
 extern const char* const kRecordFiles[4];
+// The oldest key file, the only file the title's reset deletes.
+constexpr const char* kOldestKeyFile = "velmorand.save";
+
+// Dates a record may carry: kFirstDate to kLastDate (years 1-9999). A record
+// stamped otherwise (NaN, infinities, the largest double) counts as damaged,
+// so the stamps of later saves can always be later.
+bool isRecordDate(DateTime t);
+// The stamp of a complete record with a usable date, else nullopt (the
+// loader's own check).
+std::optional<DateTime> recordDate(const std::vector<std::uint8_t>& bytes);
+
+// A save file that exists but cannot be read (no permission, a read error, a
+// link to a drive that is not there). The loader then loads nothing and every
+// writer writes nothing until a later load finds every file readable.
+struct SaveProblem {
+    std::string name;    // the file's name in the storage
+    std::string path;    // where it is
+    std::string reason;  // why it cannot be read
+};
+const std::optional<SaveProblem>& saveProblem();
+
+// Whether the last write worked. `changes` counts the switches between
+// failing and working, so a notice can tell each switch once.
+struct SaveHealth {
+    bool failing = false;
+    int changes = 0;
+    std::string reason;
+};
+const SaveHealth& saveHealth();
 
 // --- Writers ----------------------------------------------------------------------
 void scr_gameSave();
@@ -59,8 +89,8 @@ bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size);
 // Applies a key file (the older save form).
 void loadSaveKeyFile(const KeyFile& file);
 
-// Forgets this run's newest stamp and failure report (for tests that start
-// over in one process).
+// Forgets this run's newest stamp, failure report and unreadable file (for
+// tests that start over in one process).
 void resetSaveSession();
 
 // --- Start-up ---------------------------------------------------------------------

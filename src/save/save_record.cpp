@@ -1,3 +1,4 @@
+// The save record's byte form: building, checking, reading and restamping it.
 #include "save/save_record.h"
 
 #include <cstring>
@@ -90,6 +91,17 @@ std::optional<SaveRecordFields> readSaveRecord(const std::uint8_t* data, std::si
     }
     f.digestOffset = pos;
     return f;
+}
+
+bool restampSaveRecord(std::vector<std::uint8_t>& bytes, double stamp) {
+    auto rec = readSaveRecord(bytes);
+    if (!rec) return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &stamp, sizeof bits);
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    std::string digest = md5Hex(bytes.data(), rec->digestOffset);
+    std::memcpy(bytes.data() + rec->digestOffset, digest.data(), kSaveDigestChars);
+    return true;
 }
 
 }  // namespace purlo

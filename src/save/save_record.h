@@ -60,4 +60,8 @@ inline std::optional<SaveRecordFields> readSaveRecord(const std::vector<std::uin
     return readSaveRecord(b.data(), b.size());
 }
 
+// Gives a complete record a new stamp (field 1) and the digest that goes with
+// it; every other byte stays. False (nothing changed) when it is not complete.
+bool restampSaveRecord(std::vector<std::uint8_t>& bytes, double stamp);
+
 }  // namespace purlo

@@ -11,7 +11,7 @@
 
 namespace purlo {
 
-std::function<void()> gameLoadHook;
+std::function<bool()> gameLoadHook;
 
 namespace {
 
@@ -144,7 +144,7 @@ void scr_start() {
     buildCatalogues();
     createSaveRotations();
     scr_ad_init();
-    if (gameLoadHook) gameLoadHook();
+    if (gameLoadHook && !gameLoadHook()) return;
     r.gotoScreen(screenAfterStart());
 }
 

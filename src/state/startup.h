@@ -23,7 +23,9 @@ void scr_start();
 void scr_ad_init();
 
 // The loader of the save subsystem (scr_gameLoad); start-up calls it when set.
-extern std::function<void()> gameLoadHook;
+// It returns false when the saves cannot be used as they are (a file that
+// cannot be read): start-up then stays where the loader sent it.
+extern std::function<bool()> gameLoadHook;
 
 // The screen start-up goes to; rm_bath00 until the menus set their own.
 void setScreenAfterStart(const std::string& screen);

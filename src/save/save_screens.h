@@ -1,0 +1,56 @@
+// What the save tells the player. When a save file exists but cannot be read,
+// start-up shows the screen `rm_saveProblem` instead of going on: what
+// happened, which file, and the buttons Try Again (reads the files again and
+// goes on when they can be read) and Quit. In play, the global notice
+// `obj_saveNotice` tells once when saving starts failing and once when it
+// works again. All of it in the player's language.
+#pragma once
+
+#include <string>
+
+namespace purlo {
+
+class Runtime;
+struct LocaleInfo;
+
+constexpr const char* kSaveProblemScreen = "rm_saveProblem";
+constexpr const char* kSaveProblemKind = "obj_saveProblem";
+constexpr const char* kSaveRetryBtnKind = "obj_saveRetryBtn";
+constexpr const char* kSaveQuitBtnKind = "obj_saveQuitBtn";
+constexpr const char* kSaveNoticeKind = "obj_saveNotice";
+
+// Pictures (the art tool's "save" area). Panel 520 x 640, origin top-left;
+// buttons 210 x 80, two frames, origin at the centre; the notice plate
+// 520 x 130, origin at the centre, frame 0 failing, frame 1 working again.
+namespace art {
+constexpr const char* kSaveProblemPanel = "spr_saveProblemPanel";
+constexpr const char* kSaveRetryBtn = "spr_saveRetryBtn";
+constexpr const char* kSaveQuitBtn = "spr_saveQuitBtn";
+constexpr const char* kSaveNotice = "spr_saveNotice";
+}  // namespace art
+
+// Entries of the "Language" table these use.
+constexpr int kTextNoticeTitle = 3;
+constexpr int kTextQuit = 15;
+constexpr int kTextSaveUnreadable = 124;
+constexpr int kTextTryAgain = 125;
+constexpr int kTextSaveFailed = 126;
+constexpr int kTextSaveWorksAgain = 127;
+constexpr int kTextAlreadyRunning = 128;
+
+// How long the notice stays, in frames.
+constexpr int kSaveNoticeFrames = 4 * 60;
+
+// Registers the screen and kinds above (called by registerSave).
+void registerSaveScreens(Runtime& rt);
+// Creates the notice unless one exists.
+void startSaveNotice();
+// Try Again: reads the save files again; when every one can be read, loads
+// the newest, starts the backups and goes on to the screen after start-up.
+void retrySaveLoad();
+
+// "The game is already running" in the language of `locale`, for a game that
+// stops before start-up (read from Language.json; English without it).
+std::string alreadyRunningText(const LocaleInfo& locale);
+
+}  // namespace purlo

@@ -1,0 +1,187 @@
+// Export and import of progress (see save_transfer.h).
+#include "save/save_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "save/save.h"
+#include "save/save_record.h"
+
+namespace purlo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of the save folder an import keeps aside: the records and the
+// older key files.
+constexpr const char* kKeptFiles[] = {
+    "purlo_buffer00.save",       "purlo_buffer01.save", "purloBackup_buffer00.save",
+    "purloBackup_buffer01.save", "purlo00.save",        "purlo01.save",
+    "purloBackup00.save",        "purloBackup01.save",  kOldestKeyFile};
+
+// A file outside the save folder, reached through a storage on its folder.
+struct Outside {
+    Storage folder;
+    std::string name;
+};
+
+std::optional<Outside> outside(const std::string& file, std::string& why) {
+    fs::path p(file);
+    std::string name = p.filename().string();
+    if (name.empty() || name == "." || name == "..") {
+        why = "'" + file + "' does not name a file";
+        return std::nullopt;
+    }
+    fs::path dir = p.parent_path();
+    return Outside{Storage(dir.empty() ? "." : dir.string()), name};
+}
+
+struct Newest {
+    std::vector<std::uint8_t> bytes;
+    DateTime date = -1;
+};
+
+// The newest complete record of the folder, as the loader would choose it.
+// False with a reason when a record file cannot be read (the newest could be
+// that one).
+bool newestRecord(const Storage& saves, std::optional<Newest>& out, std::string& why) {
+    out.reset();
+    for (const char* name : kRecordFiles) {
+        StoredFile f = saves.read(name, kMaxStoredFileBytes);
+        if (f.state == FileState::Unreadable) {
+            why = "save file '" + saves.path(name) + "' cannot be read (" + f.reason + ")";
+            return false;
+        }
+        if (f.state != FileState::Ok) continue;
+        auto d = recordDate(f.bytes);
+        if (!d || *d == -1 || (out && *d <= out->date)) continue;
+        out = Newest{std::move(f.bytes), *d};
+    }
+    return true;
+}
+
+std::string backupFolderName(DateTime now) {
+    std::string stamp = formatDateTime(isRecordDate(now) ? now : 0);
+    std::replace(stamp.begin(), stamp.end(), ':', '-');
+    return kImportBackupPrefix + stamp;
+}
+
+}  // namespace
+
+bool exportSave(const Storage& saves, const std::string& file, std::string& message) {
+    std::optional<Newest> newest;
+    if (!newestRecord(saves, newest, message)) return false;
+    if (!newest) {
+        message = "no complete save record in '" + saves.dir() +
+                  "' to export (a game writes one as soon as it has started)";
+        return false;
+    }
+    auto out = outside(file, message);
+    if (!out) return false;
+    std::string why;
+    if (!out->folder.writeBytes(out->name, newest->bytes, &why)) {
+        message = "cannot write '" + file + "': " + why;
+        return false;
+    }
+    message =
+        "exported the progress saved at " + formatDateTime(newest->date) + " to '" + file + "'";
+    return true;
+}
+
+bool importSave(const Storage& saves, const std::string& file, DateTime now, std::string& message) {
+    // 1. The file must be a complete record with a usable date.
+    auto in = outside(file, message);
+    if (!in) return false;
+    StoredFile f = in->folder.read(in->name, kMaxStoredFileBytes);
+    switch (f.state) {
+        case FileState::Missing:
+            message = "'" + file + "' does not exist";
+            return false;
+        case FileState::Unreadable:
+            message = "'" + file + "' cannot be read (" + f.reason + ")";
+            return false;
+        case FileState::TooLarge:
+            message = "'" + file + "' is far larger than any save record: not a save of this game";
+            return false;
+        case FileState::Ok:
+            break;
+    }
+    std::vector<std::uint8_t> record = std::move(f.bytes);
+    if (!recordDate(record)) {
+        message = "'" + file +
+                  "' is not a complete save record of this game (damaged or "
+                  "another kind of file); nothing was changed";
+        return false;
+    }
+
+    // 2. Every current file must be readable, so that it can be kept.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> current;
+    for (const char* name : kKeptFiles) {
+        StoredFile c = saves.read(name, kMaxStoredFileBytes);
+        if (c.state == FileState::Unreadable) {
+            message = "save file '" + saves.path(name) + "' cannot be read (" + c.reason +
+                      "), so it cannot be kept; nothing was changed";
+            return false;
+        }
+        if (c.state == FileState::TooLarge) {
+            // Far too large to be progress; it stays where it is, untouched.
+            continue;
+        }
+        if (c.state == FileState::Ok) current.emplace_back(name, std::move(c.bytes));
+    }
+
+    // 3. Copies of them in a new dated folder, flushed before anything changes.
+    std::string folder;
+    if (!current.empty()) {
+        std::string base = backupFolderName(now);
+        std::error_code ec;
+        for (int n = 1;; ++n) {
+            folder = n == 1 ? base : base + "-" + std::to_string(n);
+            fs::path p = fs::path(saves.dir().empty() ? "." : saves.dir()) / folder;
+            if (fs::create_directory(p, ec)) break;
+            if (ec || n > 1000) {
+                message = "cannot make the backup folder '" + p.string() + "'" +
+                          (ec ? ": " + ec.message() : "") + "; nothing was changed";
+                return false;
+            }
+        }
+        Storage backup((fs::path(saves.dir().empty() ? "." : saves.dir()) / folder).string());
+        for (const auto& [name, bytes] : current) {
+            std::string why;
+            if (!backup.writeBytes(name, bytes, &why)) {
+                message = "cannot keep '" + name + "' in the backup folder: " + why +
+                          "; nothing was changed";
+                return false;
+            }
+        }
+    }
+
+    // 4. The record, stamped later than every current record so that the
+    // loader takes it, as the first save and the first backup file.
+    DateTime newest = -std::numeric_limits<double>::infinity();
+    for (const auto& [name, bytes] : current)
+        if (auto d = recordDate(bytes)) newest = std::max(newest, *d);
+    DateTime stamp = isRecordDate(now) ? now : 0;
+    if (stamp <= newest) stamp = std::nextafter(newest, std::numeric_limits<double>::infinity());
+    if (!isRecordDate(stamp)) stamp = newest;
+    restampSaveRecord(record, stamp);
+    for (const char* name : {kRecordFiles[0], kRecordFiles[2]}) {
+        std::string why;
+        if (!saves.writeBytes(name, record, &why)) {
+            message = "cannot write '" + saves.path(name) + "': " + why +
+                      (folder.empty() ? "" : "; the earlier files are kept in '" + folder + "'");
+            return false;
+        }
+    }
+    message = "imported '" + file + "' into '" + saves.dir() + "'" +
+              (folder.empty() ? std::string(" (there was no earlier save)")
+                              : "; the earlier files are kept in '" + folder + "'");
+    return true;
+}
+
+}  // namespace purlo

@@ -1,0 +1,386 @@
+// The save's promise under a hostile disk and a careless player: files that
+// exist but cannot be read are never replaced, the temporary file cannot be
+// redirected, record reads are bounded, record dates must be real dates, one
+// game per save folder, and export / import of progress.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "save/save_record.h"
+#include "save/save_transfer.h"
+#include "save_support.h"
+#include "support/scenario.h"
+
+namespace purlo::savetest {
+namespace {
+
+using SaveSafety = SaveFixture;
+
+// Every file of the folder (links as links) with its bytes or link target.
+std::map<std::string, std::string> folderContents(const fs::path& dir, const fs::path& sub = {}) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir / sub)) {
+        const fs::path key = sub / e.path().filename();
+        const fs::file_status st = fs::symlink_status(e.path());
+        if (fs::is_symlink(st)) {
+            out[key.string()] = "link to " + fs::read_symlink(e.path()).string();
+        } else if (fs::is_directory(st)) {
+            out[key.string()] = "folder";
+            out.merge(folderContents(dir, key));
+        } else {
+            Bytes b = readFile(e.path());
+            out[key.string()] = std::string(b.begin(), b.end());
+        }
+    }
+    return out;
+}
+
+Bytes recordWithMoney(double date, double money) {
+    std::vector<std::string> t = plainTexts();
+    t[kMoney - 7] = numberText(money);
+    return encodeAt(date, t);
+}
+
+// Every writer, a few times over.
+void saveStorm() {
+    for (int i = 0; i < 3; ++i) {
+        gs().money += 100;
+        scr_gameSave();
+        scr_gameBackup();
+    }
+}
+
+// --- Files that exist but cannot be read ---------------------------------------------
+
+struct UnreadableCase {
+    const char* what;
+    std::vector<std::pair<const char*, double>> records;  // name, date (money = date)
+    std::vector<const char*> keyFiles;                    // valid key files with money 50
+    std::vector<const char*> unreadable;
+    int error;
+    const char* problemFile;  // nullptr: no problem, the newest readable file loads
+    double money;             // after loading
+};
+
+class Unreadable : public SaveFixture, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(Unreadable, NothingIsLoadedAndNoFileIsEverReplaced) {
+    const UnreadableCase& c = GetParam();
+    for (const auto& [name, date] : c.records) writeFile(file(name), recordWithMoney(date, date));
+    for (const char* name : c.keyFiles)
+        writeText(file(name), "[check]\ncheckSum=1\ncurrent_time=5\n[gameState]\nmoney=50\n");
+    std::set<std::string> faulty(c.unreadable.begin(), c.unreadable.end());
+    runtime.storage.readFault = [&](const std::string& name) {
+        return faulty.count(name) ? c.error : 0;
+    };
+    const auto before = folderContents(dir);
+
+    ::testing::internal::CaptureStderr();
+    scr_gameLoad();
+    saveStorm();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    if (c.problemFile) {
+        ASSERT_TRUE(saveProblem().has_value());
+        EXPECT_EQ(saveProblem()->name, c.problemFile);
+        EXPECT_EQ(saveProblem()->reason, std::strerror(c.error));
+        EXPECT_NE(err.find(c.problemFile), std::string::npos) << err;
+        EXPECT_EQ(folderContents(dir), before) << "a file was written or replaced";
+        EXPECT_TRUE(saveHealth().failing);
+
+        // Readable again: Try Again (the loader once more) takes the newest.
+        faulty.clear();
+        freshState();
+        scr_gameLoad();
+        EXPECT_FALSE(saveProblem().has_value());
+        EXPECT_EQ(gs().money, c.money);
+        scr_gameSave();
+        EXPECT_NE(folderContents(dir), before);
+    } else {
+        EXPECT_FALSE(saveProblem().has_value()) << saveProblem()->name;
+        freshState();
+        scr_gameLoad();
+        EXPECT_EQ(gs().money, c.money + 300);  // what the storm saved last
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Unreadable,
+    ::testing::Values(UnreadableCase{"all four record files",
+                                     {{"purlo_buffer00.save", 10},
+                                      {"purlo_buffer01.save", 11},
+                                      {"purloBackup_buffer00.save", 12},
+                                      {"purloBackup_buffer01.save", 13}},
+                                     {},
+                                     {"purlo_buffer00.save", "purlo_buffer01.save",
+                                      "purloBackup_buffer00.save", "purloBackup_buffer01.save"},
+                                     EACCES,
+                                     "purlo_buffer00.save",
+                                     13},
+                      UnreadableCase{"only the newest, by a read error",
+                                     {{"purlo_buffer00.save", 30}, {"purlo_buffer01.save", 10}},
+                                     {},
+                                     {"purlo_buffer00.save"},
+                                     EIO,
+                                     "purlo_buffer00.save",
+                                     30},
+                      UnreadableCase{
+                          "an older backup",
+                          {{"purlo_buffer00.save", 30}, {"purloBackup_buffer01.save", 10}},
+                          {},
+                          {"purloBackup_buffer01.save"},
+                          EIO,
+                          "purloBackup_buffer01.save",
+                          30},
+                      UnreadableCase{"the older key file, with no record",
+                                     {},
+                                     {"purlo00.save"},
+                                     {"purlo00.save"},
+                                     EACCES,
+                                     "purlo00.save",
+                                     50},
+                      UnreadableCase{"the oldest key file, with no record",
+                                     {},
+                                     {"velmorand.save"},
+                                     {"velmorand.save"},
+                                     EIO,
+                                     "velmorand.save",
+                                     50},
+                      UnreadableCase{"a key file behind a complete record is never read",
+                                     {{"purlo_buffer01.save", 20}},
+                                     {"purlo00.save"},
+                                     {"purlo00.save"},
+                                     EIO,
+                                     nullptr,
+                                     20}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(SaveSafety, LinksToNowhereAndLinkLoopsAreUnreadableNotMissing) {
+    writeFile(file("purlo_buffer01.save"), recordWithMoney(10, 10));
+    // A save on a drive that is not there, and a link to itself.
+    fs::create_symlink(dir / "unmounted" / "purlo_buffer00.save", file("purlo_buffer00.save"));
+    fs::create_symlink("purloBackup_buffer00.save", file("purloBackup_buffer00.save"));
+    const auto before = folderContents(dir);
+    for (const char* name : {"purlo_buffer00.save", "purloBackup_buffer00.save"}) {
+        StoredFile f = runtime.storage.read(name, kMaxStoredFileBytes);
+        EXPECT_EQ(f.state, FileState::Unreadable) << name;
+        EXPECT_FALSE(f.reason.empty());
+    }
+    ::testing::internal::CaptureStderr();
+    scr_gameLoad();
+    saveStorm();
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(saveProblem().has_value());
+    EXPECT_EQ(saveProblem()->name, "purlo_buffer00.save");
+    EXPECT_EQ(gs().money, 300);  // nothing loaded; the storm's changes stayed in memory
+    EXPECT_EQ(folderContents(dir), before);
+
+    // Without read permission (only where permissions hold: not for root).
+    if (::geteuid() != 0) {
+        fs::remove(file("purlo_buffer00.save"));
+        fs::remove(file("purloBackup_buffer00.save"));
+        writeFile(file("purlo_buffer00.save"), recordWithMoney(30, 30));
+        fs::permissions(file("purlo_buffer00.save"), fs::perms::none);
+        freshState();
+        scr_gameLoad();
+        EXPECT_TRUE(saveProblem().has_value());
+        fs::permissions(file("purlo_buffer00.save"), fs::perms::owner_all);
+    }
+}
+
+// --- The temporary file -----------------------------------------------------------------
+
+TEST_F(SaveSafety, APlantedLinkAtTheTemporaryNameRedirectsNothing) {
+    const fs::path victim = dir / "victim.txt";
+    writeText(victim, "keep me");
+    fs::create_symlink(victim, file("purlo_buffer00.save.tmp"));
+    gs().money = 42;
+    scr_gameSave();
+    EXPECT_FALSE(saveHealth().failing) << saveHealth().reason;
+    EXPECT_EQ(scenario::readText(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(file("purlo_buffer00.save")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file("purlo_buffer00.save.tmp"))));
+    EXPECT_EQ(decode(readFile(file("purlo_buffer00.save"))).field(kMoney), "42");
+
+    // A stale temporary file of a killed run is replaced, not appended to.
+    writeText(file("purlo_buffer01.save.tmp"), std::string(20000, 'x'));
+    scr_gameSave();
+    EXPECT_EQ(readFile(file("purlo_buffer01.save")).size(), 8000u);
+    EXPECT_FALSE(fs::exists(file("purlo_buffer01.save.tmp")));
+}
+
+// --- Bounded reads ------------------------------------------------------------------------
+
+TEST_F(SaveSafety, ARecordFileLargerThanTheBoundIsDamagedAndNotReadWhole) {
+    // A complete record whose digest matches, padded past the bound.
+    Bytes big = recordWithMoney(50, 50);
+    big.resize(kMaxStoredFileBytes + 1, 0);
+    ASSERT_TRUE(saveRecordComplete(big.data(), big.size()));
+    writeFile(file("purlo_buffer00.save"), big);
+    writeFile(file("purlo_buffer01.save"), recordWithMoney(10, 10));
+    // A 2 GB file (sparse: it takes no room) stands for a disk gone wrong.
+    writeFile(file("purloBackup_buffer00.save"), recordWithMoney(60, 60));
+    fs::resize_file(file("purloBackup_buffer00.save"), std::uintmax_t(2) << 30);
+
+    const auto start = std::chrono::steady_clock::now();
+    StoredFile f = runtime.storage.read("purloBackup_buffer00.save", kMaxStoredFileBytes);
+    EXPECT_EQ(f.state, FileState::TooLarge);
+    EXPECT_TRUE(f.bytes.empty());
+    scr_gameLoad();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(saveProblem().has_value());
+    EXPECT_EQ(gs().money, 10);
+    EXPECT_EQ(scr_checkSaveCorruption("purlo_buffer00.save"), 0);
+    EXPECT_EQ(scr_getBufferDate("purloBackup_buffer00.save"), -1);
+    fs::remove(file("purloBackup_buffer00.save"));
+}
+
+// --- Record dates -------------------------------------------------------------------------
+
+TEST_F(SaveSafety, RecordDatesOutsideAnyRealDateAreDamagedSoStampsKeepIncreasing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double dates[] = {
+        std::numeric_limits<double>::max(), inf, -inf, kLastDate + 1.0, kFirstDate - 1.0, -1e300};
+    for (double bad : dates) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        freshState();
+        writeFile(file("purlo_buffer00.save"), recordWithMoney(bad, 9));
+        writeFile(file("purlo_buffer01.save"), recordWithMoney(kNow, 2));
+        EXPECT_EQ(scr_getBufferDate("purlo_buffer00.save"), -1) << bad;
+        scr_gameLoad();
+        EXPECT_EQ(gs().money, 2) << bad;
+        gs().money = 3;
+        scr_gameSave();  // into purlo_buffer00: stamped after the loaded record
+        const double stamp = decode(readFile(file("purlo_buffer00.save"))).reals[0];
+        EXPECT_GT(stamp, kNow) << bad;
+        EXPECT_TRUE(isRecordDate(stamp));
+        freshState();
+        scr_gameLoad();
+        EXPECT_EQ(gs().money, 3) << bad;
+    }
+    // The edges themselves are dates.
+    EXPECT_TRUE(isRecordDate(kLastDate));
+    EXPECT_TRUE(isRecordDate(kFirstDate));
+    DateTime t;
+    ASSERT_TRUE(parseDateTime("9999-12-31T23:59:59", t));
+    EXPECT_EQ(t, kLastDate);
+    ASSERT_TRUE(parseDateTime("0001-01-01T00:00:00", t));
+    EXPECT_EQ(t, kFirstDate);
+}
+
+TEST_F(SaveSafety, AClockBeyondTheLastDateStillStampsALoadableRecord) {
+    VirtualClock far(kLastDate + 500);
+    runtime.setClock(&far);
+    gs().money = 12;
+    scr_gameSave();
+    gs().money = 13;
+    scr_gameSave();
+    runtime.setClock(&clock);
+    freshState();
+    scr_gameLoad();
+    EXPECT_GE(gs().money, 12);  // the second may tie with the first at the last date
+    EXPECT_TRUE(isRecordDate(decode(readFile(file("purlo_buffer00.save"))).reals[0]));
+}
+
+// --- One game per save folder ---------------------------------------------------------
+
+TEST_F(SaveSafety, TheSaveFolderLockIsHeldByOneAtATime) {
+    std::string why;
+    FolderLock first, second;
+    EXPECT_EQ(first.take(dir.string(), why), FolderLock::Result::Taken) << why;
+    EXPECT_EQ(second.take(dir.string(), why), FolderLock::Result::Busy);
+    EXPECT_NE(why.find("another game"), std::string::npos) << why;
+    EXPECT_FALSE(second.held());
+    first = FolderLock{};  // released
+    EXPECT_EQ(second.take(dir.string(), why), FolderLock::Result::Taken) << why;
+    EXPECT_EQ(FolderLock{}.take((dir / "missing" / "deeper").string(), why),
+              FolderLock::Result::Failed);
+}
+
+// --- Export and import ------------------------------------------------------------------
+
+TEST_F(SaveSafety, ExportThenImportCarriesProgressAndKeepsTheOldFiles) {
+    const fs::path a = dir / "a", b = dir / "b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    // Folder a: the progress to carry (the newest record is the backup).
+    writeFile(a / "purlo_buffer00.save", recordWithMoney(kNow - 1, 1));
+    writeFile(a / "purloBackup_buffer01.save", recordWithMoney(kNow, 777));
+    // Folder b: its own, later progress and an old key file.
+    writeFile(b / "purlo_buffer00.save", recordWithMoney(kNow + 5, 5));
+    writeText(b / "purlo00.save", "[check]\ncheckSum=1\n");
+    const auto bBefore = folderContents(b);
+
+    std::string message;
+    const fs::path carried = dir / "carried.save";
+    ASSERT_TRUE(exportSave(Storage(a.string()), carried.string(), message)) << message;
+    EXPECT_EQ(readFile(carried), readFile(a / "purloBackup_buffer01.save"));
+    ASSERT_TRUE(importSave(Storage(b.string()), carried.string(), kNow + 1, message)) << message;
+    EXPECT_NE(message.find(kImportBackupPrefix), std::string::npos) << message;
+
+    // The old files are kept, byte for byte, in one dated folder.
+    std::vector<fs::path> backups;
+    for (const auto& e : fs::directory_iterator(b))
+        if (e.is_directory()) backups.push_back(e.path());
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].filename().string(),
+              std::string(kImportBackupPrefix) + "2026-03-02T12-00-00");
+    EXPECT_EQ(folderContents(backups[0]), bBefore);
+
+    // b now loads the carried progress, though b's own record was stamped later.
+    runtime.storage = Storage(b.string());
+    freshState();
+    scr_gameLoad();
+    EXPECT_EQ(gs().money, 777);
+    EXPECT_FALSE(saveProblem().has_value());
+
+    // A second import the same second gets its own backup folder.
+    ASSERT_TRUE(importSave(Storage(b.string()), carried.string(), kNow + 1, message)) << message;
+    int folders = 0;
+    for (const auto& e : fs::directory_iterator(b)) folders += e.is_directory();
+    EXPECT_EQ(folders, 2);
+}
+
+TEST_F(SaveSafety, ADamagedOrForeignImportIsRefusedAndChangesNothing) {
+    writeFile(file("purlo_buffer00.save"), recordWithMoney(kNow, 5));
+    const auto before = folderContents(dir);
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + "_import");
+    fs::create_directories(outside);
+    Bytes damaged = recordWithMoney(kNow, 9);
+    damaged[60] ^= 1;
+    writeFile(outside / "damaged.save", damaged);
+    writeText(outside / "notes.txt", "not a save at all");
+    writeFile(outside / "nodate.save", recordWithMoney(std::numeric_limits<double>::infinity(), 9));
+    Bytes huge = recordWithMoney(kNow, 9);
+    huge.resize(kMaxStoredFileBytes + 10, 0);
+    writeFile(outside / "huge.save", huge);
+    std::string message;
+    for (const char* name :
+         {"damaged.save", "notes.txt", "nodate.save", "huge.save", "none.save"}) {
+        EXPECT_FALSE(importSave(runtime.storage, (outside / name).string(), kNow, message)) << name;
+        EXPECT_FALSE(message.empty());
+        EXPECT_EQ(folderContents(dir), before) << name;
+    }
+    // A current file that cannot be read cannot be kept: refused as well.
+    writeFile(outside / "good.save", recordWithMoney(kNow, 9));
+    runtime.storage.readFault = [](const std::string& n) {
+        return n == "purlo_buffer00.save" ? EIO : 0;
+    };
+    EXPECT_FALSE(importSave(runtime.storage, (outside / "good.save").string(), kNow, message));
+    EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+    EXPECT_FALSE(exportSave(runtime.storage, (outside / "out.save").string(), message));
+    EXPECT_EQ(folderContents(dir), before);
+    // Nothing to export in an empty folder.
+    EXPECT_FALSE(exportSave(Storage(outside.string()), (outside / "out.save").string(), message));
+    fs::remove_all(outside);
+}
+
+}  // namespace
+}  // namespace purlo::savetest
