@@ -1,4 +1,6 @@
 // Purlo Bathhouse: command line, backend choice and the run.
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,9 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text_report.h"
 #include "platform/value.h"
+#include "save/save.h"
+#include "save/save_screens.h"
+#include "save/save_transfer.h"
 
 namespace {
 
@@ -23,20 +28,38 @@ const char* kUsage =
     "Usage: purlo [--headless] [--save-dir DIR] [--profile NAME] [--lang ll-RR]\n"
     "             [--platform android|ios|other] [--seed N] [--now YYYY-MM-DDTHH:MM:SS]\n"
     "             [--script FILE|-]\n"
+    "       purlo [--save-dir DIR | --profile NAME] --export-save FILE | --import-save FILE\n"
     "\n"
     "  --headless        run without a window or sound, on a virtual clock\n"
     "  --save-dir DIR    keep save files in DIR instead of the private storage folder\n"
-    "  --profile NAME    the player profile (one save folder each; default \"default\")\n"
+    "  --profile NAME    the player profile (one save folder each; default \"default\";\n"
+    "                    letters, digits, '-', '_' and '.', up to 64, not starting with '.')\n"
     "  --lang ll-RR      the device language and region (default: the system locale)\n"
     "  --platform P      the system the game believes it runs on (default android)\n"
-    "  --seed N          fix the random numbers\n"
-    "  --now T           the date-time the run starts at (UTC)\n"
+    "  --seed N          fix the random numbers (a whole number, 0 to 18446744073709551615)\n"
+    "  --now T           the date-time the run starts at (UTC; a real date from\n"
+    "                    1970-01-01T00:00:00 to 9999-12-31T23:59:59)\n"
     "  --script FILE     run the script in FILE (\"-\" reads standard input); headless only\n"
-    "  --help            show this help\n";
+    "  --export-save FILE  write a copy of the newest complete save record to FILE\n"
+    "  --import-save FILE  check FILE as a save record; keep the current save files in a\n"
+    "                    dated folder \"import-backup-...\" of the save folder, then make\n"
+    "                    FILE's progress the newest save (a damaged or foreign file is\n"
+    "                    refused and nothing changes)\n"
+    "  --help            show this help\n"
+    "\n"
+    "Exit status: 0 done; 1 start-up, script or transfer failed; 2 bad command line;\n"
+    "3 a save file exists but cannot be read (nothing was written; fix or move it, then\n"
+    "start again); 4 another game is using the save folder (nothing was touched).\n";
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitUnreadableSave = 3;
+constexpr int kExitFolderBusy = 4;
+constexpr std::size_t kMaxProfileChars = 64;
 
 struct Options {
     bool headless = false;
-    std::string saveDir, profile = "default", lang, script;
+    std::string saveDir, profile = "default", lang, script, exportFile, importFile;
     PlatformId platform = PlatformId::Android;
     std::optional<std::uint64_t> seed;
     std::optional<DateTime> now;
@@ -44,7 +67,25 @@ struct Options {
 
 int usageError(const std::string& why) {
     std::cerr << "purlo: " << why << "\n\n" << kUsage;
-    return 2;
+    return kExitUsage;
+}
+
+// A whole number of decimal digits that fits 64 bits.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t v = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+bool plainProfile(const std::string& name) {
+    if (name.empty() || name.size() > kMaxProfileChars || name[0] == '.') return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            return false;
+    return true;
 }
 
 // Returns -1 to go on, or an exit status.
@@ -66,9 +107,10 @@ int parseArgs(int argc, char** argv, Options& o) {
             if (!value(o.saveDir) || o.saveDir.empty())
                 return usageError("--save-dir needs a folder");
         } else if (a == "--profile") {
-            if (!value(o.profile) || o.profile.empty() ||
-                o.profile.find_first_of("/\\") != std::string::npos || o.profile[0] == '.')
-                return usageError("--profile needs a plain name");
+            if (!value(o.profile) || !plainProfile(o.profile))
+                return usageError(
+                    "--profile needs a plain name (letters, digits, '-', '_', '.'; "
+                    "up to 64)");
         } else if (a == "--lang") {
             if (!value(o.lang) || parseLocale(o.lang).language.size() != 2)
                 return usageError("--lang needs a code such as ko-KR");
@@ -76,35 +118,71 @@ int parseArgs(int argc, char** argv, Options& o) {
             if (!value(v) || !parsePlatform(v, o.platform))
                 return usageError("--platform must be android, ios or other");
         } else if (a == "--seed") {
-            auto n = value(v) ? parseNumber(v) : std::nullopt;
-            if (!n || *n < 0) return usageError("--seed needs a whole number");
-            o.seed = static_cast<std::uint64_t>(*n);
+            auto n = value(v) ? parseSeed(v) : std::nullopt;
+            if (!n) return usageError("--seed needs a whole number from 0 to 18446744073709551615");
+            o.seed = *n;
         } else if (a == "--now") {
             DateTime t;
-            if (!value(v) || !parseDateTime(v, t))
-                return usageError("--now needs YYYY-MM-DDTHH:MM:SS");
+            if (!value(v) || !parseDateTime(v, t) || t < kClockStart)
+                return usageError(
+                    "--now needs a real date-time YYYY-MM-DDTHH:MM:SS from "
+                    "1970-01-01T00:00:00 to 9999-12-31T23:59:59");
             o.now = t;
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty()) return usageError("--script needs a file");
+        } else if (a == "--export-save") {
+            if (!value(o.exportFile) || o.exportFile.empty())
+                return usageError("--export-save needs a file");
+        } else if (a == "--import-save") {
+            if (!value(o.importFile) || o.importFile.empty())
+                return usageError("--import-save needs a file");
         } else {
             return usageError("unknown option '" + a + "'");
         }
     }
     if (!o.script.empty() && !o.headless) return usageError("--script needs --headless");
+    if (!o.exportFile.empty() && !o.importFile.empty())
+        return usageError("--export-save and --import-save go one at a time");
+    if ((!o.exportFile.empty() || !o.importFile.empty()) && !o.script.empty())
+        return usageError("--export-save and --import-save do not run a script");
     return -1;
 }
 
-bool readScript(const std::string& name, std::string& text) {
-    if (name == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
+// Reads at most the script limit (so that "--script /dev/zero" ends).
+bool readScript(const std::string& name, std::string& text, std::string& error) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (name != "-") {
+        file.open(name, std::ios::binary);
+        if (!file) {
+            error = "cannot read script file '" + name + "'";
+            return false;
+        }
+        in = &file;
     }
-    std::ifstream in(name);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
+    text.clear();
+    char buf[65536];
+    while (*in) {
+        in->read(buf, sizeof buf);
+        text.append(buf, static_cast<std::size_t>(in->gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            error = "script '" + name + "' is longer than " + std::to_string(kMaxScriptBytes) +
+                    " bytes";
+            return false;
+        }
+    }
+    if (in->bad()) {
+        error = "cannot read script file '" + name + "'";
+        return false;
+    }
     return true;
+}
+
+// A second game on the same save folder tells the player in a message box, in
+// their language, before it exits.
+void tellAlreadyRunning(const Options& opt) {
+    LocaleInfo locale = opt.lang.empty() ? systemLocale() : parseLocale(opt.lang);
+    sdl::showMessage("Purlo Bathhouse", alreadyRunningText(locale));
 }
 
 // The fixed start of headless runs without --now, so that runs repeat exactly.
@@ -119,20 +197,59 @@ int main(int argc, char** argv) {
     std::vector<ScriptLine> script;
     if (!opt.script.empty()) {
         std::string text, error;
-        if (!readScript(opt.script, text)) {
-            std::cerr << "purlo: cannot read script file '" << opt.script << "'\n";
-            return 2;
+        if (!readScript(opt.script, text, error)) {
+            std::cerr << "purlo: " << error << "\n";
+            return kExitUsage;
         }
         if (!parseScript(text, script, error)) {
             std::cerr << "purlo: " << opt.script << ": " << error << "\n";
-            return 1;
+            return kExitFailed;
         }
+    }
+
+    // The save folder, held by this process alone from here on.
+    std::string saveDir = opt.saveDir.empty() ? sdl::prefPath() + "/" + opt.profile : opt.saveDir;
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(saveDir, ec);
+        if (ec)
+            std::cerr << "purlo: cannot create save folder '" << saveDir << "': " << ec.message()
+                      << "\n";
+    }
+    FolderLock folderLock;
+    {
+        std::string why;
+        switch (folderLock.take(saveDir, why)) {
+            case FolderLock::Result::Taken:
+                break;
+            case FolderLock::Result::Busy:
+                std::cerr << "purlo: the game is already running: " << why
+                          << "; this one exits without touching a file\n";
+                if (!opt.headless && opt.exportFile.empty() && opt.importFile.empty())
+                    tellAlreadyRunning(opt);
+                return kExitFolderBusy;
+            case FolderLock::Result::Failed:
+                // A folder that cannot even hold a lock file cannot hold saves
+                // either; the game still runs and says when saving fails.
+                std::cerr << "purlo: " << why << "; going on without the lock\n";
+                break;
+        }
+    }
+    if (!opt.exportFile.empty() || !opt.importFile.empty()) {
+        Storage saves(saveDir);
+        std::string message;
+        bool ok =
+            opt.exportFile.empty()
+                ? importSave(saves, opt.importFile, opt.now.value_or(SystemClock().now()), message)
+                : exportSave(saves, opt.exportFile, message);
+        std::cerr << "purlo: " << message << "\n";
+        return ok ? 0 : kExitFailed;
     }
 
     std::string error;
     if (!sdl::init(!opt.headless, error)) {
         std::cerr << "purlo: " << error << "\n";
-        return 1;
+        return kExitFailed;
     }
 
     std::unique_ptr<Clock> clock;
@@ -158,17 +275,18 @@ int main(int argc, char** argv) {
         runtime.randomize();
         runtime.locale = opt.lang.empty() ? systemLocale() : parseLocale(opt.lang);
 
-        std::string saveDir =
-            opt.saveDir.empty() ? sdl::prefPath() + "/" + opt.profile : opt.saveDir;
-        std::error_code ec;
-        std::filesystem::create_directories(saveDir, ec);
-        if (ec)
-            std::cerr << "purlo: cannot create save folder '" << saveDir << "': " << ec.message()
-                      << "\n";
         runtime.storage = Storage(saveDir);
 
-        if (!runtime.assets.load(artDir(), error))
-            std::cerr << "purlo: " << error << " (pictures show as magenta boxes)\n";
+        switch (runtime.assets.read(artDir(), error)) {
+            case AssetManifest::State::Ok:
+                break;
+            case AssetManifest::State::Missing:
+                std::cerr << "purlo: " << error << " (pictures show as magenta boxes)\n";
+                break;
+            case AssetManifest::State::Damaged:
+                std::cerr << "purlo: " << error << "\n";
+                return kExitFailed;
+        }
         {
             std::ifstream in(dataDir() + "/settings.json");
             if (in) {
@@ -191,15 +309,20 @@ int main(int argc, char** argv) {
         std::string first = firstScreen(runtime);
         if (first.empty()) {
             std::cerr << "purlo: no screens registered\n";
-            return 1;
+            return kExitFailed;
         }
         runtime.gotoScreen(first);
         std::string why;
         if (startupFailed(&why)) {
             std::cerr << "purlo: start-up failed: " << why << "\n";
-            status = 1;
+            status = kExitFailed;
+        } else if (opt.headless && saveProblem()) {
+            // Told on stderr by the loader; a run without a window cannot ask.
+            std::cerr << "purlo: stopped before any play so that no save replaces it\n";
+            status = kExitUnreadableSave;
         } else if (opt.headless) {
             ScriptRunner runner(runtime);
+            runner.startScreen = first;
             std::unique_ptr<Renderer> offscreen;
             runner.screenshot = [&](const std::string& path, std::string& err) {
                 if (!offscreen)

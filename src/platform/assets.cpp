@@ -1,51 +1,128 @@
+// The picture and sound manifest (checked entry by entry) and the data folders.
 #include "platform/assets.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 namespace purlo {
 
 using nlohmann::json;
 
-bool AssetManifest::load(const std::string& dir, std::string& error) {
-    std::ifstream in(dir + "/manifest.json");
-    if (!in) {
-        error = "cannot open picture manifest " + dir + "/manifest.json";
+namespace {
+
+constexpr int kMaxFrames = 4096;
+constexpr double kMaxPixels = 16384;
+
+// Reads one picture entry; false with the reason when a value is missing or of
+// the wrong kind.
+bool readSprite(const json& e, const std::string& dir, SpriteInfo& s, std::string& why) {
+    if (!e.is_object()) {
+        why = "is not an object";
         return false;
     }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = "picture manifest " + dir + "/manifest.json is not valid JSON";
-        return false;
-    }
-    if (j.contains("sprites") && j["sprites"].is_object()) {
-        for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
-            const json& e = it.value();
-            SpriteInfo s;
-            s.name = it.key();
-            s.file = dir + "/" + e.value("file", "");
-            s.frames = std::max(1, e.value("frames", 1));
-            s.width = e.value("width", 0);
-            s.height = e.value("height", 0);
-            s.xorigin = e.value("xorigin", 0.0);
-            s.yorigin = e.value("yorigin", 0.0);
-            if (e.contains("bbox") && e["bbox"].is_array() && e["bbox"].size() == 4) {
-                s.bbox = {e["bbox"][0].get<double>(), e["bbox"][1].get<double>(),
-                          e["bbox"][2].get<double>(), e["bbox"][3].get<double>()};
-            } else {
-                s.bbox = {0, 0, double(s.width), double(s.height)};
-            }
-            addSprite(s);
+    auto whole = [&](const char* key, int def, int lo, int hi, int& out) {
+        if (!e.contains(key)) {
+            out = def;
+            return true;
         }
+        const json& v = e[key];
+        if (!v.is_number_integer() && !(v.is_number_float() && std::isfinite(v.get<double>()) &&
+                                        v.get<double>() == std::floor(v.get<double>()))) {
+            why = std::string("'") + key + "' is not a whole number";
+            return false;
+        }
+        double d = v.get<double>();
+        if (d < lo || d > hi) {
+            why = std::string("'") + key + "' is outside " + std::to_string(lo) + " to " +
+                  std::to_string(hi);
+            return false;
+        }
+        out = static_cast<int>(d);
+        return true;
+    };
+    auto real = [&](const json& v, const std::string& what, double& out) {
+        if (!v.is_number() || !std::isfinite(v.get<double>()) ||
+            std::fabs(v.get<double>()) > kMaxPixels) {
+            why = what + " is not a number of pixels";
+            return false;
+        }
+        out = v.get<double>();
+        return true;
+    };
+    if (!e.contains("file") || !e["file"].is_string()) {
+        why = "'file' is missing or not a text";
+        return false;
     }
-    if (j.contains("sounds") && j["sounds"].is_object()) {
-        for (auto it = j["sounds"].begin(); it != j["sounds"].end(); ++it)
-            sounds_[it.key()] = dir + "/" + it.value().value("file", "");
+    s.file = dir + "/" + e["file"].get<std::string>();
+    if (!whole("frames", 1, 1, kMaxFrames, s.frames) ||
+        !whole("width", 0, 0, int(kMaxPixels), s.width) ||
+        !whole("height", 0, 0, int(kMaxPixels), s.height))
+        return false;
+    s.xorigin = s.yorigin = 0;
+    if (e.contains("xorigin") && !real(e["xorigin"], "'xorigin'", s.xorigin)) return false;
+    if (e.contains("yorigin") && !real(e["yorigin"], "'yorigin'", s.yorigin)) return false;
+    s.bbox = {0, 0, double(s.width), double(s.height)};
+    if (e.contains("bbox")) {
+        const json& b = e["bbox"];
+        if (!b.is_array() || b.size() != 4) {
+            why = "'bbox' is not a list of four numbers";
+            return false;
+        }
+        double v[4];
+        for (int i = 0; i < 4; ++i)
+            if (!real(b[i], "'bbox' entry " + std::to_string(i + 1), v[i])) return false;
+        s.bbox = {v[0], v[1], v[2], v[3]};
     }
     return true;
+}
+
+}  // namespace
+
+AssetManifest::State AssetManifest::read(const std::string& dir, std::string& error) {
+    const std::string file = dir + "/manifest.json";
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot open picture manifest " + file;
+        return State::Missing;
+    }
+    json j = json::parse(in, nullptr, false);
+    auto damaged = [&](const std::string& why) {
+        error = "picture manifest " + file + " is damaged: " + why;
+        return State::Damaged;
+    };
+    if (j.is_discarded() || !j.is_object()) return damaged("not valid JSON");
+    for (const char* member : {"sprites", "sounds"})
+        if (j.contains(member) && !j[member].is_object())
+            return damaged(std::string("'") + member + "' is not an object");
+    // Every entry is checked before any is kept.
+    std::vector<SpriteInfo> sprites;
+    std::map<std::string, std::string> sounds;
+    if (j.contains("sprites")) {
+        for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it) {
+            SpriteInfo s;
+            s.name = it.key();
+            std::string why;
+            if (!readSprite(it.value(), dir, s, why))
+                return damaged("picture '" + it.key() + "': " + why);
+            sprites.push_back(std::move(s));
+        }
+    }
+    if (j.contains("sounds")) {
+        for (auto it = j["sounds"].begin(); it != j["sounds"].end(); ++it) {
+            const json& e = it.value();
+            if (!e.is_object() || !e.contains("file") || !e["file"].is_string())
+                return damaged("sound '" + it.key() + "': 'file' is missing or not a text");
+            sounds[it.key()] = dir + "/" + e["file"].get<std::string>();
+        }
+    }
+    for (const SpriteInfo& s : sprites) addSprite(s);
+    for (auto& [name, path] : sounds) sounds_[name] = path;
+    return State::Ok;
 }
 
 void AssetManifest::addSprite(const SpriteInfo& s) {

@@ -34,8 +34,12 @@ struct SpriteInfo {
 
 class AssetManifest {
   public:
-    // Reads `dir`/manifest.json. Returns false with a message when it cannot.
-    bool load(const std::string& dir, std::string& error);
+    enum class State { Ok, Missing, Damaged };
+    // Reads `dir`/manifest.json. Missing: there is no file; Damaged: it is not
+    // JSON or an entry holds a value of the wrong kind (the message names the
+    // file and the entry; nothing of it is kept then).
+    State read(const std::string& dir, std::string& error);
+    bool load(const std::string& dir, std::string& error) { return read(dir, error) == State::Ok; }
     const SpriteInfo* sprite(const std::string& name) const;
     // Absolute path of a sound's WAV file, or empty.
     std::string sound(const std::string& name) const;

@@ -13,41 +13,72 @@ namespace purlo {
 
 namespace {
 
+// The range of one numeric argument.
+struct NumberRange {
+    double min, max;
+    bool whole;
+};
+
+constexpr NumberRange kFrameCount{0, kMaxScriptFrames, true};
+constexpr NumberRange kSeconds{0, kMaxScriptFrames / 60, false};
+constexpr NumberRange kClockSeconds{-kMaxClockJumpSeconds, kMaxClockJumpSeconds, false};
+constexpr NumberRange kCoordinate{-kMaxCoordinate, kMaxCoordinate, false};
+constexpr NumberRange kDragSteps{0, kMaxDragSteps, true};
+
 struct CommandSpec {
     int minArgs, maxArgs;
-    int numericArgs;  // how many leading arguments must be numbers (-1 = all)
+    std::vector<NumberRange> numbers;  // the leading arguments that are numbers
 };
 
 const std::map<std::string, CommandSpec>& commands() {
+    const std::vector<NumberRange> point = {kCoordinate, kCoordinate};
     static const std::map<std::string, CommandSpec> table = {
-        {"frames", {1, 1, 1}}, {"seconds", {1, 1, 1}},    {"clock", {1, 1, 1}},
-        {"press", {2, 2, 2}},  {"move", {2, 2, 2}},       {"release", {2, 2, 2}},
-        {"tap", {2, 2, 2}},    {"drag", {4, 5, 5}},       {"back", {0, 0, 0}},
-        {"goto", {1, 1, 0}},   {"set", {2, 4, 0}},        {"ad", {1, 2, 0}},
-        {"dump", {0, 1, 0}},   {"screenshot", {1, 1, 0}}, {"quit", {0, 0, 0}},
-        {"texts", {1, 1, 0}},
+        {"frames", {1, 1, {kFrameCount}}},
+        {"seconds", {1, 1, {kSeconds}}},
+        {"clock", {1, 1, {kClockSeconds}}},
+        {"press", {2, 2, point}},
+        {"move", {2, 2, point}},
+        {"release", {2, 2, point}},
+        {"tap", {2, 2, point}},
+        {"drag", {4, 5, {kCoordinate, kCoordinate, kCoordinate, kCoordinate, kDragSteps}}},
+        {"back", {0, 0, {}}},
+        {"goto", {1, 1, {}}},
+        {"set", {2, 4, {}}},
+        {"ad", {1, 2, {}}},
+        {"dump", {0, 1, {}}},
+        {"screenshot", {1, 1, {}}},
+        {"quit", {0, 0, {}}},
+        {"texts", {1, 1, {}}},
     };
     return table;
 }
 
+// Arguments were checked by parseScript.
 double num(const std::string& s) {
-    std::string t = s;
-    if (!t.empty() && t[0] == '+') t = t.substr(1);
-    return parseNumber(t).value_or(0);
+    return parseNumber(s).value_or(0);
+}
+
+std::string rangeText(const NumberRange& r) {
+    return numberText(r.min) + " to " + numberText(r.max);
 }
 
 }  // namespace
 
 const char* scriptHelp() {
-    return "Script commands (one a line, # starts a comment):\n"
-           "  frames N                 run N frames\n"
-           "  seconds S                run 60*S frames\n"
-           "  clock +S                 move the clock S seconds on without running frames\n"
+    return "Script commands (one a line, # starts a comment; lines up to 4096 bytes,\n"
+           "scripts up to 16 MiB):\n"
+           "  frames N                 run N frames (0 to 10000000)\n"
+           "  seconds S                run 60*S frames (0 to 166666)\n"
+           "  clock +S | clock -S      move the clock S seconds on or back without running\n"
+           "                           frames (S up to 10000000000; the clock stays within\n"
+           "                           1970-01-01T00:00:00 to 9999-12-31T23:59:59)\n"
            "  press X Y | move X Y | release X Y   pointer events in logical units\n"
+           "                           (X and Y from -1000000000 to 1000000000)\n"
            "  tap X Y                  press, one frame, release, one frame\n"
-           "  drag X1 Y1 X2 Y2 [STEPS] press, move in steps (one frame each), release\n"
+           "  drag X1 Y1 X2 Y2 [STEPS] press, move in STEPS steps (0 to 10000, default 10;\n"
+           "                           one frame each), release\n"
            "  back                     the back key\n"
-           "  goto rm_name             go to that screen\n"
+           "  goto rm_name             go to that screen (not rm_start: start-up runs once)\n"
            "  set FIELD VALUE | set TABLE ROW COLUMN VALUE   change game state\n"
            "  ad EVENT [DETAIL]        deliver an ad event (loaded, failed, opened, started,\n"
            "                           rewarded, closed, consent, completed) in the next frame;\n"
@@ -60,12 +91,22 @@ const char* scriptHelp() {
 }
 
 bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
+    out.clear();
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return false;
+    }
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
-    out.clear();
     while (std::getline(in, raw)) {
         ++lineNo;
+        auto fail = [&](const std::string& why) {
+            error = "script line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        if (raw.size() > kMaxScriptLineBytes)
+            return fail("longer than " + std::to_string(kMaxScriptLineBytes) + " bytes");
         if (auto hash = raw.find('#'); hash != std::string::npos) raw = raw.substr(0, hash);
         std::istringstream words(raw);
         ScriptLine l;
@@ -74,24 +115,20 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         if (l.words.empty()) continue;
         const std::string& cmd = l.words[0];
         auto it = commands().find(cmd);
-        auto fail = [&](const std::string& why) {
-            error = "script line " + std::to_string(lineNo) + ": " + why;
-            return false;
-        };
         if (it == commands().end()) return fail("unknown command '" + cmd + "'");
+        const CommandSpec& spec = it->second;
         int args = static_cast<int>(l.words.size()) - 1;
-        if (args < it->second.minArgs || args > it->second.maxArgs)
+        if (args < spec.minArgs || args > spec.maxArgs)
             return fail("wrong number of arguments for '" + cmd + "'");
-        int numeric = std::min(args, it->second.numericArgs);
-        for (int i = 1; i <= numeric; ++i) {
-            std::string w = l.words[i];
-            if (cmd == "clock" && !w.empty() && w[0] == '+') w = w.substr(1);
+        for (std::size_t i = 1; i <= spec.numbers.size() && i < l.words.size(); ++i) {
+            const NumberRange& r = spec.numbers[i - 1];
+            const std::string& w = l.words[i];
             auto v = parseNumber(w);
-            if (!v) return fail("'" + l.words[i] + "' is not a number");
-            bool wholeCount = cmd == "frames" || (cmd == "drag" && i == 5);
-            if (wholeCount && (*v < 0 || *v != std::floor(*v)))
-                return fail("'" + l.words[i] + "' is not a whole count");
-            if (cmd == "seconds" && *v < 0) return fail("seconds cannot be negative");
+            if (!v) return fail("'" + w + "' is not a number");
+            if (r.whole && (*v != std::floor(*v) || *v < r.min))
+                return fail("'" + w + "' is not a whole count (" + rangeText(r) + ")");
+            if (*v < r.min || *v > r.max)
+                return fail("'" + w + "' is out of range for '" + cmd + "' (" + rangeText(r) + ")");
         }
         if (cmd == "ad") {
             AdEventType t;
@@ -116,6 +153,11 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
     } else if (cmd == "seconds") {
         frames(std::llround(num(w[1]) * kFps));
     } else if (cmd == "clock") {
+        double to = rt_.now() + num(w[1]) / kSecondsPerDay;
+        if (!(to >= kClockStart && to <= kLastDate)) {
+            error = "the clock would leave 1970-01-01T00:00:00 to 9999-12-31T23:59:59";
+            return false;
+        }
         rt_.clock().jump(num(w[1]));
     } else if (cmd == "press" || cmd == "move" || cmd == "release") {
         InputType t = cmd == "press"  ? InputType::Press
@@ -142,6 +184,10 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
     } else if (cmd == "back") {
         rt_.post({InputType::Back, 0, 0});
     } else if (cmd == "goto") {
+        if (w[1] == startScreen) {
+            error = "goto " + w[1] + " is not allowed: start-up runs once, when the game starts";
+            return false;
+        }
         if (!rt_.screenDef(w[1])) {
             error = "unknown screen '" + w[1] + "'";
             return false;

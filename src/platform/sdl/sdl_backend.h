@@ -34,3 +34,9 @@ namespace purlo::sdl {
 // The application's private storage folder (SDL_GetPrefPath), created if needed.
 std::string prefPath();
 }  // namespace purlo::sdl
+
+namespace purlo::sdl {
+// A system message box with one OK button (works before init()); false when
+// there is no display to show it on.
+bool showMessage(const std::string& title, const std::string& text);
+}  // namespace purlo::sdl
