@@ -185,7 +185,7 @@ void registerSaveScreens(Runtime& r) {
                      }
                      rt.create(kSaveProblemKind, 0, 0, -100);
                  },
-                 Color{60, 44, 40}});
+                 kSaveProblemBackground});
 }
 
 void startSaveNotice() {

@@ -8,16 +8,18 @@
 
 #include <string>
 
+#include "platform/services.h"
+
 namespace purlo {
 
 class Runtime;
-struct LocaleInfo;
 
 constexpr const char* kSaveProblemScreen = "rm_saveProblem";
 constexpr const char* kSaveProblemKind = "obj_saveProblem";
 constexpr const char* kSaveRetryBtnKind = "obj_saveRetryBtn";
 constexpr const char* kSaveQuitBtnKind = "obj_saveQuitBtn";
 constexpr const char* kSaveNoticeKind = "obj_saveNotice";
+constexpr Color kSaveProblemBackground{60, 44, 40};
 
 // Pictures (the art tool's "save" area). Panel 520 x 640, origin top-left;
 // buttons 210 x 80, two frames, origin at the centre; the notice plate

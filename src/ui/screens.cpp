@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/runtime.h"
+#include "save/save_screens.h"
 
 namespace purlo {
 
@@ -13,8 +14,10 @@ namespace {
 using R = ScreenRole;
 
 // One row per screen. Only the bath hall keeps its entities while away.
-const std::array<ScreenInfo, 24> kScreens = {{
+const std::array<ScreenInfo, 25> kScreens = {{
     {kScreenStart, false, R::Start},
+    // Shown by start-up instead of going on when a save file cannot be read.
+    {kSaveProblemScreen, false, R::Menu, nullptr, nullptr, nullptr, -1, kSaveProblemBackground},
     {kScreenCaution, false, R::Menu, nullptr, nullptr, nullptr, -1, kCreamBackground},
     {kScreenTitle, false, R::Menu, nullptr, nullptr, nullptr, -1, kCreamBackground},
     {kScreenHelp, false, R::Menu, nullptr, nullptr, nullptr, -1, kCreamBackground, true},
