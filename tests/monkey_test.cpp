@@ -47,6 +47,7 @@
 
 #include "game/game.h"
 #include "platform/runtime.h"
+#include "save/save_screens.h"
 #include "state/startup.h"
 
 namespace purlo {
@@ -365,7 +366,9 @@ class Monkey {
         } else if (roll < 67) {
             tap(jitter({60, 35}, 15));
         } else if (roll < 69) {
-            line("goto " + screens_[dice_.below(static_cast<int>(screens_.size()))]);
+            // Scripts may not run start-up again: a draw of it goes to the bath hall.
+            const std::string& to = screens_[dice_.below(static_cast<int>(screens_.size()))];
+            line("goto " + (to == kStartScreen ? std::string("rm_bath00") : to));
             wait(dice_.range(0, 90));
         } else if (roll < 72) {
             line("goto rm_bath00");
@@ -1031,7 +1034,9 @@ class MonkeyPlay : public ::testing::Test {
         registerGame(runtime);
         for (const std::string& s : runtime.screenNames()) {
             allScreens.insert(s);
-            if (s != kStartScreen) screens.push_back(s);  // scripts may not start the game again
+            // Shown only when a save file cannot be read (it sends anyone
+            // else on at once).
+            if (s != kSaveProblemScreen) screens.push_back(s);
         }
     }
 
