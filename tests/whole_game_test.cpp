@@ -19,6 +19,8 @@
 #include "restrooms/restroom3.h"
 #include "sauna/sauna.h"
 #include "save/save.h"
+#include "save/save_screens.h"
+#include "save/save_screens.h"
 #include "state/game_state.h"
 #include "support/game_process.h"
 #include "support/scenario.h"
@@ -287,9 +289,10 @@ TEST_F(WholeGame, AFreshSaveOpensEveryAreaAndReachesEveryScreenThroughTheGamesOw
     chainWalk();
     backTo(kScreenBath);
 
-    // Every screen of the game was reached.
+    // Every screen of the game was reached (but the one shown only when a
+    // save file cannot be read: tests/save_screens_test.cpp plays it).
     for (const std::string& s : r->screenNames())
-        if (s != kScreenStart) {
+        if (s != kScreenStart && s != kSaveProblemScreen) {
             EXPECT_TRUE(visited.count(s)) << s << " was never reached";
         }
     const double money = gs().money, gold = gs().goldMoney;
