@@ -125,6 +125,10 @@ AssetManifest::State AssetManifest::read(const std::string& dir, std::string& er
     return State::Ok;
 }
 
+bool AssetManifest::load(const std::string& dir, std::string& error) {
+    return read(dir, error) == State::Ok;
+}
+
 void AssetManifest::addSprite(const SpriteInfo& s) {
     SpriteInfo& slot = sprites_[s.name];
     slot = s;

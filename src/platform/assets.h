@@ -39,7 +39,7 @@ class AssetManifest {
     // JSON or an entry holds a value of the wrong kind (the message names the
     // file and the entry; nothing of it is kept then).
     State read(const std::string& dir, std::string& error);
-    bool load(const std::string& dir, std::string& error) { return read(dir, error) == State::Ok; }
+    bool load(const std::string& dir, std::string& error);  // read() == Ok
     const SpriteInfo* sprite(const std::string& name) const;
     // Absolute path of a sound's WAV file, or empty.
     std::string sound(const std::string& name) const;
