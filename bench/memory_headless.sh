@@ -39,10 +39,10 @@ script="$work/play.script"
     done
     echo "dump $work/hour$h.json"
   done
-  echo "seconds 600"  # time to read the last figure before the run ends
+  echo "seconds 3600"  # time to read the last figure before the run ends
 } >"$script"
 
-"$game" --headless --seed 3 --save-dir "$work/save" --script "$script" >/dev/null &
+"$game" --headless --seed 3 --save-dir "$work/save" --script "$script" >/dev/null 2>"$work/err.txt" &
 pid=$!
 declare -A rss
 done_hours=0
@@ -55,7 +55,9 @@ while kill -0 "$pid" 2>/dev/null; do
   done
   sleep 0.1
 done
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then echo "the run failed ($status):" >&2; tail -5 "$work/err.txt" >&2; exit 1; fi
 first=${rss[1]:-0}
 last=${rss[$done_hours]:-0}
 awk -v a="$first" -v b="$last" 'BEGIN {printf "after hour 1: %.1f MiB, at the end: %.1f MiB, ratio %.3f\n", a, b, (a > 0 ? b / a : 0)}'

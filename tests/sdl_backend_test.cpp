@@ -735,8 +735,35 @@ struct WindowProbe : Entity {
 // In the window a frame that draws what the shown one did is not drawn or
 // presented again, unless the window asks for it; a screenshot still shows the
 // shown frame at the logical size.
-TEST(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFrame) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// The window on SDL's dummy drivers, with a runtime of one screen.
+class SdlWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setCurrentRuntime(&runtime);
+    }
+    void TearDown() override {
+        setCurrentRuntime(nullptr);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    // Runs the window loop with one entity of `Probe` on the screen.
+    template <typename Probe>
+    int runWith() {
+        runtime.registry.add<Probe>("obj_probe");
+        runtime.addScreen({"rm_test", false, nullptr});
+        runtime.gotoScreen("rm_test");
+        runtime.create("obj_probe");
+        ::testing::internal::CaptureStderr();
+        const int status = sdl::runWindow(runtime);
+        ::testing::internal::GetCapturedStderr();
+        return status;
+    }
+    Runtime runtime;
+};
+
+TEST_F(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFrame) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("t", 0, 0, 144, 256, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -779,22 +806,10 @@ TEST(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFrame
     r.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Runtime runtime;
-    setCurrentRuntime(&runtime);
-    runtime.registry.add<WindowProbe>("obj_probe");
-    runtime.addScreen({"rm_test", false, nullptr});
-    runtime.gotoScreen("rm_test");
-    runtime.create("obj_probe");
-    ::testing::internal::CaptureStderr();
-    const int status = sdl::runWindow(runtime);
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0);
+TEST_F(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
+    EXPECT_EQ(runWith<WindowProbe>(), 0);
     EXPECT_EQ(WindowProbe::log, (std::vector<std::string>{"back", "down"}));
     EXPECT_NEAR(WindowProbe::pressX, 100, 2);
     EXPECT_NEAR(WindowProbe::pressY, 200, 2);
@@ -802,9 +817,6 @@ TEST(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
     // The window's services are gone with it; the runtime is back on its own.
     EXPECT_EQ(dynamic_cast<sdl::SdlSystem*>(&runtime.system()), nullptr);
     runtime.draw();
-    setCurrentRuntime(nullptr);
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
 }
 
 // Sends the game to the background on its second frame and brings it back
@@ -831,18 +843,8 @@ class BackgroundProbe : public Entity {
     }
 };
 
-TEST(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Runtime runtime;
-    setCurrentRuntime(&runtime);
-    runtime.registry.add<BackgroundProbe>("obj_probe");
-    runtime.addScreen({"rm_test", false, nullptr});
-    runtime.gotoScreen("rm_test");
-    runtime.create("obj_probe");
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(sdl::runWindow(runtime), 0);
-    ::testing::internal::GetCapturedStderr();
+TEST_F(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
+    EXPECT_EQ(runWith<BackgroundProbe>(), 0);
     if (BackgroundProbe::bringBack.joinable()) BackgroundProbe::bringBack.join();
     const auto& at = BackgroundProbe::stepsAt;
     ASSERT_EQ(at.size(), 4u);
@@ -850,9 +852,6 @@ TEST(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
     // first frame back is one frame, not a catch-up of the time away.
     EXPECT_GE(at[2] - at[1], 350u);
     EXPECT_LT(at[3] - at[2], 100u);
-    setCurrentRuntime(nullptr);
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

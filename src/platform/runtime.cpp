@@ -541,45 +541,35 @@ void Runtime::drawText(double x, double y, const std::string& text) {
     drawTextWrapped(x, y, text, -1, -1);
 }
 
+TextDraw Runtime::textDraw(double x, double y, const std::string& text, double xs, double ys,
+                           double sep, double width) const {
+    return TextDraw{drawState.font,
+                    text,
+                    x,
+                    y,
+                    drawState.halign,
+                    drawState.valign,
+                    drawState.color,
+                    drawState.alpha,
+                    xs,
+                    ys,
+                    sep,
+                    width};
+}
+
 void Runtime::drawTextScaled(double x, double y, const std::string& text, double xs, double ys) {
-    TextDraw d{drawState.font,  text, x, y, drawState.halign, drawState.valign, drawState.color,
-               drawState.alpha, xs,   ys};
-    renderer_->text(d);
+    renderer_->text(textDraw(x, y, text, xs, ys, -1, -1));
 }
 
 void Runtime::drawTextWrapped(double x, double y, const std::string& text, double sep,
                               double width) {
-    TextDraw d{drawState.font,
-               text,
-               x,
-               y,
-               drawState.halign,
-               drawState.valign,
-               drawState.color,
-               drawState.alpha,
-               1,
-               1,
-               sep,
-               width};
-    renderer_->text(d);
+    renderer_->text(textDraw(x, y, text, 1, 1, sep, width));
 }
 
 void Runtime::drawTextOutlined(double x, double y, const std::string& text,
                                const std::vector<std::pair<double, double>>& offsets, Color outline,
                                double xs, double ys, double sep, double width) {
-    TextDraw d{drawState.font,
-               text,
-               x,
-               y,
-               drawState.halign,
-               drawState.valign,
-               drawState.color,
-               drawState.alpha,
-               xs,
-               ys,
-               sep,
-               width};
-    renderer_->outlinedText(d, offsets, outline);
+    renderer_->outlinedText(textDraw(x, y, text, xs, ys, sep, width), offsets, outline);
 }
 
 double Runtime::textWidth(const std::string& text) {

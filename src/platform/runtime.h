@@ -210,6 +210,9 @@ class Runtime {
     std::map<std::string, Path> paths;
 
   private:
+    // A text drawn now in the drawing state.
+    TextDraw textDraw(double x, double y, const std::string& text, double xs, double ys, double sep,
+                      double width) const;
     void dispatchInput(const InputEvent& e);
     void changeScreen();
     void sweep();

@@ -258,15 +258,20 @@ void TextCache::release(Block& b) {
     b.outlined.clear();
 }
 
-SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
-    if (!b.white) return nullptr;
-    if (w <= 0) w = b.white->w;
-    if (h <= 0) h = b.white->h;
-    if (w > 4096 || h > 4096) return nullptr;
-    const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-    for (const Block::Tinted& t : b.tinted)
-        if (t.colour == key && t.w == w && t.h == h) return t.texture;
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(b.white, SDL_PIXELFORMAT_ARGB8888, 0);
+namespace {
+
+std::uint32_t rgb(Color c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// A's share over B's, as the blend of a copy onto what is below does it.
+std::uint32_t over(std::uint32_t a, std::uint32_t b) {
+    return a + (b * (255 - a) + 127) / 255;
+}
+
+// A copy of the white text at w x h pixels (the caller frees it), or null.
+SDL_Surface* whiteAt(SDL_Surface* white, int w, int h) {
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(white, SDL_PIXELFORMAT_ARGB8888, 0);
     if (copy && (w != copy->w || h != copy->h)) {
         SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Rect to{0, 0, w, h};
@@ -277,6 +282,20 @@ SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
         SDL_FreeSurface(copy);
         copy = sized;
     }
+    return copy;
+}
+
+}  // namespace
+
+SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
+    if (!b.white) return nullptr;
+    if (w <= 0) w = b.white->w;
+    if (h <= 0) h = b.white->h;
+    if (w > 4096 || h > 4096) return nullptr;
+    const std::uint32_t key = rgb(c);
+    for (const Block::Tinted& t : b.tinted)
+        if (t.colour == key && t.w == w && t.h == h) return t.texture;
+    SDL_Surface* copy = whiteAt(b.white, w, h);
     if (!copy) return nullptr;
     // Keep each pixel's coverage, set its colour.
     for (int y = 0; y < copy->h; ++y) {
@@ -305,19 +324,6 @@ SDL_Texture* TextCache::tinted(Block& b, Color c, int w, int h) {
     return t;
 }
 
-namespace {
-
-std::uint32_t rgb(Color c) {
-    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
-
-// A's share over B's, as the blend of a copy onto what is below does it.
-std::uint32_t over(std::uint32_t a, std::uint32_t b) {
-    return a + (b * (255 - a) + 127) / 255;
-}
-
-}  // namespace
-
 const TextCache::Block::Outlined* TextCache::outlined(
     Block& b, Color fill, Color outline, const std::vector<std::pair<double, double>>& offsets,
     int w, int h) {
@@ -341,17 +347,7 @@ const TextCache::Block::Outlined* TextCache::outlined(
             o.offsets == print)
             return &o;
     // The text's coverage at the size drawn.
-    SDL_Surface* cover = SDL_ConvertSurfaceFormat(b.white, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (cover && (w != cover->w || h != cover->h)) {
-        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect to{0, 0, w, h};
-        if (sized && SDL_SoftStretchLinear(cover, nullptr, sized, &to) != 0) {
-            SDL_FreeSurface(sized);
-            sized = nullptr;
-        }
-        SDL_FreeSurface(cover);
-        cover = sized;
-    }
+    SDL_Surface* cover = whiteAt(b.white, w, h);
     if (!cover) return nullptr;
     const auto alphaAt = [&](int x, int y) -> std::uint32_t {
         if (x < 0 || y < 0 || x >= w || y >= h) return 0;
