@@ -9,8 +9,12 @@
 //
 // Loader: `scr_gameLoad` takes the newest complete record of the four record
 // files, else the older key-file saves, else "velmorand.save", else leaves
-// the start values. Values are stored as they were saved; NaN, infinities and
-// texts that are not numbers count as absent and leave the field as it was.
+// the start values. A file that is there but cannot be read stops it before
+// anything is loaded, and no writer writes until a later load can read every
+// file (saveProblem(); save_screens.h tells the player). A record is read only
+// up to a bound and counts only with a real date. Values are stored as they
+// were saved; NaN, infinities and texts that are not numbers count as absent
+// and leave the field as it was.
 // Which field is stored where is listed once, in save/saved_fields.h. Readers
 // index tables through save/safe_index.h.
 #pragma once
