@@ -76,33 +76,20 @@ struct Hall : BenchGame {
     }
 };
 
-void report(benchmark::State& state, std::chrono::nanoseconds total, Hall& hall) {
-    bench::reportFrames(state, total, hall.rt);
+auto makeHall() {
+    return std::make_unique<Hall>();
+}
+void hallCounters(benchmark::State& state, Hall&) {
     state.counters["animals"] = static_cast<double>(bathAnimals().size());
 }
 
 void BM_BathHallLogic(benchmark::State& state) {
-    Hall hall;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        hall.play();
-        hall.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
-    }
-    report(state, std::chrono::steady_clock::now() - t0, hall);
+    bench::frameLogic(state, makeHall, hallCounters);
 }
 BENCHMARK(BM_BathHallLogic);
 
 void BM_BathHallOffscreen(benchmark::State& state) {
-    std::string error;
-    sdl::init(false, error);
-    Hall hall;
-    auto offscreen = sdl::makeOffscreenRenderer(hall.rt.assets, hall.rt.fonts());
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        hall.play();
-        hall.rt.draw(*offscreen);
-    }
-    report(state, std::chrono::steady_clock::now() - t0, hall);
+    bench::frameOffscreen(state, makeHall, hallCounters);
 }
 BENCHMARK(BM_BathHallOffscreen);
 

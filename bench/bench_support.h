@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "text/lang.h"
@@ -78,6 +80,37 @@ inline void reportFrames(benchmark::State& state, std::chrono::nanoseconds total
     state.counters["ns_per_frame"] = perFrame;
     state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
     state.counters["entities"] = static_cast<double>(rt.all().size());
+}
+
+// The two frame benchmarks of a scene (an object with `rt` and `play()`, made
+// by `make()`): its frames with the draw handlers run on the null renderer
+// (nothing is drawn), and its frames drawn offscreen. `counters` adds the
+// scene's own figures after the frame figures.
+template <typename Make, typename Counters>
+void frameLogic(benchmark::State& state, Make make, Counters counters) {
+    auto scene = make();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        scene->play();
+        scene->rt.draw();
+    }
+    reportFrames(state, std::chrono::steady_clock::now() - t0, scene->rt);
+    counters(state, *scene);
+}
+
+template <typename Make, typename Counters>
+void frameOffscreen(benchmark::State& state, Make make, Counters counters) {
+    std::string error;
+    sdl::init(false, error);
+    auto scene = make();
+    auto target = sdl::makeOffscreenRenderer(scene->rt.assets, scene->rt.fonts());
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        scene->play();
+        scene->rt.draw(*target);
+    }
+    reportFrames(state, std::chrono::steady_clock::now() - t0, scene->rt);
+    counters(state, *scene);
 }
 
 }  // namespace purlo::bench

@@ -64,28 +64,18 @@ struct Room : BenchGame {
     }
 };
 
+auto makeRoom() {
+    return std::make_unique<Room>();
+}
+void noCounters(benchmark::State&, Room&) {}
+
 void BM_RestRoomLogic(benchmark::State& state) {
-    Room room;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        room.play();
-        room.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
-    }
-    bench::reportFrames(state, std::chrono::steady_clock::now() - t0, room.rt);
+    bench::frameLogic(state, makeRoom, noCounters);
 }
 BENCHMARK(BM_RestRoomLogic);
 
 void BM_RestRoomOffscreen(benchmark::State& state) {
-    std::string error;
-    sdl::init(false, error);
-    Room room;
-    auto offscreen = sdl::makeOffscreenRenderer(room.rt.assets, room.rt.fonts());
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        room.play();
-        room.rt.draw(*offscreen);
-    }
-    bench::reportFrames(state, std::chrono::steady_clock::now() - t0, room.rt);
+    bench::frameOffscreen(state, makeRoom, noCounters);
 }
 BENCHMARK(BM_RestRoomOffscreen);
 

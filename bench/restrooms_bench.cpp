@@ -106,32 +106,18 @@ struct Room : BenchGame {
     }
 };
 
-void report(benchmark::State& state, std::chrono::nanoseconds total, Room& room) {
-    bench::reportFrames(state, total, room.rt);
+void tubeCounters(benchmark::State& state, Room& room) {
     state.counters["tubes"] = static_cast<double>(room.rt.instanceCount(kTubeAnimalKind));
 }
 
 void logic(benchmark::State& state, const char* screen) {
-    Room room(screen);
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        room.play();
-        room.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
-    }
-    report(state, std::chrono::steady_clock::now() - t0, room);
+    bench::frameLogic(
+        state, [screen] { return std::make_unique<Room>(screen); }, tubeCounters);
 }
 
 void offscreen(benchmark::State& state, const char* screen) {
-    std::string error;
-    sdl::init(false, error);
-    Room room(screen);
-    auto target = sdl::makeOffscreenRenderer(room.rt.assets, room.rt.fonts());
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        room.play();
-        room.rt.draw(*target);
-    }
-    report(state, std::chrono::steady_clock::now() - t0, room);
+    bench::frameOffscreen(
+        state, [screen] { return std::make_unique<Room>(screen); }, tubeCounters);
 }
 
 void BM_RestRoom2Logic(benchmark::State& state) {

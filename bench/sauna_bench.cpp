@@ -82,33 +82,20 @@ struct Sauna : BenchGame {
     }
 };
 
-void report(benchmark::State& state, std::chrono::nanoseconds total, Sauna& sauna) {
-    bench::reportFrames(state, total, sauna.rt);
+auto makeSauna() {
+    return std::make_unique<Sauna>();
+}
+void saunaCounters(benchmark::State& state, Sauna& sauna) {
     state.counters["guests"] = sauna.guests();
 }
 
 void BM_SaunaLogic(benchmark::State& state) {
-    Sauna sauna;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        sauna.play();
-        sauna.rt.draw();  // the null renderer: draw handlers run, nothing is drawn
-    }
-    report(state, std::chrono::steady_clock::now() - t0, sauna);
+    bench::frameLogic(state, makeSauna, saunaCounters);
 }
 BENCHMARK(BM_SaunaLogic);
 
 void BM_SaunaOffscreen(benchmark::State& state) {
-    std::string error;
-    sdl::init(false, error);
-    Sauna sauna;
-    auto offscreen = sdl::makeOffscreenRenderer(sauna.rt.assets, sauna.rt.fonts());
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        sauna.play();
-        sauna.rt.draw(*offscreen);
-    }
-    report(state, std::chrono::steady_clock::now() - t0, sauna);
+    bench::frameOffscreen(state, makeSauna, saunaCounters);
 }
 BENCHMARK(BM_SaunaOffscreen);
 
