@@ -17,6 +17,7 @@
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "text/lang.h"
+#include "ui/effects.h"
 
 namespace purlo::bench {
 
@@ -80,6 +81,21 @@ inline void reportFrames(benchmark::State& state, std::chrono::nanoseconds total
     state.counters["ns_per_frame"] = perFrame;
     state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
     state.counters["entities"] = static_cast<double>(rt.all().size());
+}
+
+// A fresh set of the flying rewards and rising texts every area shows, from
+// (x, y): the busy scenes call it every few frames so that several of each
+// kind are in flight.
+inline void flyEveryReward(double x, double y) {
+    scr_flyAcorn(x, y, 5);
+    scr_flyAcornFast(x, y, 5);
+    scr_flyGold(x, y, 1);
+    scr_flyHeart(x, y, 3);
+    scr_plusText(x, y, 5);
+    scr_plusGoldText(x, y, 1);
+    scr_repuText(x, y, 3);
+    scr_heartBurst(x, y);
+    scr_clickBurst(x, y);
 }
 
 // The two frame benchmarks of a scene (an object with `rt` and `play()`, made

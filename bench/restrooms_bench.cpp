@@ -92,15 +92,7 @@ struct Room : BenchGame {
         }
         if (frame % 10 == 0) {
             double x = 60 + (frame * 37) % 460, y = 300 + (frame * 53) % 600;
-            scr_flyAcorn(x, y, 5);
-            scr_flyAcornFast(x, y, 5);
-            scr_flyGold(x, y, 1);
-            scr_flyHeart(x, y, 3);
-            scr_plusText(x, y, 5);
-            scr_plusGoldText(x, y, 1);
-            scr_repuText(x, y, 3);
-            scr_heartBurst(x, y);
-            scr_clickBurst(x, y);
+            bench::flyEveryReward(x, y);
         }
         rt.step();
     }
