@@ -3,9 +3,7 @@
 #include "bath/items.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
-#include "text/outline.h"
-#include "text/text_style.h"
-#include "ui/labels.h"
+#include "ui/super_btn.h"
 
 namespace purlo {
 
@@ -16,7 +14,6 @@ constexpr const char* kBlockKind = "obj_itemBlock";
 constexpr const char* kArrowKind = "obj_itemRightArrow";
 constexpr const char* kMarkerKind = "obj_itemMarkingBlock";
 constexpr const char* kTrayPicture = "spr_itemTray";
-constexpr Color kCountOutline{70, 45, 30};
 
 const ItemRow* itemRow(double row) {
     auto& items = gs().itemState;
@@ -35,7 +32,7 @@ struct ObjItemMarkingBlock : Entity {
 }  // namespace
 
 double trayBlockX(int k) {
-    return k < kBlocksPerPage ? 50 + 100.0 * k : 626 + 100.0 * (k - kBlocksPerPage);
+    return k < kBlocksPerPage ? traySlotX(0, k) : traySlotX(1, k - kBlocksPerPage);
 }
 
 double trayEndMarkerX(int blocks) {
@@ -62,7 +59,7 @@ void ObjItemController::onCreate() {
     solidHit = false;
     itemSize = static_cast<double>(gs().itemState.size());
     if (Entity* m = rt().create(kMarkerKind, 0, kTrayY)) firstID = m->id;
-    rt().create(kArrowKind, kArrowX, kTrayY);
+    rt().create(kArrowKind, kTrayArrowX, kTrayY);
     buildBlocks();
 }
 
@@ -88,7 +85,7 @@ void ObjItemController::buildBlocks() {
 void ObjItemController::rebuild() {
     rt().destroyAll(kBlockKind);
     rt().destroyAll(kArrowKind);
-    rt().create(kArrowKind, kArrowX, kTrayY);
+    rt().create(kArrowKind, kTrayArrowX, kTrayY);
     if (Entity* first = rt().byId(firstID)) first->x = 0;
     buildBlocks();
     gs().isItemBlockChanged = 0;
@@ -99,11 +96,7 @@ void ObjItemController::onStep() {
 }
 
 void ObjItemController::onDraw() {
-    // The tray's backing strip under the blocks.
-    if (rt().assets.sprite(kTrayPicture))
-        rt().drawSprite(kTrayPicture, 0, 0, kTrayY - 60);
-    else
-        rt().drawRect(0, kTrayY - 60, kScreenW, kScreenH, Color{96, 66, 44}, 0.55);
+    drawTrayStrip(kTrayPicture, Color{96, 66, 44}, 0.55);
 }
 
 void ObjItemController::dumpFields(nlohmann::json& out) const {
@@ -120,88 +113,27 @@ void ObjItemBlock::onCreate() {
     depth = kTrayDepth;
 }
 
-void ObjItemBlock::onPress() {
-    readyDrag = 1;
-    startMouseY = rt().pointerY();
+const ItemRow* ObjItemBlock::row() const {
+    return itemRow(index);
 }
 
-void ObjItemBlock::onStep() {
-    if (readyDrag != 0) {
-        dragScore = startMouseY - rt().pointerY();
-        if (dragScore > kPullThreshold) {
-            canDrag = 1;
-            readyDrag = 0;
-            dragScore = 0;
-        }
-    }
-    const ItemRow* row = itemRow(index);
-    if (canDrag != 0 && row && row->count > 0) {
-        if (auto* item = rt().createAs<ObjItemParents>(row->itemKind, x - 10, y - 10)) {
-            item->index = index;
-            item->parentItemBlockInst = id;
-            item->isDrag = 1;
-        }
-        canDrag = 0;
-        readyDrag = 0;
-        dragScore = 0;
-    }
+std::string ObjItemBlock::picture() const {
+    return scr_getItemSprite(index);
 }
 
-void ObjItemBlock::onGlobalRelease() {
-    readyDrag = 0;
-    canDrag = 0;
-    dragScore = 0;
-}
-
-void ObjItemBlock::onDraw() {
-    const ItemRow* row = itemRow(index);
-    if (!row) return;
-    rt().drawSprite(scr_getItemSprite(index), 0, x, y);
-    scr_setItemNumberStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    draw_text_outline(x + 35, y + 40, formatAmount(row->count), 2, kCountOutline, 8);
-}
-
-void ObjItemBlock::dumpFields(nlohmann::json& out) const {
-    out["index"] = index;
-    out["readyDrag"] = readyDrag;
-    out["startMouseY"] = startMouseY;
-    out["dragScore"] = dragScore;
-    out["canDrag"] = canDrag;
+Color ObjItemBlock::countOutline() const {
+    return Color{70, 45, 30};
 }
 
 // --- Page arrow ---------------------------------------------------------------------------
 
 void ObjItemRightArrow::onCreate() {
+    obj_trayPageArrow::onCreate();
     depth = kTrayDepth;
-    sprite = "spr_itemRightArrow";
 }
 
-void ObjItemRightArrow::onPress() {
-    if (noNeed != 0) return;
-    double shift = 0;
-    if (state == "right") {
-        shift = -kPageWidth;
-        state = "stopRight";
-        sprite = "spr_itemLeftArrow";
-    } else if (state == "left") {
-        shift = kPageWidth;
-        state = "stopLeft";
-        sprite = "spr_itemRightArrow";
-    }
-    if (shift != 0) rt().forEach(kBlockKind, [&](Entity& b) { b.x += shift; });
-    rt().playSound("snd_clickBtn");
-}
-
-void ObjItemRightArrow::onGlobalRelease() {
-    if (noNeed != 0) return;
-    if (state == "stopRight")
-        state = "left";
-    else if (state == "stopLeft")
-        state = "right";
+const char* ObjItemRightArrow::slotKind() const {
+    return kBlockKind;
 }
 
 void ObjItemRightArrow::onDraw() {
@@ -212,7 +144,7 @@ void ObjItemRightArrow::onDraw() {
 }
 
 void ObjItemRightArrow::dumpFields(nlohmann::json& out) const {
-    out["state"] = state;
+    obj_trayPageArrow::dumpFields(out);
     out["noNeed"] = noNeed;
 }
 
@@ -221,7 +153,7 @@ void registerItemTray(Runtime& rt) {
     r.add<ObjItemController>(kItemControllerKind);
     r.add<ObjItemBlock>(kBlockKind, "", kItemHitShape);
     r.add<ObjItemMarkingBlock>(kMarkerKind);
-    r.add<ObjItemRightArrow>(kArrowKind, "", "spr_itemRightArrow", {"snd_clickBtn"});
+    r.add<ObjItemRightArrow>(kArrowKind, "", kTrayRightArrowPicture, {kClickSound});
 }
 
 }  // namespace purlo

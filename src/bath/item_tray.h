@@ -1,25 +1,22 @@
 // The item tray along the bottom of the bath hall: one block for every bath
 // item held (`count` above 0), five to a page, with an arrow to the second
-// page. A block pulled up by more than 30 units gives out a dragged item. The
-// tray rebuilds itself (first page shown) whenever `isItemBlockChanged` is set.
+// page. A block pulled up by more than 30 units gives out a dragged item (the
+// gesture and the page flip are the shared tray's, ui/tray.h). The tray
+// rebuilds itself (first page shown) whenever `isItemBlockChanged` is set.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/entity.h"
+#include "ui/tray.h"
 
 namespace purlo {
 
 class Runtime;
 
 constexpr const char* kItemControllerKind = "obj_itemController";
-constexpr double kTrayY = 960;
-constexpr double kArrowX = 540;
 constexpr int kBlocksPerPage = 5;
-constexpr double kPageWidth = 576;
-// A pull of more than this many units up takes an item out of its block.
-constexpr double kPullThreshold = 30;
 
 // x of block number k (0-based among the held items).
 double trayBlockX(int k);
@@ -47,33 +44,28 @@ class ObjItemController : public Entity {
 };
 
 // obj_itemBlock: one held item in the tray.
-class ObjItemBlock : public Entity {
+class ObjItemBlock : public obj_traySlot {
   public:
-    double index = 0;
-    double readyDrag = 0;
-    double startMouseY = 0;
-    double dragScore = 0;
-    double canDrag = 0;
-
     void onCreate() override;
-    void onPress() override;
-    void onStep() override;
-    void onGlobalRelease() override;
-    void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+
+  protected:
+    const ItemRow* row() const override;
+    std::string picture() const override;
+    Color countOutline() const override;
 };
 
 // obj_itemRightArrow: flips between the two pages of blocks.
-class ObjItemRightArrow : public Entity {
+class ObjItemRightArrow : public obj_trayPageArrow {
   public:
-    std::string state = "right";  // "right", "stopRight", "left", "stopLeft"
-    double noNeed = 0;            // five or fewer blocks: inactive
+    double noNeed = 0;  // five or fewer blocks: inactive
 
     void onCreate() override;
-    void onPress() override;
-    void onGlobalRelease() override;
     void onDraw() override;
     void dumpFields(nlohmann::json& out) const override;
+
+  protected:
+    bool inactive() const override { return noNeed != 0; }
+    const char* slotKind() const override;
 };
 
 void registerItemTray(Runtime& rt);

@@ -11,8 +11,6 @@ namespace purlo {
 
 namespace {
 
-// Dragged items draw over everything in the hall but the flash.
-constexpr double kDraggedDepth = -3000;
 constexpr double kAutoDepth = -1150;
 
 double rowCount(double row) {
@@ -45,11 +43,6 @@ class ObjItemAuto : public Entity {
 };
 
 }  // namespace
-
-void ObjItemParents::onCreate() {
-    obj_trayItem::onCreate();
-    depth = kDraggedDepth;
-}
 
 double ObjItemParents::held() const {
     return rowCount(index);

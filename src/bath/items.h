@@ -18,9 +18,6 @@ constexpr const char* kItemHitShape = "spr_item09";
 
 // A bath item pulled out of its block (see ui/tray_item.h).
 class ObjItemParents : public obj_trayItem {
-  public:
-    void onCreate() override;
-
   protected:
     double held() const override;
     const char* hitShape() const override { return kItemHitShape; }

@@ -78,10 +78,7 @@ constexpr double kHeatTimerX = 404, kHeatTimerY = 708;
 constexpr double kFireWorkerX = 452, kFireWorkerY = 846;
 constexpr double kDutyTimerX = 404, kDutyTimerY = 744;
 constexpr double kSaunaHelpBtnX = 40, kSaunaHelpBtnY = 128;
-// The tray along the bottom.
-constexpr double kSaunaTrayY = 960;
-constexpr double kSaunaArrowX = 540;
-constexpr double kSaunaPageWidth = 576;
+// The tray along the bottom stands where every tray does (ui/tray.h).
 
 // --- Depths --------------------------------------------------------------------------
 // Guests, the stove and the worker draw at -y of their feet (lower is in front).
@@ -92,8 +89,9 @@ constexpr double kSaunaHudDepth = -900;  // heat timer, duty countdown, help but
 constexpr double kSaunaTrayDepth = -1000;
 // A guest's sweat and wish stand in front of the go-to buttons and the tray.
 constexpr double kGuestEffectDepth = -1150;
-constexpr double kDraggedSaunaItemDepth = -3000;
 constexpr double kReturnEffectDepth = -1100;
+// A dragged snack draws at kTrayItemDepth (ui/tray_item.h): in front of the
+// above, behind the help.
 constexpr double kSaunaHelpDepth = -4000;
 constexpr double kSaunaPopupDepth = -10000;
 

@@ -18,11 +18,8 @@ namespace purlo {
 namespace {
 
 constexpr const char* kTrayPicture = "spr_saunaItemTray";
-constexpr const char* kRightPicture = "spr_itemRightArrow";
-constexpr const char* kLeftPicture = "spr_itemLeftArrow";
 constexpr const char* kHelpPicture = "spr_saunaItemHelp";
 constexpr double kHelpX = 0, kHelpY = 490, kHelpTextY = 328;
-constexpr Color kCountOutline{70, 40, 30};
 constexpr int kReturnKinds = 10;
 
 std::string returnKindName(int n) {
@@ -49,10 +46,6 @@ std::string itemPicture(double row) {
 
 }  // namespace
 
-double saunaSlotX(int page, int k) {
-    return (page == 0 ? 50 : 626) + 100.0 * k;
-}
-
 // --- Tray --------------------------------------------------------------------------------
 
 void ObjSaunaItemController::onCreate() {
@@ -63,14 +56,14 @@ void ObjSaunaItemController::onCreate() {
             destroy();  // one tray a screen
             return;
         }
-    rt().create(kSaunaItemArrowKind, kSaunaArrowX, kSaunaTrayY, kSaunaTrayDepth);
+    rt().create(kSaunaItemArrowKind, kTrayArrowX, kTrayY, kSaunaTrayDepth);
     int k[2] = {0, 0};
     const auto& rows = gs().itemSaunaState;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (!(rows[r].count > 0)) continue;
         const int page = pageOf(static_cast<int>(r));
         if (auto* b = rt().createAs<ObjSaunaItemBlock>(
-                kSaunaItemBlockKind, saunaSlotX(page, k[page]++), kSaunaTrayY, kSaunaTrayDepth))
+                kSaunaItemBlockKind, traySlotX(page, k[page]++), kTrayY, kSaunaTrayDepth))
             b->index = static_cast<double>(r);
     }
     if (auto* a = rt().findFirstAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind))
@@ -86,8 +79,8 @@ void ObjSaunaItemController::rebuild() {
     std::string was = kArrowRight;
     if (auto* old = rt().findFirstAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind)) was = old->state;
     rt().destroyAll(kSaunaItemArrowKind);
-    auto* arrow = rt().createAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind, kSaunaArrowX,
-                                                        kSaunaTrayY, kSaunaTrayDepth);
+    auto* arrow = rt().createAs<ObjSaunaItemRightArrow>(kSaunaItemArrowKind, kTrayArrowX, kTrayY,
+                                                        kSaunaTrayDepth);
     // 2. Every slot to its packed place on page 1; slots come and go with the stock.
     std::vector<ObjSaunaItemBlock*> slots;
     for (Entity* e : rt().all(kSaunaItemBlockKind))
@@ -108,11 +101,11 @@ void ObjSaunaItemController::rebuild() {
             if (slot) slot->destroy();
             continue;
         }
-        const double sx = saunaSlotX(page, k[page]++);
+        const double sx = traySlotX(page, k[page]++);
         if (slot) {
             slot->x = sx;
-            slot->y = kSaunaTrayY;
-        } else if (auto* b = rt().createAs<ObjSaunaItemBlock>(kSaunaItemBlockKind, sx, kSaunaTrayY,
+            slot->y = kTrayY;
+        } else if (auto* b = rt().createAs<ObjSaunaItemBlock>(kSaunaItemBlockKind, sx, kTrayY,
                                                               kSaunaTrayDepth)) {
             b->index = static_cast<double>(r);
         }
@@ -122,7 +115,7 @@ void ObjSaunaItemController::rebuild() {
         if (!heldBaked()) {
             arrow->disabled = true;
         } else if (was == kArrowLeft || was == kArrowStopRight) {
-            rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x -= kSaunaPageWidth; });
+            rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x -= kTrayPageWidth; });
             arrow->point(true);
         } else {
             arrow->point(false);
@@ -133,10 +126,7 @@ void ObjSaunaItemController::rebuild() {
 }
 
 void ObjSaunaItemController::onDraw() {
-    if (rt().assets.sprite(kTrayPicture))
-        rt().drawSprite(kTrayPicture, 0, 0, kSaunaTrayY - 60);
-    else
-        rt().drawRect(0, kSaunaTrayY - 60, kScreenW, kScreenH, Color{110, 70, 45}, 0.6);
+    drawTrayStrip(kTrayPicture, Color{110, 70, 45}, 0.6);
 }
 
 // --- Slot ----------------------------------------------------------------------------------
@@ -145,79 +135,33 @@ void ObjSaunaItemBlock::onCreate() {
     maskSprite = saunaItemSpriteName(9);
 }
 
-void ObjSaunaItemBlock::onPress() {
-    readyDrag = true;
-    startMouseY = rt().pointerY();
+const ItemRow* ObjSaunaItemBlock::row() const {
+    return saunaItem(index);
 }
 
-void ObjSaunaItemBlock::onStep() {
-    if (!readyDrag) return;
-    if (startMouseY - rt().pointerY() <= kSaunaPull) return;
-    readyDrag = false;
-    const ItemRow* row = saunaItem(index);
-    if (!row || !(row->count > 0)) return;
-    if (auto* item = rt().createAs<ObjSaunaItemParents>(row->itemKind, x - 10, y - 10,
-                                                        kDraggedSaunaItemDepth)) {
-        item->index = index;
-        item->parentItemBlockInst = id;
-        item->isDrag = 1;
-    }
+std::string ObjSaunaItemBlock::picture() const {
+    return itemPicture(index);
 }
 
-void ObjSaunaItemBlock::onGlobalRelease() {
-    readyDrag = false;
-}
-
-void ObjSaunaItemBlock::onDraw() {
-    const ItemRow* row = saunaItem(index);
-    if (!row) return;
-    rt().drawSprite(itemPicture(index), 0, x, y);
-    scr_setItemNumberStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    draw_text_outline(x + 35, y + 40, formatAmount(row->count), 2, kCountOutline, 8);
+Color ObjSaunaItemBlock::countOutline() const {
+    return Color{70, 40, 30};
 }
 
 void ObjSaunaItemBlock::dumpFields(nlohmann::json& out) const {
     out["index"] = index;
-    out["readyDrag"] = readyDrag;
+    out["readyDrag"] = readyDrag != 0;
     out["startMouseY"] = startMouseY;
 }
 
 // --- Page arrow ------------------------------------------------------------------------------
 
 void ObjSaunaItemRightArrow::onCreate() {
-    sprite = kRightPicture;
+    obj_trayPageArrow::onCreate();
     animSpeed = 0;
 }
 
-void ObjSaunaItemRightArrow::point(bool left) {
-    state = left ? kArrowLeft : kArrowRight;
-    sprite = left ? kLeftPicture : kRightPicture;
-}
-
-void ObjSaunaItemRightArrow::onPress() {
-    if (disabled) return;
-    if (state == kArrowRight) {
-        rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x -= kSaunaPageWidth; });
-        state = kArrowStopRight;
-        sprite = kLeftPicture;
-    } else if (state == kArrowLeft) {
-        rt().forEach(kSaunaItemBlockKind, [](Entity& b) { b.x += kSaunaPageWidth; });
-        state = kArrowStopLeft;
-        sprite = kRightPicture;
-    }
-    rt().playSound(kClickSound);
-}
-
-void ObjSaunaItemRightArrow::onGlobalRelease() {
-    if (disabled) return;
-    if (state == kArrowStopRight)
-        state = kArrowLeft;
-    else if (state == kArrowStopLeft)
-        state = kArrowRight;
+const char* ObjSaunaItemRightArrow::slotKind() const {
+    return kSaunaItemBlockKind;
 }
 
 void ObjSaunaItemRightArrow::onDraw() {
@@ -229,7 +173,7 @@ void ObjSaunaItemRightArrow::onDraw() {
 }
 
 void ObjSaunaItemRightArrow::dumpFields(nlohmann::json& out) const {
-    out["state"] = state;
+    obj_trayPageArrow::dumpFields(out);
     out["disabled"] = disabled;
 }
 
@@ -289,7 +233,7 @@ Entity* createSaunaReturnEffect(const std::string& kind, double x, double y) {
 void ObjSaunaBackItem::onCreate() {
     solidHit = false;
     rt().playSound(kItemMoveSound);
-    moveTowards(x, kSaunaTrayY, 25);
+    moveTowards(x, kTrayY, 25);
 }
 
 void ObjSaunaBackItem::onStep() {
@@ -331,7 +275,7 @@ void registerSaunaTray(Runtime& rt) {
     Registry& r = rt.registry;
     r.add<ObjSaunaItemController>(kSaunaItemControllerKind);
     r.add<ObjSaunaItemBlock>(kSaunaItemBlockKind, "", "", {});
-    r.add<ObjSaunaItemRightArrow>(kSaunaItemArrowKind, "", kRightPicture, {kClickSound});
+    r.add<ObjSaunaItemRightArrow>(kSaunaItemArrowKind, "", kTrayRightArrowPicture, {kClickSound});
     r.add<ObjSaunaItemParents>(kSaunaItemParentsKind, "", saunaItemSpriteName(9), {kItemMoveSound});
     r.add<ObjSaunaItemParents>(kNormalSaunaItemKind, kSaunaItemParentsKind, saunaItemSpriteName(0),
                                {kItemMoveSound});

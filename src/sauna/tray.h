@@ -13,6 +13,7 @@
 
 #include "platform/entity.h"
 #include "ui/super_btn.h"
+#include "ui/tray.h"
 #include "ui/tray_item.h"
 
 namespace purlo {
@@ -20,10 +21,6 @@ namespace purlo {
 class Runtime;
 
 constexpr int kRawSaunaItems = 5;  // rows 0-4; row r + 5 is row r baked
-constexpr double kSaunaPull = 30;  // units a slot is pulled up to give out a snack
-
-// x of slot number k on page `page` (0 raw, 1 baked).
-double saunaSlotX(int page, int k);
 
 // The tray: builds its slots and the page arrow, and rebuilds them in place
 // whenever isSaunaItemBlockChanged is set.
@@ -36,37 +33,29 @@ class ObjSaunaItemController : public Entity {
     void rebuild();
 };
 
-class ObjSaunaItemBlock : public Entity {
+// A slot: one snack row held (`index` is its itemSaunaState row).
+class ObjSaunaItemBlock : public obj_traySlot {
   public:
-    double index = 0;  // itemSaunaState row
-    bool readyDrag = false;
-    double startMouseY = 0;
-
     void onCreate() override;
-    void onPress() override;
-    void onStep() override;
-    void onGlobalRelease() override;
-    void onDraw() override;
     void dumpFields(nlohmann::json& out) const override;
+
+  protected:
+    const ItemRow* row() const override;
+    std::string picture() const override;
+    Color countOutline() const override;
 };
 
-// Page arrow states.
-constexpr const char* kArrowRight = "right";  // page 1 in view; pointing to page 2
-constexpr const char* kArrowLeft = "left";    // page 2 in view
-constexpr const char* kArrowStopRight = "stopRight";
-constexpr const char* kArrowStopLeft = "stopLeft";
-
-class ObjSaunaItemRightArrow : public Entity {
+class ObjSaunaItemRightArrow : public obj_trayPageArrow {
   public:
-    std::string state = kArrowRight;
     bool disabled = false;  // no baked snack held: one page only
 
     void onCreate() override;
-    void onPress() override;
-    void onGlobalRelease() override;
     void onDraw() override;
     void dumpFields(nlohmann::json& out) const override;
-    void point(bool left);
+
+  protected:
+    bool inactive() const override { return disabled; }
+    const char* slotKind() const override;
 };
 
 // A snack pulled out of its slot (see ui/tray_item.h).

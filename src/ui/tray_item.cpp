@@ -13,6 +13,7 @@ constexpr const char* kMoveSound = "snd_moveItem";
 
 void obj_trayItem::onCreate() {
     maskSprite = hitShape();
+    depth = kTrayItemDepth;
     homeX = x;
     homeY = y;
     rt().playSound(kMoveSound);

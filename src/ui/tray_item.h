@@ -17,6 +17,8 @@
 
 namespace purlo {
 
+// A dragged item stands in front of its tray and of everything a receiver shows.
+constexpr double kTrayItemDepth = -3000;
 // Items fly back at this speed and are home once below this line.
 constexpr double kTrayItemReturnSpeed = 30;
 constexpr double kTrayItemHomeY = 930;
