@@ -85,18 +85,18 @@ struct UpgradeScreenDef {
     const char* marker;
     UpgradeArrow left, right;
     // The area must be open (this flag 1) for the list; null: always open.
-    double GameState::*openFlag;
-    const char* noticeKind;  // the notice panel shown while it is not open
-    int noticeText;
+    double GameState::*openFlag = nullptr;
+    const char* noticeKind = nullptr;  // the notice panel shown while it is not open
+    int noticeText = -1;
     UpgradeTable table;
     UpgradeCurrency currency;
     const char* iconStrip;
-    bool iconAtCorner;  // the strip's origin is its top-left corner, not its centre
-    bool priceLines;    // the price and reputation lines (not on outfit rows)
+    bool iconAtCorner = false;  // the strip's origin is its top-left corner, not its centre
+    bool priceLines = true;     // the price and reputation lines (not on outfit rows)
     // Behaviour B: the selection and the rows it may hold (null: none).
-    double GameState::*selection;
-    bool (*selectable)(int row);
-    int switchRow;  // behaviour C's row (-1: none)
+    double GameState::*selection = nullptr;
+    bool (*selectable)(int row) = nullptr;
+    int switchRow = -1;  // behaviour C's row (-1: none)
     // The row kinds: the first serves every plain row; rest room 1 adds its
     // costume switch's and its doors'.
     std::vector<UpgradeRowKinds> kinds;
