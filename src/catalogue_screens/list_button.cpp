@@ -74,10 +74,6 @@ void ScrollListButton::onDraw() {
     const int text = label();
     if (text < 0) return;
     scr_shopFontStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
     drawFittedLabel(x + labelShift(), y - 3 + (pressed ? 3 : 0), langText(text), labelWidth());
 }
 

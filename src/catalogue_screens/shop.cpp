@@ -156,14 +156,7 @@ void ShopItemRow::drawRow() {
     drawItemPicture(def_, index, x + kPictureX, y + kPictureDY);
     drawRowText(x + kTextX, y + 36, item->name, kNameWidth, nameSqueeze());
     drawPrice(x + kTextX, y + 84, formatAmount(item->price));
-    // The count held, at the picture's lower right as on the item tray.
-    scr_setItemNumberStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    draw_text_outline(x + kPictureX + 35, y + kPictureDY + 40, formatAmount(item->count), 2,
-                      kTextOutline, 8);
+    drawItemCount(x + kPictureX, y + kPictureDY, item->count, kTextOutline);
 }
 
 const ItemRow* ShopBuyButton::item() const {

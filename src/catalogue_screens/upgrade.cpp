@@ -486,10 +486,6 @@ void UpgradeNoticePanel::onCreate() {
 void UpgradeNoticePanel::onDraw() {
     drawSelf();
     scr_shopFontStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
     // The lines under the hanging sign, shrunk together when one is too wide.
     drawFittedLabel(x, y + kNoticeTextDY, langText(text_), kNoticeTextWidth, kNoticeTextScale);
 }

@@ -81,9 +81,12 @@ std::string joinLines(const std::vector<int>& texts) {
     return out;
 }
 
-void helpTextStyle() {
-    scr_descNormalStyle();
-    rt().drawState.halign = HAlign::Center;
+// The page texts hang from their top line, centred, in the normal or the small style.
+void helpTextStyle(bool small = false) {
+    if (small)
+        scr_descSmallStyle();
+    else
+        scr_descNormalStyle();
     rt().drawState.valign = VAlign::Top;
 }
 
@@ -118,14 +121,12 @@ void scr_showHelpDetailText(int page) {
     const double tx = kHelpX + kPanelCX, ty = kHelpY + kTextDy;
     const int lang = gs().langCode;
     drawHeading(d.heading);
-    helpTextStyle();
     if (page == 2 && (lang == 9 || lang == 10)) {
-        scr_descSmallStyle();
-        rt().drawState.halign = HAlign::Center;
-        rt().drawState.valign = VAlign::Top;
+        helpTextStyle(true);
         drawHelpText(tx, ty, joinLines(d.body), kHelpSmallOutline);
         return;
     }
+    helpTextStyle();
     drawHelpText(tx, ty, joinLines(d.body));
 }
 

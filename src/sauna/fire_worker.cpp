@@ -140,10 +140,6 @@ void ObjSaunaFireAlbaPopup::onCreate() {
 void ObjSaunaFireAlbaPopup::onDraw() {
     drawSelf();
     scr_descNormalStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
     const bool normal = !loading();
     const double xs = normal && gs().langCode == kNarrowOfferLang ? 0.9 : 1;
     drawFittedLabel(x + 288, y + 110, langText(normal ? 100 : 79), 500, xs);

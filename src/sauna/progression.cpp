@@ -75,8 +75,6 @@ void ObjSaunalevelUpPopup::onDraw() {
     if (a) rt().drawSprite(a->portrait, 0, cx, y + 118);
     scr_descNormalStyle();
     DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
     if (a) {
         d.color = kWarmName;
         draw_text_outline(cx, y + 30, a->name, 2, kOutline, 8);

@@ -72,10 +72,6 @@ void ObjSaunaReadyPanel::onCreate() {
 void ObjSaunaReadyPanel::onDraw() {
     drawSelf();
     scr_descNormalStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
     draw_text_outline_line(x + kPanelTextDX, y + kPanelTextDY, langText(101), 2, kPanelOutline, 8,
                            34, kPanelTextWidth);
 }
@@ -113,10 +109,7 @@ void ObjSaunaBuyBtn::onDraw() {
     const int f = can ? (frame >= 1 ? 1 : 0) : kDimmedFrame;
     if (!sprite.empty()) rt().drawSprite(sprite, f, x, y);
     scr_descNormalStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = can ? kWhite : kGreyLabel;
+    if (!can) rt().drawState.color = kGreyLabel;
     drawFittedLabel(x, y + (f == 1 ? 3 : 0), langText(31), 130);
 }
 

@@ -259,10 +259,6 @@ void ObjSaunaHelpBtn::onDrawOverlay() {
     if (state != "show") return;
     rt().drawSprite(kHelpPicture, 0, kHelpX, kHelpY);
     scr_descNormalStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
     draw_text_outline(kScreenW / 2, kHelpTextY, langText(103), 2, Color{90, 55, 40}, 8);
 }
 

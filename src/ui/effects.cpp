@@ -112,8 +112,6 @@ class RisingText : public Entity {
         scr_descNormalStyle();
         DrawState& d = rt().drawState;
         d.font = "ft_itemDescription";
-        d.halign = HAlign::Center;
-        d.valign = VAlign::Middle;
         d.color = fill_;
         draw_text_outline(x, y - lift_, "+" + formatAmount(showsTime_ ? time : money), 2, outline_,
                           8);

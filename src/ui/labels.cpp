@@ -6,6 +6,7 @@
 
 #include "platform/runtime.h"
 #include "text/outline.h"
+#include "text/text_style.h"
 
 namespace purlo {
 
@@ -20,6 +21,15 @@ void drawFittedLabel(double x, double y, const std::string& text, double maxWidt
     const double w = rt().textWidth(hashToLineBreaks(text)) * scale;
     if (w > maxWidth && w > 0) scale *= maxWidth / w;
     drawLabel(x, y, text, scale, scale);
+}
+
+void drawItemCount(double x, double y, double count, Color outline) {
+    scr_setItemNumberStyle();
+    DrawState& d = rt().drawState;
+    d.halign = HAlign::Center;
+    d.valign = VAlign::Middle;
+    d.color = kWhite;
+    draw_text_outline(x + 35, y + 40, formatAmount(count), 2, outline, 8);
 }
 
 std::string formatAmount(double v) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/services.h"
+
 namespace purlo {
 
 // `text` with the outline every label uses (black, r 4, 8 copies), drawn at
@@ -14,6 +16,10 @@ void drawLabel(double x, double y, const std::string& text, double xs = 1, doubl
 // `maxWidth` in the current font.
 void drawFittedLabel(double x, double y, const std::string& text, double maxWidth,
                      double scale = 1);
+
+// The count of a held item at the lower right of its picture drawn at (x, y),
+// as the trays and the shop show it: white in the item-number font, outlined.
+void drawItemCount(double x, double y, double count, Color outline);
 
 // An amount as the counters and rising texts show it: whole numbers without
 // decimals ("1200"), anything else with one decimal.

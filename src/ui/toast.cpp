@@ -125,8 +125,6 @@ class ObjArchivementToast : public Entity {
         if (!sprite.empty()) r.drawSprite(sprite, 0, x, y, 1, yscale, 0, kWhite, 0.5);
         DrawState& d = r.drawState;
         scr_descNormalStyle();
-        d.halign = HAlign::Center;
-        d.valign = VAlign::Middle;
         drawFittedLine(x + 275, y + 40, langText(72));
         // The level this toast announces, with the reward it paid.
         std::string line = "LV." + formatAmount(level);

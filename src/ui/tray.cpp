@@ -2,8 +2,6 @@
 #include "ui/tray.h"
 
 #include "platform/runtime.h"
-#include "text/outline.h"
-#include "text/text_style.h"
 #include "ui/labels.h"
 #include "ui/super_btn.h"
 #include "ui/tray_item.h"
@@ -60,12 +58,7 @@ void obj_traySlot::onDraw() {
     const ItemRow* held = row();
     if (!held) return;
     rt().drawSprite(picture(), 0, x, y);
-    scr_setItemNumberStyle();
-    DrawState& d = rt().drawState;
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.color = kWhite;
-    draw_text_outline(x + 35, y + 40, formatAmount(held->count), 2, countOutline(), 8);
+    drawItemCount(x, y, held->count, countOutline());
 }
 
 void obj_traySlot::dumpFields(nlohmann::json& out) const {
