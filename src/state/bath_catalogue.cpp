@@ -35,10 +35,6 @@ constexpr std::array<PriceGain, 46> kRestRoom = {{
     {2000, 500},                                                                        // 45
 }};
 
-struct ItemStart {
-    double count, price, reward;
-};
-
 constexpr std::array<ItemStart, kBathItemCount> kItems = {{
     {5, 3, 1},
     {4, 5, 3},
@@ -59,13 +55,10 @@ constexpr int kAchievementCount = 40;
 
 void buildAnimalState() {
     auto& rows = gs().animalState;
-    startAnimalRows(rows, kBathAnimalCount);
+    startAnimalRows(rows, kAnimalReputation, gs().animal_langData);
     // Rarer animals further down the list: chance in tenths per block of five.
     for (int i = 25; i < kBathAnimalCount; ++i) rows[i].discoverChance = 7 - (i - 25) / 5;
     for (int i = 0; i < 4; ++i) rows[i].unlocked = 1;
-    for (int i = 0; i < kBathAnimalCount; ++i)
-        rows[i].name = catalogueName(gs().animal_langData, i);
-    for (int i = 0; i < kBathAnimalCount; ++i) rows[i].requiredReputation = kAnimalReputation[i];
     for (int i = 0; i < kBathAnimalCount; ++i) rows[i].animalKind = animalKindName(i);
 }
 
@@ -82,15 +75,7 @@ void buildRestRoomState() {
 }
 
 void buildItemState() {
-    auto& rows = gs().itemState;
-    rows.assign(kBathItemCount, ItemRow{});
-    for (int i = 0; i < kBathItemCount; ++i) {
-        rows[i].count = kItems[i].count;
-        rows[i].name = catalogueName(gs().langData, kItemNameFirstText + i);
-        rows[i].itemKind = itemKindName(i);
-        rows[i].price = kItems[i].price;
-        rows[i].reward = kItems[i].reward;
-    }
+    buildItemRows(gs().itemState, kItems, itemKindName, gs().langData, kItemNameFirstText);
 }
 
 void buildAchievements() {

@@ -50,12 +50,8 @@ constexpr std::array<PriceGain, 15> kSaunaRoom = {{
     {80, 40000},
 }};
 
-struct SaunaItemStart {
-    double count, price, reward;
-};
-
 // Rows 0-4 raw items sold in the sauna shop; rows 5-9 their baked forms (not sold).
-constexpr std::array<SaunaItemStart, kSaunaItemCount> kSaunaItems = {{
+constexpr std::array<ItemStart, kSaunaItemCount> kSaunaItems = {{
     {3, 1000, 60},
     {2, 1500, 70},
     {1, 2000, 80},
@@ -95,15 +91,12 @@ constexpr std::array<Seat, kSaunaSeatCount> kSeats = {{
 
 void buildAnimalSaunaState() {
     auto& rows = gs().animalSaunaState;
-    startAnimalRows(rows, kSaunaAnimalCount);
+    startAnimalRows(rows, kSaunaReputation, gs().sauna_animal_langData);
     for (SaunaAnimalRow& r : rows) r.seat = -1;
     for (const ChanceBlock& b : kSaunaChances)
         for (int i = b.first; i <= b.last; ++i) rows[i].discoverChance = b.chance;
     rows[0].unlocked = 1;
     rows[1].unlocked = 1;
-    for (int i = 0; i < kSaunaAnimalCount; ++i)
-        rows[i].name = catalogueName(gs().sauna_animal_langData, i);
-    for (int i = 0; i < kSaunaAnimalCount; ++i) rows[i].requiredReputation = kSaunaReputation[i];
     for (int i = 0; i < kSaunaAnimalCount; ++i) {
         rows[i].portrait = saunaAnimalPortrait(i);
         rows[i].walkingKind = saunaWalkingKindName(i);
@@ -120,16 +113,8 @@ void buildSaunaRoomState() {
 }
 
 void buildItemSaunaState() {
-    auto& rows = gs().itemSaunaState;
-    rows.assign(kSaunaItemCount, ItemRow{});
-    for (int i = 0; i < kSaunaItemCount; ++i) {
-        rows[i].count = kSaunaItems[i].count;
-        if (i < kRawSaunaItems)
-            rows[i].name = catalogueName(gs().langData, kSaunaItemNameFirstText + i);
-        rows[i].itemKind = saunaItemKindName(i);
-        rows[i].price = kSaunaItems[i].price;
-        rows[i].reward = kSaunaItems[i].reward;
-    }
+    buildItemRows(gs().itemSaunaState, kSaunaItems, saunaItemKindName, gs().langData,
+                  kSaunaItemNameFirstText, kRawSaunaItems);
 }
 
 void buildBakeState() {
