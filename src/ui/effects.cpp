@@ -23,6 +23,22 @@ constexpr double kFlashDepth = -5000;
 
 enum class Credit { Money, GoldMoney, Reputation };
 
+// A kind of flying reward: what it credits, and the counter it flies to at
+// `speed` units a frame.
+struct FlyingRewardRow {
+    const char* kind;
+    const char* picture;
+    Credit credit;
+    double targetX, speed;
+};
+
+constexpr FlyingRewardRow kFlyingRewards[] = {
+    {kDotoriEffectKind, "spr_flyingDotori", Credit::Money, kAcornCounterX, 13},
+    {kDotoriFastEffectKind, "spr_flyingDotori", Credit::Money, kAcornCounterX, 26},
+    {kGoldEffectKind, "spr_flyingGold", Credit::GoldMoney, kGoldCounterX, 13},
+    {kHeartMovingEffectKind, "spr_flyingHeart", Credit::Reputation, kHeartTargetX, 13},
+};
+
 // A flying reward: heads straight for its counter and credits on arrival. One
 // removed on the way (its screen rebuilt, the game closing) credits as it goes.
 class FlyingReward : public Entity {
@@ -30,7 +46,11 @@ class FlyingReward : public Entity {
     double money = 0;       // acorns or gold acorns carried
     double reputation = 0;  // reputation carried
 
-    FlyingReward(Credit c, double tx, double spd) : credit_(c), targetX_(tx), speed_(spd) {}
+    explicit FlyingReward(const FlyingRewardRow& row)
+        : credit_(row.credit), targetX_(row.targetX), speed_(row.speed) {}
+
+    // The amount it carries, in the field its credit reads.
+    void carry(double amount) { (credit_ == Credit::Reputation ? reputation : money) = amount; }
 
     void onCreate() override {
         depth = kEffectDepth;
@@ -78,17 +98,20 @@ class FlyingReward : public Entity {
     bool credited_ = false;
 };
 
-struct DotoriEffect : FlyingReward {
-    DotoriEffect() : FlyingReward(Credit::Money, kAcornCounterX, 13) {}
+// A kind of rising text: its colours, how far above its position it is
+// drawn, and whether it shows seconds (field `time`) rather than an amount.
+struct RisingTextRow {
+    const char* kind;
+    Color fill, outline;
+    double lift;
+    bool showsTime;
 };
-struct DotoriFastEffect : FlyingReward {
-    DotoriFastEffect() : FlyingReward(Credit::Money, kAcornCounterX, 26) {}
-};
-struct GoldEffect : FlyingReward {
-    GoldEffect() : FlyingReward(Credit::GoldMoney, kGoldCounterX, 13) {}
-};
-struct HeartMovingEffect : FlyingReward {
-    HeartMovingEffect() : FlyingReward(Credit::Reputation, kHeartTargetX, 13) {}
+
+constexpr RisingTextRow kRisingTexts[] = {
+    {kPlusTextEffectKind, {110, 220, 90}, {30, 80, 30}, 5, false},
+    {kPlusTextGoldEffectKind, {255, 222, 60}, {120, 80, 10}, 5, false},
+    {kPlusTimeEffectKind, {240, 70, 60}, {90, 20, 20}, 5, true},
+    {kRepuTextEffectKind, {80, 230, 240}, {20, 80, 110}, 15, false},
 };
 
 // A rising "+value" text, gone after one second.
@@ -97,8 +120,11 @@ class RisingText : public Entity {
     double money = 0;  // the value shown (acorns, gold acorns, reputation)
     double time = 0;   // seconds shown by the sauna-fire text
 
-    RisingText(Color fill, Color outline, double lift, bool showsTime)
-        : fill_(fill), outline_(outline), lift_(lift), showsTime_(showsTime) {}
+    explicit RisingText(const RisingTextRow& row)
+        : fill_(row.fill), outline_(row.outline), lift_(row.lift), showsTime_(row.showsTime) {}
+
+    // The value it shows, in the field its kind reads.
+    void carry(double value) { (showsTime_ ? time : money) = value; }
 
     void onCreate() override {
         depth = kEffectDepth - 1;
@@ -128,19 +154,6 @@ class RisingText : public Entity {
     Color fill_, outline_;
     double lift_;
     bool showsTime_;
-};
-
-struct PlusTextEffect : RisingText {
-    PlusTextEffect() : RisingText({110, 220, 90}, {30, 80, 30}, 5, false) {}
-};
-struct PlusTextGoldEffect : RisingText {
-    PlusTextGoldEffect() : RisingText({255, 222, 60}, {120, 80, 10}, 5, false) {}
-};
-struct PlusTimeEffect : RisingText {
-    PlusTimeEffect() : RisingText({240, 70, 60}, {90, 20, 20}, 5, true) {}
-};
-struct RepuTextEffect : RisingText {
-    RepuTextEffect() : RisingText({80, 230, 240}, {20, 80, 110}, 15, false) {}
 };
 
 // The heart burst over a served animal.
@@ -254,39 +267,39 @@ Entity* createWith(const char* kind, double x, double y) {
     return rt().create(kind, x, y);
 }
 
+// A flying reward or rising text of `kind` carrying `value`.
 template <typename T>
-Entity* createCarrying(const char* kind, double x, double y, double T::*field, double value) {
+Entity* createCarrying(const char* kind, double x, double y, double value) {
     Entity* e = createWith(kind, x, y);
-    if (auto* t = dynamic_cast<T*>(e)) t->*field = value;
+    if (auto* t = dynamic_cast<T*>(e)) t->carry(value);
     return e;
 }
 
 }  // namespace
 
 Entity* scr_flyAcorn(double x, double y, double amount) {
-    return createCarrying<FlyingReward>(kDotoriEffectKind, x, y, &FlyingReward::money, amount);
+    return createCarrying<FlyingReward>(kDotoriEffectKind, x, y, amount);
 }
 Entity* scr_flyAcornFast(double x, double y, double amount) {
-    return createCarrying<FlyingReward>(kDotoriFastEffectKind, x, y, &FlyingReward::money, amount);
+    return createCarrying<FlyingReward>(kDotoriFastEffectKind, x, y, amount);
 }
 Entity* scr_flyGold(double x, double y, double amount) {
-    return createCarrying<FlyingReward>(kGoldEffectKind, x, y, &FlyingReward::money, amount);
+    return createCarrying<FlyingReward>(kGoldEffectKind, x, y, amount);
 }
 Entity* scr_flyHeart(double x, double y, double reputation) {
-    return createCarrying<FlyingReward>(kHeartMovingEffectKind, x, y, &FlyingReward::reputation,
-                                        reputation);
+    return createCarrying<FlyingReward>(kHeartMovingEffectKind, x, y, reputation);
 }
 Entity* scr_plusText(double x, double y, double amount) {
-    return createCarrying<RisingText>(kPlusTextEffectKind, x, y, &RisingText::money, amount);
+    return createCarrying<RisingText>(kPlusTextEffectKind, x, y, amount);
 }
 Entity* scr_plusGoldText(double x, double y, double amount) {
-    return createCarrying<RisingText>(kPlusTextGoldEffectKind, x, y, &RisingText::money, amount);
+    return createCarrying<RisingText>(kPlusTextGoldEffectKind, x, y, amount);
 }
 Entity* scr_plusTimeText(double x, double y, double seconds) {
-    return createCarrying<RisingText>(kPlusTimeEffectKind, x, y, &RisingText::time, seconds);
+    return createCarrying<RisingText>(kPlusTimeEffectKind, x, y, seconds);
 }
 Entity* scr_repuText(double x, double y, double amount) {
-    return createCarrying<RisingText>(kRepuTextEffectKind, x, y, &RisingText::money, amount);
+    return createCarrying<RisingText>(kRepuTextEffectKind, x, y, amount);
 }
 Entity* scr_heartBurst(double x, double y) {
     return createWith(kHeartEffectKind, x, y);
@@ -312,14 +325,10 @@ void setSweatFacing(Entity& sweat, double rot) {
 
 void registerEffects(Runtime& rt) {
     Registry& r = rt.registry;
-    r.add<DotoriEffect>(kDotoriEffectKind, "", "spr_flyingDotori");
-    r.add<DotoriFastEffect>(kDotoriFastEffectKind, "", "spr_flyingDotori");
-    r.add<GoldEffect>(kGoldEffectKind, "", "spr_flyingGold");
-    r.add<HeartMovingEffect>(kHeartMovingEffectKind, "", "spr_flyingHeart");
-    r.add<PlusTextEffect>(kPlusTextEffectKind);
-    r.add<PlusTextGoldEffect>(kPlusTextGoldEffectKind);
-    r.add<PlusTimeEffect>(kPlusTimeEffectKind);
-    r.add<RepuTextEffect>(kRepuTextEffectKind);
+    for (const FlyingRewardRow& row : kFlyingRewards)
+        r.add(row.kind, "", row.picture, [&row] { return std::make_unique<FlyingReward>(row); });
+    for (const RisingTextRow& row : kRisingTexts)
+        r.add(row.kind, "", "", [&row] { return std::make_unique<RisingText>(row); });
     r.add<HeartEffect>(kHeartEffectKind, "", "spr_heartEffect");
     r.add<ParticleClick>(kParticleClickKind);
     r.add<OwnedPicture>(kSteamEffectKind, "", "spr_void");
