@@ -17,7 +17,7 @@ constexpr DateTime kStart = testsupport::kFixtureStart;
 class BathHall : public testsupport::GameFixture {
   protected:
     void SetUp() override {
-        setUpGame("bath");
+        setUpGame();
         registerBath(runtime);
     }
 

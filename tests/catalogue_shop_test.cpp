@@ -14,21 +14,17 @@
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "support/fake_ads.h"
+#include "support/frame_input.h"
+#include "support/scenario.h"
 #include "text/lang.h"
 #include "ui/screens.h"
 
 namespace purlo {
 namespace {
 
-
-class ShopInProcess : public ::testing::Test {
+class ShopInProcess : public ::testing::Test, public testsupport::FrameInput {
   protected:
-    ShopInProcess() : runtime(services()) {}
-    Services services() {
-        Services s;
-        s.ads = &ads;
-        return s;
-    }
+    ShopInProcess() : runtime(servicesWithAds(ads)) {}
     void SetUp() override {
         setCurrentRuntime(&runtime);
         gs() = GameState{};
@@ -36,15 +32,13 @@ class ShopInProcess : public ::testing::Test {
         ASSERT_TRUE(loadLanguageFile(std::string(PURLO_ASSET_SRC) + "/Language.json", error));
         gs().langCode = 2;
         buildStartState(20454.375);
-        saveDir = std::filesystem::path(PURLO_TEST_TMP) / "shop" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
+        saveDir = scenario::freshTestDir();
         runtime.storage = Storage(saveDir.string());
         registerGame(runtime);
         gs().saunaUnlock = 1;
     }
     void TearDown() override { setCurrentRuntime(nullptr); }
+    Runtime& driven() override { return runtime; }
 
     void open(const char* screen) {
         runtime.gotoScreen(screen);
@@ -53,10 +47,6 @@ class ShopInProcess : public ::testing::Test {
     template <typename T>
     T* first(const char* kind) {
         return runtime.findFirstAs<T>(kind);
-    }
-    void event(AdEventType t, const std::string& network = "main") {
-        runtime.postAdEvent({t, network, ""});
-        runtime.step();
     }
 
     std::filesystem::path saveDir;
@@ -75,7 +65,7 @@ TEST_F(ShopInProcess, OnIosTheSaunaBoxPlaysTheSecondNetworksVideoAndWinsTwoOrThr
     const auto before = gs().itemSaunaState;
     box->onClick();
     EXPECT_EQ(ads.calls.back(), "fallbackShow");
-    event(AdEventType::VideoCompleted, "fallback");
+    adEvent(AdEventType::VideoCompleted, "fallback");
     auto* popup = first<ShopLuckyPopup>("obj_saunaLuckyPopup");
     ASSERT_NE(popup, nullptr);
     ASSERT_GE(popup->itemIndex, 0);
@@ -88,7 +78,7 @@ TEST_F(ShopInProcess, OnIosTheSaunaBoxPlaysTheSecondNetworksVideoAndWinsTwoOrThr
               langText(84) + ": " + won.name + " X " + std::to_string(int(popup->getNum)));
     EXPECT_EQ(gs().isSaunaItemBlockChanged, 1);
     // A second completion of the same video wins nothing more.
-    event(AdEventType::VideoCompleted, "fallback");
+    adEvent(AdEventType::VideoCompleted, "fallback");
     EXPECT_EQ(runtime.instanceCount("obj_saunaLuckyPopup"), 1);
 }
 
@@ -102,18 +92,18 @@ TEST_F(ShopInProcess, OnAndroidWithoutAVideoTheBoxIsLockedAndOnlyAsksForOne) {
     box->onClick();
     EXPECT_GE(ads.loads(), loads);
     EXPECT_EQ(std::count(ads.calls.begin(), ads.calls.end(), "show"), 0);
-    event(AdEventType::Rewarded);
+    adEvent(AdEventType::Rewarded);
     EXPECT_FALSE(runtime.instanceExists("obj_luckyPopup"));
 }
 
 TEST_F(ShopInProcess, TheBathPopupLineJoinsTheAmountWithoutASpace) {
     ads.loaded = true;
     open(kScreenShop);
-    event(AdEventType::Loaded);
+    adEvent(AdEventType::Loaded);
     auto* box = first<ShopLuckyButton>("obj_luckyBoxOK");
     ASSERT_NE(box, nullptr);
     box->onClick();
-    event(AdEventType::Rewarded);
+    adEvent(AdEventType::Rewarded);
     auto* popup = first<ShopLuckyPopup>("obj_luckyPopup");
     ASSERT_NE(popup, nullptr);
     const auto& won = gs().itemState[static_cast<std::size_t>(popup->itemIndex)];

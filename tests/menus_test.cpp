@@ -18,6 +18,7 @@
 #include "platform/runtime.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "support/frame_input.h"
 #include "support/scenario.h"
 #include "ui/background.h"
 #include "ui/toast.h"
@@ -59,10 +60,11 @@ const StandIn kStandIns[] = {
     {"spr_optionLabelSfx", 1, 280, 90, true},
 };
 
-class Menus : public ::testing::Test {
+class Menus : public ::testing::Test, public testsupport::FrameInput {
   protected:
     void SetUp() override { start(PlatformId::Android, {"en", "US"}); }
     void TearDown() override { setCurrentRuntime(nullptr); }
+    Runtime& driven() override { return *r; }
 
     void start(PlatformId platform, LocaleInfo locale) {
         setCurrentRuntime(nullptr);
@@ -97,29 +99,6 @@ class Menus : public ::testing::Test {
         frames(1);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) r->step();
-    }
-    void press(double x, double y) {
-        r->post({InputType::Press, x, y});
-        frames(1);
-    }
-    void move(double x, double y) {
-        r->post({InputType::Move, x, y});
-        frames(1);
-    }
-    void release(double x, double y) {
-        r->post({InputType::Release, x, y});
-        frames(1);
-    }
-    void tap(double x, double y) {
-        press(x, y);
-        release(x, y);
-    }
-    void back() {
-        r->post({InputType::Back});
-        frames(1);
-    }
     std::string screen() const { return r->currentScreen(); }
     bool has(const char* kind) const { return r->instanceExists(kind); }
     NullAudio& audio() { return dynamic_cast<NullAudio&>(r->audio()); }

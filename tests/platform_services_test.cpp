@@ -152,10 +152,7 @@ class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // One folder a test: ctest runs the tests of this suite in parallel.
-        dir = std::filesystem::path(PURLO_TEST_TMP) / "storage" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = scenario::freshTestDir();
     }
     std::filesystem::path dir;
 };

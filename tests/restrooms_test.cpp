@@ -22,6 +22,7 @@
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "support/fake_ads.h"
+#include "support/frame_input.h"
 #include "support/game_process.h"
 #include "support/scenario.h"
 #include "ui/levels.h"
@@ -30,30 +31,14 @@
 namespace purlo {
 namespace {
 
-class RestRooms : public ::testing::Test {
+class RestRooms : public ::testing::Test, public testsupport::FrameInput {
   protected:
     void SetUp() override {
         dir = scenario::freshTestDir();
         r = testing_game::startGame(dir, &ads);
     }
     void TearDown() override { setCurrentRuntime(nullptr); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) r->step();
-    }
-    void press(double x, double y) {
-        r->post({InputType::Press, x, y});
-        frames(1);
-    }
-    void release(double x, double y) {
-        r->post({InputType::Release, x, y});
-        frames(1);
-    }
-    void tap(double x, double y) {
-        press(x, y);
-        release(x, y);
-    }
-    void tap(const Entity& e) { tap(e.x, e.y); }
+    Runtime& driven() override { return *r; }
     void enter(const char* screen) {
         r->gotoScreen(screen);
         frames(1);
@@ -521,10 +506,7 @@ class RestUpgrade3 : public RestRooms {
             if (auto* b = dynamic_cast<ScrollListButton*>(e); b && b->index == row) return b;
         return nullptr;
     }
-    void ad(AdEventType t) {
-        r->postAdEvent({t, t == AdEventType::VideoCompleted ? "fallback" : "main", ""});
-        frames(1);
-    }
+    void ad(AdEventType t) { adEvent(t, t == AdEventType::VideoCompleted ? "fallback" : "main"); }
     long shows() const { return std::count(ads.calls.begin(), ads.calls.end(), "show"); }
     double owned(int row) const {
         return gs().tubeAnimalState[static_cast<std::size_t>(row)].owned;

@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "support/fake_ads.h"
+#include "support/frame_input.h"
 
 namespace purlo {
 namespace {
@@ -34,14 +35,9 @@ struct TestOK : obj_videoOfferOKBtn {
     }
 };
 
-class RewardedVideo : public ::testing::Test {
+class RewardedVideo : public ::testing::Test, public testsupport::FrameInput {
   protected:
-    RewardedVideo() : runtime(services()) {}
-    Services services() {
-        Services s;
-        s.ads = &ads;
-        return s;
-    }
+    RewardedVideo() : runtime(servicesWithAds(ads)) {}
     void SetUp() override {
         setCurrentRuntime(&runtime);
         gs() = GameState{};
@@ -56,14 +52,7 @@ class RewardedVideo : public ::testing::Test {
         runtime.gotoScreen("rm_a");
     }
     void TearDown() override { setCurrentRuntime(nullptr); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.step();
-    }
-    void event(AdEventType t, const std::string& network = "main") {
-        runtime.postAdEvent({t, network, ""});
-        runtime.step();
-    }
+    Runtime& driven() override { return runtime; }
     Receiver* receiver() { return runtime.createAs<Receiver>("obj_receiver"); }
     obj_rewardedVideo& keeper() {
         return *runtime.findFirstAs<obj_rewardedVideo>(kRewardedVideoKind);
@@ -78,7 +67,7 @@ TEST_F(RewardedVideo, FailedLoadsAreRetriedAfterAWaitThatDoublesUpToAMinute) {
     for (int wait : waits) {
         SCOPED_TRACE(wait);
         const long before = ads.loads();
-        event(AdEventType::Failed);
+        adEvent(AdEventType::Failed);
         EXPECT_EQ(gs().isAdLoad, 0);
         // Requests while the retry waits add nothing: no busy loop.
         scr_videoRequest();
@@ -88,28 +77,28 @@ TEST_F(RewardedVideo, FailedLoadsAreRetriedAfterAWaitThatDoublesUpToAMinute) {
         EXPECT_EQ(ads.loads(), before + 1);
     }
     // A successful load resets the wait.
-    event(AdEventType::Loaded);
+    adEvent(AdEventType::Loaded);
     EXPECT_EQ(gs().isAdLoad, 1);
     const long before = ads.loads();
     ads.loaded = false;
-    event(AdEventType::Failed);
+    adEvent(AdEventType::Failed);
     frames(kFps - 1);
     EXPECT_EQ(ads.loads(), before + 1);
     EXPECT_EQ(keeper().retryDelay, 2);
 }
 
 TEST_F(RewardedVideo, AFailureWhileARetryWaitsDoesNotStartAnotherWait) {
-    event(AdEventType::Failed);
-    event(AdEventType::Failed);
+    adEvent(AdEventType::Failed);
+    adEvent(AdEventType::Failed);
     EXPECT_EQ(keeper().retryDelay, 2);
     frames(kFps);
     EXPECT_EQ(ads.loads(), 1);
 }
 
 TEST_F(RewardedVideo, AClosedVideoAsksForTheNextAtOnce) {
-    event(AdEventType::Loaded);
+    adEvent(AdEventType::Loaded);
     ads.loaded = false;
-    event(AdEventType::Closed);
+    adEvent(AdEventType::Closed);
     EXPECT_EQ(gs().isAdLoad, 0);
     EXPECT_EQ(ads.loads(), 1);
 }
@@ -139,7 +128,7 @@ TEST_F(RewardedVideo, EachWatchedVideoRewardsItsReceiverOnce) {
         if (c.show) {
             EXPECT_TRUE(scr_videoShow(r->id, 3));
         }
-        for (T t : c.events) event(t, t == T::VideoCompleted ? "fallback" : "main");
+        for (T t : c.events) adEvent(t, t == T::VideoCompleted ? "fallback" : "main");
         EXPECT_EQ(static_cast<int>(r->rewards.size()), c.rewards);
         for (int offer : r->rewards) EXPECT_EQ(offer, 3);
         EXPECT_EQ(scr_videoOfferReceiver(), -1);
@@ -155,8 +144,8 @@ TEST_F(RewardedVideo, ARewardAfterTheReceiverLeftIsLost) {
     runtime.gotoScreen("rm_b");
     frames(1);
     Receiver* other = receiver();  // an entity of the new screen gets nothing either
-    event(AdEventType::Rewarded);
-    event(AdEventType::Closed);
+    adEvent(AdEventType::Rewarded);
+    adEvent(AdEventType::Closed);
     EXPECT_TRUE(other->rewards.empty());
     EXPECT_EQ(scr_videoOfferReceiver(), -1);
 }
@@ -165,11 +154,11 @@ TEST_F(RewardedVideo, CloseReportsWhetherTheVideoPaid) {
     Receiver* r = receiver();
     gs().isAdLoad = 1;
     scr_videoShow(r->id, 1);
-    event(AdEventType::Rewarded);
-    event(AdEventType::Closed);
+    adEvent(AdEventType::Rewarded);
+    adEvent(AdEventType::Closed);
     gs().isAdLoad = 1;
     scr_videoShow(r->id, 2);
-    event(AdEventType::Closed);
+    adEvent(AdEventType::Closed);
     const std::vector<std::pair<int, bool>> want = {{1, true}, {2, false}};
     EXPECT_EQ(r->closes, want);
 }
@@ -178,7 +167,7 @@ TEST_F(RewardedVideo, NothingToShowOnAndroidAsksForALoadAndShowsNothing) {
     Receiver* r = receiver();
     EXPECT_FALSE(scr_videoShow(r->id));
     EXPECT_EQ(ads.loads(), 1);
-    event(AdEventType::Rewarded);
+    adEvent(AdEventType::Rewarded);
     EXPECT_TRUE(r->rewards.empty());
 }
 
@@ -189,9 +178,9 @@ TEST_F(RewardedVideo, OnIosTheSecondNetworkStandsInAndItsCompletionPays) {
     EXPECT_TRUE(scr_videoCanOffer());
     EXPECT_TRUE(scr_videoShow(r->id, 5));
     EXPECT_EQ(ads.calls.back(), "fallbackShow");
-    event(AdEventType::Rewarded);  // the primary's events do not pay this video
-    event(AdEventType::VideoCompleted, "fallback");
-    event(AdEventType::VideoCompleted, "fallback");
+    adEvent(AdEventType::Rewarded);  // the primary's events do not pay this video
+    adEvent(AdEventType::VideoCompleted, "fallback");
+    adEvent(AdEventType::VideoCompleted, "fallback");
     EXPECT_EQ(r->rewards, std::vector<int>{5});
 }
 
@@ -212,7 +201,7 @@ TEST_F(RewardedVideo, OfferPopupIsLoadingUntilAVideoCanBeShown) {
     EXPECT_EQ(ok->offers, 0);
     EXPECT_TRUE(popup->alive());
 
-    event(AdEventType::Loaded);
+    adEvent(AdEventType::Loaded);
     EXPECT_EQ(popup->state, kOfferNormal);
     runtime.post({InputType::Press, 203, 493});
     runtime.post({InputType::Release, 203, 493});
@@ -220,7 +209,7 @@ TEST_F(RewardedVideo, OfferPopupIsLoadingUntilAVideoCanBeShown) {
     EXPECT_FALSE(runtime.instanceExists("obj_testPopup"));
     EXPECT_FALSE(runtime.instanceExists("obj_testOK"));
     EXPECT_EQ(ads.calls.back(), "show");
-    event(AdEventType::Rewarded);
+    adEvent(AdEventType::Rewarded);
     EXPECT_EQ(r->rewards, std::vector<int>{7});
 }
 

@@ -18,7 +18,7 @@ constexpr DateTime kStart = testsupport::kFixtureStart;
 class Sauna : public testsupport::GameFixture {
   protected:
     void SetUp() override {
-        setUpGame("sauna");
+        setUpGame();
         gs().saunaUnlock = 1;
         registerSauna(runtime);
     }

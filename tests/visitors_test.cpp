@@ -10,20 +10,19 @@
 
 #include "platform/runtime.h"
 #include "state/game_state.h"
+#include "support/frame_input.h"
 #include "support/game_process.h"
+#include "support/scenario.h"
 #include "ui/rewarded_video.h"
 #include "ui/screens.h"
 
 namespace purlo {
 namespace {
 
-class TubePopup : public ::testing::Test {
+class TubePopup : public ::testing::Test, public testsupport::FrameInput {
   protected:
     void SetUp() override {
-        dir = std::filesystem::path(PURLO_TEST_TMP) / "visitors" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = scenario::freshTestDir();
         game = testing_game::startGame(dir);
         game->gotoScreen(kScreenRestRoom);
         game->step();
@@ -32,12 +31,7 @@ class TubePopup : public ::testing::Test {
         game.reset();
         setCurrentRuntime(nullptr);
     }
-    void tap(double x, double y) {
-        game->post({InputType::Press, x, y});
-        game->step();
-        game->post({InputType::Release, x, y});
-        game->step();
-    }
+    Runtime& driven() override { return *game; }
 
     std::filesystem::path dir;
     std::unique_ptr<Runtime> game;

@@ -33,4 +33,12 @@ class FakeAds : public AdService {
     long loads() const { return std::count(calls.begin(), calls.end(), "load"); }
 };
 
+// The services of a runtime whose advertising is `ads` (a fixture declares its
+// FakeAds before the runtime, so that the ads outlive it).
+inline Services servicesWithAds(FakeAds& ads) {
+    Services s;
+    s.ads = &ads;
+    return s;
+}
+
 }  // namespace purlo
