@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/startup_trace.h"
 #include "platform/text_report.h"
 #include "platform/value.h"
 #include "save/save.h"
@@ -191,6 +192,7 @@ constexpr const char* kHeadlessEpoch = "2026-01-01T09:00:00";
 }  // namespace
 
 int main(int argc, char** argv) {
+    startupMark("main");
     Options opt;
     if (int status = parseArgs(argc, argv, opt); status >= 0) return status;
 
@@ -246,8 +248,9 @@ int main(int argc, char** argv) {
         return ok ? 0 : kExitFailed;
     }
 
+    // Fonts and pictures; the window starts SDL's video itself.
     std::string error;
-    if (!sdl::init(!opt.headless, error)) {
+    if (!sdl::init(false, error)) {
         std::cerr << "purlo: " << error << "\n";
         return kExitFailed;
     }
@@ -277,17 +280,28 @@ int main(int argc, char** argv) {
 
         runtime.storage = Storage(saveDir);
 
-        switch (runtime.assets.read(artDir(), error)) {
-            case AssetManifest::State::Ok:
-                break;
-            case AssetManifest::State::Missing:
-                std::cerr << "purlo: " << error << " (pictures show as magenta boxes)\n";
-                break;
-            case AssetManifest::State::Damaged:
-                std::cerr << "purlo: " << error << "\n";
-                return kExitFailed;
+        std::unique_ptr<Audio> audio;
+        if (!opt.headless) {
+            audio = sdl::makeAudio(runtime.assets);
+            runtime.setAudio(audio.get());
         }
-        {
+
+        // Reads the pictures' manifest and the settings, registers the game
+        // and starts its first screen: -1 to go on, or an exit status. The
+        // window runs it on another thread while it opens.
+        std::string first;
+        const auto prepare = [&]() -> int {
+            std::string error;
+            switch (runtime.assets.read(artDir(), error)) {
+                case AssetManifest::State::Ok:
+                    break;
+                case AssetManifest::State::Missing:
+                    std::cerr << "purlo: " << error << " (pictures show as magenta boxes)\n";
+                    break;
+                case AssetManifest::State::Damaged:
+                    std::cerr << "purlo: " << error << "\n";
+                    return kExitFailed;
+            }
             std::ifstream in(dataDir() + "/settings.json");
             if (in) {
                 auto j = nlohmann::json::parse(in, nullptr, false);
@@ -296,31 +310,33 @@ int main(int argc, char** argv) {
                 else
                     std::cerr << "purlo: " << dataDir() << "/settings.json is not valid JSON\n";
             }
-        }
+            registerGame(runtime);
+            for (const std::string& e : runtime.registry.errors())
+                std::cerr << "purlo: " << e << "\n";
+            first = firstScreen(runtime);
+            if (first.empty()) {
+                std::cerr << "purlo: no screens registered\n";
+                return kExitFailed;
+            }
+            runtime.gotoScreen(first);
+            startupMark("first screen");
+            std::string why;
+            if (startupFailed(&why)) {
+                std::cerr << "purlo: start-up failed: " << why << "\n";
+                return kExitFailed;
+            }
+            return -1;
+        };
 
-        std::unique_ptr<Audio> audio;
         if (!opt.headless) {
-            audio = sdl::makeAudio(runtime.assets);
-            runtime.setAudio(audio.get());
-        }
-
-        registerGame(runtime);
-        for (const std::string& e : runtime.registry.errors()) std::cerr << "purlo: " << e << "\n";
-        std::string first = firstScreen(runtime);
-        if (first.empty()) {
-            std::cerr << "purlo: no screens registered\n";
-            return kExitFailed;
-        }
-        runtime.gotoScreen(first);
-        std::string why;
-        if (startupFailed(&why)) {
-            std::cerr << "purlo: start-up failed: " << why << "\n";
-            status = kExitFailed;
-        } else if (opt.headless && saveProblem()) {
+            status = sdl::runWindow(runtime, prepare);
+        } else if (status = prepare(); status >= 0) {
+            // Stopped before any play.
+        } else if (saveProblem()) {
             // Told on stderr by the loader; a run without a window cannot ask.
             std::cerr << "purlo: stopped before any play so that no save replaces it\n";
             status = kExitUnreadableSave;
-        } else if (opt.headless) {
+        } else {
             ScriptRunner runner(runtime);
             runner.startScreen = first;
             std::unique_ptr<Renderer> offscreen;
@@ -347,8 +363,6 @@ int main(int argc, char** argv) {
                 return true;
             };
             status = runner.run(script, std::cout, std::cerr);
-        } else {
-            status = sdl::runWindow(runtime);
         }
         runtime.setAudio(nullptr);
     }

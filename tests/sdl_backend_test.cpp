@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -615,6 +616,15 @@ std::string writeWav(const fs::path& dir) {
     return path;
 }
 
+// Updates the audio until it has taken its device (or found none).
+sdl::AudioDevice awaitDevice(Audio& audio) {
+    for (int i = 0; i < 10000 && sdl::audioDevice(audio) == sdl::AudioDevice::Opening; ++i) {
+        audio.update(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return sdl::audioDevice(audio);
+}
+
 TEST_F(SdlBackend, EffectsGainSetsAtOnceOrFadesLinearlyAndMusicIsTracked) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     assets.addSound("snd_bgm", writeWav(dir));
@@ -623,6 +633,8 @@ TEST_F(SdlBackend, EffectsGainSetsAtOnceOrFadesLinearlyAndMusicIsTracked) {
         if (!device) setenv("SDL_AUDIODRIVER", "purlo-no-such-driver", 1);
         ::testing::internal::CaptureStderr();
         std::unique_ptr<Audio> audio = sdl::makeAudio(assets);
+        sdl::openAudioDevice(*audio);
+        EXPECT_EQ(awaitDevice(*audio), device ? sdl::AudioDevice::Open : sdl::AudioDevice::Silent);
         ::testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(audio->effectsGain(), 1);
         audio->setEffectsGain(0.2, 0);
@@ -645,10 +657,65 @@ TEST_F(SdlBackend, EffectsGainSetsAtOnceOrFadesLinearlyAndMusicIsTracked) {
         EXPECT_EQ(audio->currentMusic(), "snd_bgm");
         EXPECT_TRUE(audio->musicPlaying());
         audio->playSound("snd_bgm");
+        if (device) {  // the mixer is only there with a device
+            EXPECT_NE(Mix_PlayingMusic(), 0);
+            EXPECT_EQ(Mix_Playing(-1), 1);
+        }
         audio->stopMusic();
         EXPECT_FALSE(audio->musicPlaying());
         EXPECT_EQ(audio->currentMusic(), "");
     }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// The device opens on its own thread and is taken on an update after it is
+// ready: the game's state before that carries over to the device, and effects
+// asked for before it are not played late.
+TEST_F(SdlBackend, AudioOpenedLateStartsTheMusicAskedForMeanwhileAndDropsEarlierEffects) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    assets.addSound("snd_bgm", writeWav(dir));
+    struct Case {
+        const char* what;
+        bool stopBefore, pauseBefore;
+        bool musicAfter, pausedAfter;
+    };
+    const Case cases[] = {
+        {"music asked for before the device", false, false, true, false},
+        {"music asked for and stopped before the device", true, false, false, false},
+        {"music asked for while the game is hidden", false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Audio> audio = sdl::makeAudio(assets);
+        EXPECT_EQ(sdl::audioDevice(*audio), sdl::AudioDevice::Closed);
+        audio->playMusic("snd_bgm", true);
+        audio->playSound("snd_bgm");
+        audio->setEffectsGain(0.5, 0);
+        if (c.stopBefore) audio->stopMusic();
+        if (c.pauseBefore) audio->setPaused(true);
+        sdl::openAudioDevice(*audio);
+        sdl::openAudioDevice(*audio);  // once is enough; again is harmless
+        EXPECT_EQ(sdl::audioDevice(*audio), sdl::AudioDevice::Opening);
+        EXPECT_EQ(audio->musicPlaying(), !c.stopBefore);
+        ASSERT_EQ(awaitDevice(*audio), sdl::AudioDevice::Open);
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.musicAfter);
+        EXPECT_EQ(Mix_PausedMusic() != 0, c.pausedAfter);
+        EXPECT_EQ(audio->musicPlaying(), c.musicAfter);
+        EXPECT_EQ(audio->currentMusic(), c.stopBefore ? "" : "snd_bgm");
+        EXPECT_EQ(Mix_Playing(-1), 0) << "an effect from before the device was played late";
+        EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);  // the gain set before
+        if (c.pauseBefore) audio->setPaused(false);
+        EXPECT_EQ(Mix_PausedMusic(), 0);
+        audio->playSound("snd_bgm");
+        EXPECT_EQ(Mix_Playing(-1), 1);
+    }
+    // Made and dropped before its device is ready: nothing is left behind.
+    {
+        std::unique_ptr<Audio> audio = sdl::makeAudio(assets);
+        sdl::openAudioDevice(*audio);
+        audio->playMusic("snd_bgm", true);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     unsetenv("SDL_AUDIODRIVER");
 }
 

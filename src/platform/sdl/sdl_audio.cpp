@@ -1,13 +1,20 @@
 // Audio through SDL_mixer: one music track and the effects on a channel group
-// whose volume is the effects gain. Without an audio device it stays silent
-// but keeps the same state, so the game behaves the same.
+// whose volume is the effects gain. The device opens on a thread of its own
+// (probing a sound server can take tens of milliseconds), so the window's
+// first frame does not wait for it; the audio takes the device on its first
+// update after it is ready. Until then, and for good without a device, it
+// stays silent but keeps the same state, so the game behaves the same: the
+// music asked for meanwhile starts when the device is ready, effects played
+// meanwhile are simply not heard.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "platform/sdl/sdl_backend.h"
 
@@ -20,37 +27,32 @@ constexpr int kEffectsGroup = 1;
 
 class SdlAudio : public Audio {
   public:
-    explicit SdlAudio(const AssetManifest& assets) : assets_(assets) {
-        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                std::fprintf(stderr, "purlo: no audio (%s); playing silently\n", SDL_GetError());
-                return;
-            }
-            ownsSubsystem_ = true;
-        }
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            std::fprintf(stderr, "purlo: cannot open the audio device (%s); playing silently\n",
-                         Mix_GetError());
-            return;
-        }
-        open_ = true;
-        Mix_AllocateChannels(kChannels);
-        Mix_GroupChannels(0, kChannels - 1, kEffectsGroup);
-        applyGain();
-    }
+    explicit SdlAudio(const AssetManifest& assets) : assets_(assets) {}
 
     ~SdlAudio() override {
-        if (open_) {
-            Mix_HaltChannel(-1);
-            Mix_HaltMusic();
-            if (music_) Mix_FreeMusic(music_);
-            for (auto& [name, chunk] : chunks_) {
-                if (chunk) Mix_FreeChunk(chunk);
-            }
-            Mix_CloseAudio();
+        if (opener_.joinable()) opener_.join();
+        if (!opened_) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        for (auto& [name, chunk] : chunks_) {
+            if (chunk) Mix_FreeChunk(chunk);
         }
+        Mix_CloseAudio();
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    // Starts opening the device on the opener thread (once).
+    void openDevice() {
+        if (state_ != AudioDevice::Closed) return;
+        state_ = AudioDevice::Opening;
+        opener_ = std::thread([this] {
+            opened_ = openOnThisThread();
+            ready_.store(true, std::memory_order_release);
+        });
+    }
+
+    AudioDevice device() const { return state_; }
 
     void playMusic(const std::string& sound, bool loop) override {
         stopMusic();
@@ -60,12 +62,8 @@ class SdlAudio : public Audio {
             return;
         }
         current_ = sound;
-        if (!open_) return;
-        music_ = Mix_LoadMUS(file.c_str());
-        if (!music_ || Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
-            std::fprintf(stderr, "purlo: cannot play music \"%s\" (%s): %s\n", sound.c_str(),
-                         file.c_str(), Mix_GetError());
-        }
+        loop_ = loop;
+        if (open_) startMusic(file);
     }
 
     void stopMusic() override {
@@ -118,6 +116,7 @@ class SdlAudio : public Audio {
     double effectsGain() const override { return gain_; }
 
     void setPaused(bool paused) override {
+        paused_ = paused;
         if (!open_) return;
         if (paused) {
             Mix_Pause(-1);
@@ -129,6 +128,7 @@ class SdlAudio : public Audio {
     }
 
     void update(double dtMs) override {
+        if (state_ == AudioDevice::Opening && ready_.load(std::memory_order_acquire)) takeDevice();
         if (fadeMs_ <= 0 || !std::isfinite(dtMs) || dtMs <= 0) return;
         elapsedMs_ += dtMs;
         if (elapsedMs_ >= fadeMs_) {
@@ -141,6 +141,48 @@ class SdlAudio : public Audio {
     }
 
   private:
+    // On the opener thread: touches nothing but SDL's audio and the mixer,
+    // which no other thread uses until the device is taken.
+    bool openOnThisThread() {
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                std::fprintf(stderr, "purlo: no audio (%s); playing silently\n", SDL_GetError());
+                return false;
+            }
+            ownsSubsystem_ = true;
+        }
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            std::fprintf(stderr, "purlo: cannot open the audio device (%s); playing silently\n",
+                         Mix_GetError());
+            if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            ownsSubsystem_ = false;
+            return false;
+        }
+        Mix_AllocateChannels(kChannels);
+        Mix_GroupChannels(0, kChannels - 1, kEffectsGroup);
+        return true;
+    }
+
+    // The device is ready (or failed): play on it what the game asked for
+    // meanwhile, as it stands now.
+    void takeDevice() {
+        opener_.join();
+        open_ = opened_;
+        state_ = open_ ? AudioDevice::Open : AudioDevice::Silent;
+        if (!open_) return;
+        applyGain();
+        if (!current_.empty()) startMusic(assets_.sound(current_));
+        if (paused_) setPaused(true);
+    }
+
+    void startMusic(const std::string& file) {
+        music_ = Mix_LoadMUS(file.c_str());
+        if (!music_ || Mix_PlayMusic(music_, loop_ ? -1 : 0) != 0) {
+            std::fprintf(stderr, "purlo: cannot play music \"%s\" (%s): %s\n", current_.c_str(),
+                         file.c_str(), Mix_GetError());
+        }
+    }
+
     Mix_Chunk* chunk(const std::string& sound) {
         auto it = chunks_.find(sound);
         if (it != chunks_.end()) return it->second;
@@ -163,8 +205,14 @@ class SdlAudio : public Audio {
     }
 
     const AssetManifest& assets_;
-    bool open_ = false;
-    bool ownsSubsystem_ = false;
+    AudioDevice state_ = AudioDevice::Closed;
+    std::thread opener_;
+    std::atomic<bool> ready_{false};  // the opener is done; opened_ tells how
+    bool opened_ = false;             // written by the opener before ready_
+    bool ownsSubsystem_ = false;      // likewise
+    bool open_ = false;               // the device is taken and playing
+    bool loop_ = false;
+    bool paused_ = false;
     Mix_Music* music_ = nullptr;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::string current_;
@@ -176,6 +224,15 @@ class SdlAudio : public Audio {
 
 std::unique_ptr<Audio> makeAudio(const AssetManifest& assets) {
     return std::make_unique<SdlAudio>(assets);
+}
+
+void openAudioDevice(Audio& audio) {
+    if (auto* a = dynamic_cast<SdlAudio*>(&audio)) a->openDevice();
+}
+
+AudioDevice audioDevice(const Audio& audio) {
+    auto* a = dynamic_cast<const SdlAudio*>(&audio);
+    return a ? a->device() : AudioDevice::Silent;
 }
 
 }  // namespace purlo::sdl

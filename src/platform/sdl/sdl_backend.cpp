@@ -10,12 +10,13 @@
 #include "platform/null_services.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/startup_trace.h"
 
 namespace purlo::sdl {
 namespace {
 
 bool gLibraries = false;  // fonts and images
-bool gVideo = false;      // video, events (and audio when a device exists)
+bool gVideo = false;      // video and events
 
 }  // namespace
 
@@ -37,10 +38,7 @@ bool init(bool window, std::string& error) {
             error = std::string("cannot start the video system: ") + SDL_GetError();
             return false;
         }
-        // No sound device is not a reason to stop: the game plays silently.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "purlo: no audio system (%s); playing silently\n", SDL_GetError());
-        }
+        startupMark("video");
         gVideo = true;
     }
     return true;

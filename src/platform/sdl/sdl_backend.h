@@ -2,6 +2,7 @@
 // offscreen software renderer for headless screenshots, fonts and audio.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,9 @@
 
 namespace purlo::sdl {
 
-// Initialises the SDL libraries a mode needs (window: video, events, audio;
+// Initialises the SDL libraries a mode needs (window: video and events;
 // headless: none beyond fonts and images). False with a message on failure.
+// The audio device is opened apart (openAudioDevice).
 bool init(bool window, std::string& error);
 void shutdown();
 
@@ -20,13 +22,31 @@ void shutdown();
 std::unique_ptr<Renderer> makeOffscreenRenderer(const AssetManifest& assets,
                                                 const std::map<std::string, FontSpec>& fonts);
 
-// Audio through SDL_mixer: one music track and an effects group.
+// Audio through SDL_mixer: one music track and an effects group. It is silent
+// (keeping the same state) until openAudioDevice has opened the device.
 std::unique_ptr<Audio> makeAudio(const AssetManifest& assets);
 
+// Where an audio made by makeAudio stands with its device.
+enum class AudioDevice {
+    Closed,   // not asked to open yet
+    Opening,  // opening on its own thread; taken on an update() after it is ready
+    Open,     // taken: music and effects are heard
+    Silent,   // no device (or not an audio of makeAudio): silent for good
+};
+// Starts opening the device of an audio made by makeAudio on a thread of its
+// own (once; other audios are left alone). The music asked for before the
+// device is ready starts on the first update() after it is; effects played
+// before that are not heard. Call it when no other thread is starting or
+// setting up SDL (its subsystems, hints): the window calls it once it is open.
+void openAudioDevice(Audio& audio);
+AudioDevice audioDevice(const Audio& audio);
+
 // Opens the window and runs the runtime at 60 frames per second until the game
-// quits or the window closes. The runtime must have its screens and first
-// screen set up. Returns the process exit status.
-int runWindow(Runtime& runtime);
+// quits or the window closes. Returns the process exit status. `prepare` sets
+// the runtime up (its screens, fonts and first screen) on another thread while
+// the window opens, and returns -1 to go on or an exit status to stop with; it
+// must not use SDL. Without it the runtime must be set up already.
+int runWindow(Runtime& runtime, const std::function<int()>& prepare = {});
 
 }  // namespace purlo::sdl
 

@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/startup_trace.h"
 
 namespace purlo::sdl {
 namespace {
@@ -120,24 +123,32 @@ void reportFirstFrame() {
 
 }  // namespace
 
-int runWindow(Runtime& runtime) {
+int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
+    // The game gets ready on another thread while SDL's video starts and the
+    // window and its renderer open; this thread leaves the runtime alone until
+    // it is joined. Fontconfig starts as soon as the game has named its fonts.
+    int prepared = -1;
+    std::jthread preparing([&] {
+        if (prepare) prepared = prepare();
+        if (prepared < 0) FontLibrary::instance().prefetch(runtime.fonts());
+    });
     std::string error;
     if (!init(true, error)) {
         std::fprintf(stderr, "purlo: %s\n", error.c_str());
         return 1;
     }
-    // Fontconfig starts while the window and its renderer do.
-    FontLibrary::instance().prefetch(runtime.fonts());
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     int w = 0, h = 0;
     defaultSize(w, h);
+    // Shown once the game is ready (it may still stop with an error).
     SDL_Window* window =
-        SDL_CreateWindow(runtime.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         std::fprintf(stderr, "purlo: cannot open the window: %s\n", SDL_GetError());
         return 1;
     }
+    startupMark("window");
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenW / 4),
                              static_cast<int>(kScreenH / 4));
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(
@@ -147,10 +158,23 @@ int runWindow(Runtime& runtime) {
         SDL_DestroyWindow(window);
         return 1;
     }
-    // The audio is the runtime's own (made once, before the first screen starts its music).
+    startupMark("renderer");
+    preparing.join();
+    startupMark("game ready");
+    if (prepared >= 0) {
+        renderer.reset();
+        SDL_DestroyWindow(window);
+        return prepared;
+    }
+    SDL_SetWindowTitle(window, runtime.title.c_str());
+    SDL_ShowWindow(window);
+    // The audio is the runtime's own (made once, before the first screen starts
+    // its music). Its device opens on its own thread from here, when SDL's video
+    // is set up, and the first frames do not wait for it.
     SdlSystem system(window);
     runtime.setRenderer(renderer.get());
     runtime.setSystem(&system);
+    openAudioDevice(runtime.audio());
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double stepSeconds = 1.0 / kFps;
