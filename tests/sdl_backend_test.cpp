@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -750,50 +751,59 @@ TEST(SdlSystem, StartedProgramsLeaveNoChildBehind) {
     EXPECT_EQ(errno, ECHILD);
 }
 
-// Drives the window loop from inside the game: pushes mouse and key events in
-// window pixels and checks they arrive in logical units.
+// Drives the window loop from inside the game: makes the window square (bars
+// left and right of the screen), pushes mouse and key events in window points
+// and records where the presses arrive: one on the screen, one in a bar.
 struct WindowProbe : Entity {
     static inline std::vector<std::string> log;
-    static inline double pressX = -1, pressY = -1;
+    static inline std::vector<std::pair<double, double>> presses;
     static inline bool sawSdlSystem = false;
+    static constexpr int kSide = 400;
     int frames = 0;
-    bool pressed = false;
     static SDL_Window* window() {
         for (Uint32 id = 1; id < 16; ++id)
             if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
         return nullptr;
     }
+    // Pushes a left-button event at logical (x, y) of the letterboxed square window.
+    static void push(SDL_Window* w, Uint32 type, double x, double y) {
+        const double s = static_cast<double>(kSide) / kScreenH;
+        SDL_Event ev{};
+        ev.type = type;
+        ev.button.windowID = SDL_GetWindowID(w);
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ev.button.x = static_cast<int>(std::lround((kSide - kScreenW * s) / 2 + x * s));
+        ev.button.y = static_cast<int>(std::lround(y * s));
+        SDL_PushEvent(&ev);
+    }
     void onStep() override {
         SDL_Window* w = window();
-        SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
         ++frames;
-        if (!r || frames > 600) {
-            log.push_back(r ? "timeout" : "no window");
+        if (!w || frames > 600) {
+            log.push_back(w ? "timeout" : "no window");
             rt().system().quit();
             return;
         }
         sawSdlSystem = dynamic_cast<sdl::SdlSystem*>(&rt().system()) != nullptr;
         if (frames == 1) {
-            int wx = 0, wy = 0;
-            SDL_RenderLogicalToWindow(r, 100, 200, &wx, &wy);
-            SDL_Event ev{};
-            ev.type = SDL_MOUSEBUTTONDOWN;
-            ev.button.windowID = SDL_GetWindowID(w);
-            ev.button.button = SDL_BUTTON_LEFT;
-            ev.button.state = SDL_PRESSED;
-            ev.button.x = wx, ev.button.y = wy;
-            SDL_PushEvent(&ev);
+            SDL_SetWindowSize(w, kSide, kSide);
+            push(w, SDL_MOUSEBUTTONDOWN, 100, 200);
             SDL_Event key{};
             key.type = SDL_KEYDOWN;
-            key.key.windowID = ev.button.windowID;
+            key.key.windowID = SDL_GetWindowID(w);
             key.key.keysym.sym = SDLK_ESCAPE;
             SDL_PushEvent(&key);
-        } else if (pressed) {
-            rt().system().quit();
-        } else if (rt().pointerDown()) {
-            pressed = true;
-            pressX = rt().pointerX(), pressY = rt().pointerY();
+        } else if (rt().pointerDown() &&
+                   (presses.empty() || presses.back().first != rt().pointerX())) {
+            presses.push_back({rt().pointerX(), rt().pointerY()});
             log.push_back("down");
+            if (presses.size() == 2) {
+                rt().system().quit();
+                return;
+            }
+            push(w, SDL_MOUSEBUTTONUP, 100, 200);
+            push(w, SDL_MOUSEBUTTONDOWN, -100, 500);  // in the left bar
         }
     }
     void onBackKey() override { log.push_back("back"); }
@@ -830,7 +840,23 @@ class SdlWindow : public ::testing::Test {
     Runtime runtime;
 };
 
-TEST_F(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFrame) {
+// Both ways of drawing the window: in software into its framebuffer (the
+// desktop's) and through SDL's renderer (phones', PURLO_RENDERER=gpu).
+class SdlWindowWays : public SdlWindow, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        SdlWindow::SetUp();
+        setenv("PURLO_RENDERER", GetParam(), 1);
+    }
+    void TearDown() override {
+        unsetenv("PURLO_RENDERER");
+        SdlWindow::TearDown();
+    }
+    bool gpu() const { return std::string(GetParam()) == "gpu"; }
+};
+INSTANTIATE_TEST_SUITE_P(Ways, SdlWindowWays, ::testing::Values("software", "gpu"));
+
+TEST_P(SdlWindowWays, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFrame) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("t", 0, 0, 144, 256, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -840,6 +866,7 @@ TEST_F(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFra
     auto r = sdl::SdlRenderer::forWindow(window, 72, 128, fonts, error);
     ::testing::internal::GetCapturedStderr();
     ASSERT_NE(r, nullptr) << error;
+    EXPECT_EQ(r->drawsInSoftware(), !gpu());
     const auto draw = [&](double x) {
         r->beginFrame(kBlue);
         r->rect(x, 10, x + 20, 30, kRed, 1, false);
@@ -868,18 +895,27 @@ TEST_F(SdlWindow, AnUnchangedFrameIsNotPresentedAndTheScreenshotShowsTheShownFra
     EXPECT_EQ(img.height(), 128);
     EXPECT_TRUE(near(img.at(50, 20), kRed, 8)) << str(img.at(50, 20));
     EXPECT_TRUE(near(img.at(20, 60), kBlue, 8)) << str(img.at(20, 60));
-    draw(40);  // a screenshot draws over the back buffer: the next frame is presented
-    EXPECT_EQ(r->presentedFrames(), 4);
+    // Through the renderer a screenshot draws over the back buffer, so the next
+    // frame is presented; in software the screenshot is the shown frame itself.
+    draw(40);
+    EXPECT_EQ(r->presentedFrames(), gpu() ? 4 : 3);
     r.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST_F(SdlWindow, PointerArrivesInLogicalUnitsAndQuitEndsTheLoop) {
+// A press in a bar arrives outside the logical screen (not clamped to its
+// edge), so it taps nothing.
+TEST_P(SdlWindowWays, PointerArrivesInLogicalUnitsThroughTheLetterboxAndQuitEndsTheLoop) {
+    WindowProbe::log.clear();
+    WindowProbe::presses.clear();
     EXPECT_EQ(runWith<WindowProbe>(), 0);
-    EXPECT_EQ(WindowProbe::log, (std::vector<std::string>{"back", "down"}));
-    EXPECT_NEAR(WindowProbe::pressX, 100, 2);
-    EXPECT_NEAR(WindowProbe::pressY, 200, 2);
+    EXPECT_EQ(WindowProbe::log, (std::vector<std::string>{"back", "down", "down"}));
+    ASSERT_EQ(WindowProbe::presses.size(), 2u);
+    EXPECT_NEAR(WindowProbe::presses[0].first, 100, 3);
+    EXPECT_NEAR(WindowProbe::presses[0].second, 200, 3);
+    EXPECT_NEAR(WindowProbe::presses[1].first, -100, 3);
+    EXPECT_NEAR(WindowProbe::presses[1].second, 500, 3);
     EXPECT_TRUE(WindowProbe::sawSdlSystem);
     // The window's services are gone with it; the runtime is back on its own.
     EXPECT_EQ(dynamic_cast<sdl::SdlSystem*>(&runtime.system()), nullptr);

@@ -1,5 +1,6 @@
 // The SDL backend: a window with a letterboxed 576 x 1024 logical screen, an
-// offscreen software renderer for headless screenshots, fonts and audio.
+// offscreen software renderer (headless screenshots; the desktop window draws
+// with the same), fonts and audio.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Drawing with SDL: pictures, rectangles and texts in software or through the
+// window's renderer, the window's frame lists, and screenshots.
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
@@ -5,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/sdl/sdl_fonts.h"
 
@@ -20,6 +23,24 @@ const FontSpec kLabelFont{"Noto Sans", 11, false, "fonts-noto-core"};
 
 Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+// Whether the window draws through its own (GPU) renderer: always on phones,
+// where the display wants it; on the desktop only when PURLO_RENDERER=gpu asks,
+// as drawing in software and presenting only what changed costs far less there.
+bool windowUsesGpu() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    return true;
+#else
+    const char* v = std::getenv("PURLO_RENDERER");
+    const std::string choice = v ? v : "";
+    if (choice.empty() || choice == "software") return false;
+    if (choice == "gpu") return true;
+    std::fprintf(stderr,
+                 "purlo: PURLO_RENDERER=%s is not \"gpu\" or \"software\"; drawing in software\n",
+                 choice.c_str());
+    return false;
+#endif
 }
 
 bool finite(std::initializer_list<double> values) {
@@ -38,6 +59,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::map<std::string, FontSpec>&
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, int width, int height,
                                                     const std::map<std::string, FontSpec>& fonts,
                                                     std::string& error) {
+    if (!windowUsesGpu()) {
+        // The window's framebuffer in main memory (on X11 shared with the
+        // server), not a texture uploaded to the GPU each frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (std::unique_ptr<WindowSurface> ws = WindowSurface::open(window, width, height, error)) {
+            std::unique_ptr<SdlRenderer> out = offscreen(width, height, fonts, error);
+            if (!out) return nullptr;
+            out->window_ = window;
+            out->recording_ = true;
+            out->windowSurface_ = std::move(ws);
+            return out;
+        }
+        std::fprintf(stderr, "purlo: %s; drawing through a renderer\n", error.c_str());
+        error.clear();
+    }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* r =
@@ -131,8 +167,23 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(renderer_);
         return;
     }
-    if (!invalid_ && next_ == shown_) {
+    const bool same = next_ == shown_;
+    if (!invalid_ && same) {
         ++unchanged_;  // the window already shows this frame
+        return;
+    }
+    if (windowSurface_) {
+        // Drawn into the logical frame; the window gets the parts that changed
+        // (all of it when uncovered or resized).
+        if (!same) {
+            play(next_);
+            SDL_RenderFlush(renderer_);
+            frameDrawn();
+            std::swap(next_, shown_);
+        }
+        windowSurface_->show(surface_, invalid_);
+        invalid_ = false;
+        ++presented_;
         return;
     }
     invalid_ = false;
@@ -144,6 +195,15 @@ void SdlRenderer::endFrame() {
     SDL_RenderPresent(renderer_);
     ++presented_;
     std::swap(next_, shown_);
+}
+
+void SdlRenderer::toLogical(double x, double y, double& lx, double& ly) const {
+    if (windowSurface_) {
+        windowSurface_->toLogical(x, y, lx, ly);
+    } else {
+        // The window's renderer has mapped them already (its logical size is set).
+        lx = x, ly = y;
+    }
 }
 
 void SdlRenderer::Frame::reset(Color c) {

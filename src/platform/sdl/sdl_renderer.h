@@ -1,9 +1,13 @@
-// The Renderer over an SDL_Renderer: the window's or a software renderer on an
-// offscreen surface. In the window a frame's drawing calls are kept as a list
-// and drawn at its end straight into the letterboxed window; a frame whose list
-// is the same as the one shown is not drawn or presented at all (a screen at
-// rest costs next to nothing), and a screenshot draws the shown list again into
-// a picture of the logical size.
+// The Renderer over an SDL_Renderer: a software renderer on an offscreen
+// surface of the logical size (headless screenshots, and the desktop window),
+// or the window's own renderer (phones, or PURLO_RENDERER=gpu). In the window a
+// frame's drawing calls are kept as a list and drawn at its end; a frame whose
+// list is the same as the one shown is not drawn or presented at all (a screen
+// at rest costs next to nothing). On the desktop the frame is drawn in software
+// exactly as a headless screenshot is, and only the parts that changed are
+// scaled into the window's framebuffer (sdl_window_surface.h); through the
+// window's renderer it is drawn straight into the letterboxed window, and a
+// screenshot draws the shown list again into a picture of the logical size.
 #pragma once
 
 #include <SDL.h>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/sdl_window_surface.h"
 #include "platform/services.h"
 
 namespace purlo::sdl {
@@ -49,6 +54,10 @@ class SdlRenderer : public Renderer {
     // Window: present the next frame even when it draws what the shown one did
     // (the window was uncovered or resized).
     void invalidate() { invalid_ = true; }
+    // Window: a mouse position in window points to logical units.
+    void toLogical(double x, double y, double& lx, double& ly) const;
+    // Window: true when frames are drawn in software into the window's framebuffer.
+    bool drawsInSoftware() const { return windowSurface_ != nullptr; }
     // Window: frames drawn and presented, and frames left out as unchanged.
     long long presentedFrames() const { return presented_; }
     long long unchangedFrames() const { return unchanged_; }
@@ -111,8 +120,9 @@ class SdlRenderer : public Renderer {
     void reportOnce(const std::string& key, const std::string& message);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Window* window_ = nullptr;    // not owned
-    SDL_Surface* surface_ = nullptr;  // offscreen pixels (owned)
+    SDL_Window* window_ = nullptr;                  // not owned
+    SDL_Surface* surface_ = nullptr;                // offscreen pixels (owned)
+    std::unique_ptr<WindowSurface> windowSurface_;  // the desktop window's framebuffer
     int width_ = 0, height_ = 0;
     const std::map<std::string, FontSpec>& fonts_;
     std::unique_ptr<TextCache> texts_;

@@ -48,7 +48,8 @@ struct LoopState {
 };
 
 // Handles one event; false when the window is closed.
-bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, LoopState& st) {
+bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const SdlRenderer& renderer,
+            LoopState& st) {
     switch (ev.type) {
         case SDL_QUIT:
             return false;
@@ -82,21 +83,23 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, LoopState
                     break;
             }
             break;
-        // The renderer maps mouse positions to the logical screen already
-        // (its logical size is set), so these are logical units.
+        // Mouse positions reach the game in logical units, through the letterbox.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (ev.button.button == SDL_BUTTON_LEFT) {
                 const InputType t =
                     ev.type == SDL_MOUSEBUTTONDOWN ? InputType::Press : InputType::Release;
-                runtime.post(InputEvent{t, static_cast<double>(ev.button.x),
-                                        static_cast<double>(ev.button.y)});
+                double x = 0, y = 0;
+                renderer.toLogical(ev.button.x, ev.button.y, x, y);
+                runtime.post(InputEvent{t, x, y});
             }
             break;
-        case SDL_MOUSEMOTION:
-            runtime.post(InputEvent{InputType::Move, static_cast<double>(ev.motion.x),
-                                    static_cast<double>(ev.motion.y)});
+        case SDL_MOUSEMOTION: {
+            double x = 0, y = 0;
+            renderer.toLogical(ev.motion.x, ev.motion.y, x, y);
+            runtime.post(InputEvent{InputType::Move, x, y});
             break;
+        }
         case SDL_KEYDOWN:
             if (ev.key.repeat) break;
             if (isBackKey(ev.key.keysym.sym)) {
@@ -187,7 +190,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     const bool firstFrameExit = std::getenv("PURLO_FIRST_FRAME_EXIT") != nullptr;
     while (open && !runtime.system().quitRequested) {
         SDL_Event ev;
-        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, st);
+        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, *renderer, st);
         if (!open) break;
         if (st.hidden != paused) {
             paused = st.hidden;
@@ -196,7 +199,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
         if (st.hidden) {
             // Nothing to show: sleep until an event comes, and count none of
             // the time away as frames to catch up.
-            if (SDL_WaitEventTimeout(&ev, 500)) open = handle(ev, runtime, window, st);
+            if (SDL_WaitEventTimeout(&ev, 500)) open = handle(ev, runtime, window, *renderer, st);
             last = SDL_GetPerformanceCounter();
             due = stepSeconds;
             continue;

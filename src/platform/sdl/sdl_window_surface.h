@@ -1,0 +1,92 @@
+// The desktop window's own framebuffer as the game's screen: the logical
+// frame, drawn in software exactly as the headless screenshots are, is
+// compared with the frame shown tile by tile, and only the tiles that changed
+// are scaled into the letterboxed window and presented. A screen at rest or
+// with one small thing moving costs a few small copies a frame instead of a
+// whole-window redraw and upload.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace purlo::sdl {
+
+// Resampling of a 32-bit frame (8 bits a channel) into a screen area of any
+// size: bilinear when enlarging, a triangle filter as wide as the step when
+// shrinking, so small windows stay smooth. Every destination pixel depends on
+// its own position only, so scaling a part gives exactly the pixels scaling the
+// whole would: parts scaled one frame after another meet without seams.
+class FrameScaler {
+  public:
+    void setSizes(int srcW, int srcH, int dstW, int dstH);
+    int srcW() const { return srcW_; }
+    int srcH() const { return srcH_; }
+    int dstW() const { return dstW_; }
+    int dstH() const { return dstH_; }
+    // The destination pixels whose value reads any pixel of source rectangle
+    // `s` (empty, w = 0, when none do).
+    SDL_Rect affected(const SDL_Rect& s) const;
+    // Computes destination rectangle `d` (inside 0..dstW x 0..dstH) from the
+    // source; pitches are in pixels.
+    void scale(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
+               const SDL_Rect& d);
+
+  private:
+    // One axis: for each destination index its source taps and 8-bit weights
+    // (summing to 256).
+    struct Axis {
+        std::vector<int> first, count;  // by destination index: first tap, taps
+        std::vector<int> src;           // tap source indices, by tap
+        std::vector<std::uint16_t> weight;
+        std::vector<int> lowest, highest;  // by destination index: source range read
+        void build(int srcN, int dstN);
+    };
+    int srcW_ = 0, srcH_ = 0, dstW_ = 0, dstH_ = 0;
+    Axis x_, y_;
+    std::vector<std::uint32_t> rows_;  // horizontally scaled source rows (two lanes a pixel)
+};
+
+// The letterboxed area of a logical screen in a window area of `w` x `h`
+// (the same fit as SDL's logical size: as large as fits, centred).
+SDL_Rect letterbox(int w, int h, int logicalW, int logicalH);
+
+class WindowSurface {
+  public:
+    // Null with a message when the window has no framebuffer to draw in.
+    static std::unique_ptr<WindowSurface> open(SDL_Window* window, int logicalW, int logicalH,
+                                               std::string& error);
+    ~WindowSurface();
+    WindowSurface(const WindowSurface&) = delete;
+    WindowSurface& operator=(const WindowSurface&) = delete;
+    // Shows `frame` (logical size, SDL_PIXELFORMAT_RGB888): the parts that
+    // changed since the last call, or everything (bars included) when `whole`
+    // or when the window's framebuffer was renewed (resized, uncovered).
+    void show(const SDL_Surface* frame, bool whole);
+    // A position in window points to logical units through the letterbox; a
+    // position in a bar lies outside the logical screen (not clamped).
+    void toLogical(double x, double y, double& lx, double& ly) const;
+    // Presented pixels of the window's framebuffer, last call and in all.
+    long long lastPixels() const { return lastPixels_; }
+
+  private:
+    WindowSurface(SDL_Window* window, int logicalW, int logicalH);
+    // The tiles of `frame` that differ from the copy of the shown frame, as
+    // runs along rows of tiles; the copy is brought up to date.
+    void changedParts(const SDL_Surface* frame, std::vector<SDL_Rect>& out);
+    SDL_Window* window_;  // not owned
+    int logicalW_, logicalH_;
+    SDL_Surface* target_ = nullptr;  // the window's framebuffer when last shown
+    int targetW_ = 0, targetH_ = 0;
+    SDL_Rect screen_{0, 0, 0, 0};  // the letterboxed logical screen in the framebuffer
+    FrameScaler scaler_;
+    SDL_Surface* staging_ = nullptr;    // for a framebuffer not in the frame's format
+    std::vector<std::uint32_t> shown_;  // the last logical frame shown
+    std::vector<SDL_Rect> parts_, rects_;
+    long long lastPixels_ = 0;
+};
+
+}  // namespace purlo::sdl
