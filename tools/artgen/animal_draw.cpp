@@ -65,13 +65,6 @@ void belowPath(cairo_t* cr, int frame) {
     cairo_close_path(cr);
 }
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double w,
-          Color c = pal::outline) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, w, c);
-}
-
 // ---------------------------------------------------------------------------
 // Eyes, nose, mouth
 

@@ -650,9 +650,7 @@ void tileBand(cairo_t* cr, const Room& room) {
     stroke(cr, kMuralLine, kMuralInk);
     cairo_rectangle(cr, 0, kTileBottom - 8, kW, 8);
     fillFlat(cr, darken(room.wall, 0.15));
-    cairo_move_to(cr, 0, kTileBottom);
-    cairo_line_to(cr, kW, kTileBottom);
-    stroke(cr, kMuralLine, kMuralInk);
+    line(cr, 0, kTileBottom, kW, kTileBottom, kMuralLine, kMuralInk);
 }
 
 // Big square floor tiles in soft perspective, lighter toward the top left.

@@ -486,9 +486,7 @@ void crystals(cairo_t* cr, double x, double y, double s) {
         prism(cr);
         strokeKeep(cr, kOutline * 2);
         fillShaded(cr, p.c, 0.3, 0.2);
-        cairo_move_to(cr, 0, -h);
-        cairo_line_to(cr, 0, 0);
-        stroke(cr, kInnerLine, alpha(pal::white, 0.8));
+        line(cr, 0, -h, 0, 0, kInnerLine, alpha(pal::white, 0.8));
         cairo_move_to(cr, -w, -h + w);
         cairo_line_to(cr, 0, -h + w * 1.6);
         cairo_line_to(cr, w, -h + w);

@@ -34,12 +34,6 @@ void floorShadow(cairo_t* cr, double cx, double y, double rx) {
     fillFlat(cr, alpha(pal::outline, 0.16));
 }
 
-void lineAcross(cairo_t* c, double x0, double y0, double x1, double y1, double w, Color col) {
-    cairo_move_to(c, x0, y0);
-    cairo_line_to(c, x1, y1);
-    stroke(c, w, col);
-}
-
 // ---- The shower stall ---------------------------------------------------------
 // 150 x 270, origin (70, 100): the stall stands at (x, 230) and its spot at
 // (x - 10, 260), so the showering visitor's feet (80 below the spot) meet the
@@ -51,8 +45,8 @@ void showerSet(cairo_t* cr, int) {
     cairo_save(cr);
     roundRect(cr, 8, 30, 124, 200, 14);
     cairo_clip(cr);
-    for (double y = 30; y < 230; y += 24) lineAcross(cr, 8, y, 132, y, 1.2, alpha(pal::white, 0.8));
-    for (double x = 8; x < 132; x += 24) lineAcross(cr, x, 30, x, 230, 1.2, alpha(pal::white, 0.8));
+    for (double y = 30; y < 230; y += 24) line(cr, 8, y, 132, y, 1.2, alpha(pal::white, 0.8));
+    for (double x = 8; x < 132; x += 24) line(cr, x, 30, x, 230, 1.2, alpha(pal::white, 0.8));
     cairo_restore(cr);
     roundRect(cr, 8, 30, 124, 200, 14);
     stroke(cr, 2, alpha(pal::outline, 0.35));
@@ -99,7 +93,7 @@ void shampoo(cairo_t* cr, int) {
     f.part(ell(88, 60, 20, 9), pal::lemon);
     f.part(rr(6, 60, 108, 30, 8), pal::wood);
     f.custom([](cairo_t* c) {
-        lineAcross(c, 12, 75, 108, 75, 2, pal::woodDark);
+        line(c, 12, 75, 108, 75, 2, pal::woodDark);
         circle(c, 25, 42, 4.5);
         fillFlat(c, pal::white);
         circle(c, 53, 46, 4.5);
@@ -145,8 +139,8 @@ void bushBall(cairo_t* cr, int) {
         fillFlat(c, pal::orange);
         circle(c, 75, 19, 1.8);
         fillFlat(c, pal::ink);
-        lineAcross(c, 16, 30, 56, 30, 2, pal::rose);
-        for (double x : {30.0, 50.0, 70.0}) lineAcross(c, x, 50, x - 2, 74, 2, pal::blue);
+        line(c, 16, 30, 56, 30, 2, pal::rose);
+        for (double x : {30.0, 50.0, 70.0}) line(c, x, 50, x - 2, 74, 2, pal::blue);
     });
     f.render(cr);
 }
@@ -155,7 +149,7 @@ void bushBall(cairo_t* cr, int) {
 // hangs from its top.
 void fishBell(cairo_t* cr, int) {
     Figure f(kOutline);
-    f.custom([](cairo_t* c) { lineAcross(c, 35, 0, 35, 30, 2, pal::outline); });
+    f.custom([](cairo_t* c) { line(c, 35, 0, 35, 30, 2, pal::outline); });
     f.part(ell(35, 44, 22, 16), pal::sky);
     f.part(poly({{12, 44}, {0, 34}, {0, 56}}, 3), pal::blue);
     f.part([](cairo_t* c) { tube(c, {{35, 60}, {35, 92}}, 2, 2); }, pal::white, 0);
@@ -167,7 +161,7 @@ void fishBell(cairo_t* cr, int) {
             ellipse(c, 28 + i * 6, 48, 3, 4);
             fillFlat(c, alpha(pal::white, 0.6));
         }
-        lineAcross(c, 28, 104, 42, 104, 1.6, pal::cherry);
+        line(c, 28, 104, 42, 104, 1.6, pal::cherry);
     });
     f.render(cr);
 }
@@ -180,7 +174,7 @@ void trashBox(cairo_t* cr, int) {
     f.part(rr(6, 14, 58, 14, 6), darken(pal::mint, 0.15));
     f.part(rr(28, 6, 14, 10, 4), pal::teal);
     f.custom([](cairo_t* c) {
-        for (double x : {24.0, 35.0, 46.0}) lineAcross(c, x, 36, x, 74, 2, alpha(pal::teal, 0.7));
+        for (double x : {24.0, 35.0, 46.0}) line(c, x, 36, x, 74, 2, alpha(pal::teal, 0.7));
     });
     f.render(cr);
 }
@@ -276,9 +270,8 @@ void centerChair(cairo_t* cr, int) {
 
 void towelRoll(Figure& f, double x, double y, double w, Color c) {
     f.part(rr(x, y, w, 16, 7), c);
-    f.custom([=](cairo_t* k) {
-        lineAcross(k, x + 6, y + 9, x + w - 6, y + 9, 2, alpha(pal::white, 0.8));
-    });
+    f.custom(
+        [=](cairo_t* k) { line(k, x + 6, y + 9, x + w - 6, y + 9, 2, alpha(pal::white, 0.8)); });
 }
 
 // A shelf of folded towels. 140 x 170, origin (70, 166).
@@ -332,7 +325,7 @@ void leftCabinet(cairo_t* cr, int) {
         f.part(rr(x, 16, 40, 182, 5), door, kInnerLine);
         f.custom([x](cairo_t* c) {
             for (int k = 0; k < 3; ++k)
-                lineAcross(c, x + 10, 30 + k * 8, x + 30, 30 + k * 8, 2, alpha(pal::slate, 0.6));
+                line(c, x + 10, 30 + k * 8, x + 30, 30 + k * 8, 2, alpha(pal::slate, 0.6));
             circle(c, x + 32, 110, 4);
             fillFlatKeep(c, pal::gold);
             stroke(c, 1.2);
@@ -352,7 +345,7 @@ void tvTable(cairo_t* cr, int) {
     f.part(rr(166, 40, 12, 56, 4), pal::woodDark);
     f.part(rr(6, 24, 188, 22, 8), pal::wood);
     f.part(rr(30, 56, 140, 10, 4), pal::woodDark);
-    f.custom([](cairo_t* c) { lineAcross(c, 16, 32, 184, 32, 2, alpha(pal::white, 0.5)); });
+    f.custom([](cairo_t* c) { line(c, 16, 32, 184, 32, 2, alpha(pal::white, 0.5)); });
     f.render(cr);
 }
 
@@ -422,7 +415,7 @@ void scaler(cairo_t* cr, int) {
     f.part(rr(6, 12, 88, 32, 12), pal::pink);
     f.part(ell(50, 22, 14, 8), pal::white, kInnerLine);
     f.custom([](cairo_t* c) {
-        lineAcross(c, 50, 22, 56, 17, 1.6, pal::cherry);
+        line(c, 50, 22, 56, 17, 1.6, pal::cherry);
         for (double x : {28.0, 72.0}) {
             ellipse(c, x, 34, 10, 5);
             fillFlat(c, alpha(pal::rose, 0.7));

@@ -243,9 +243,7 @@ void bowl(Figure& f, Color soup, Color topping, int kind) {
                            kC - 2);
         }
         stroke(c, 2.4, pal::lemon);
-        cairo_move_to(c, kC - 38, kC + 12);
-        cairo_line_to(c, kC + 38, kC + 12);
-        stroke(c, 3, pal::cherry);
+        line(c, kC - 38, kC + 12, kC + 38, kC + 12, 3, pal::cherry);
         switch (kind) {
             case 0:  // egg half and a nori sheet
                 ellipse(c, kC + 18, kC - 4, 10, 6);
@@ -366,9 +364,7 @@ void room2Icon(cairo_t* cr, int row) {
                 circle(c, kC, kC - 24, 8);
                 fillFlatKeep(c, pal::red);
                 stroke(c, 1.4);
-                cairo_move_to(c, kC, kC - 6);
-                cairo_line_to(c, kC, kC + 6);
-                stroke(c, 3, pal::cocoa);
+                line(c, kC, kC - 6, kC, kC + 6, 3, pal::cocoa);
             });
             break;
         case 11:  // cake showcase

@@ -287,9 +287,7 @@ void warmRoom(cairo_t* cr, double floorY) {
         cairo_line_to(cr, kSceneL + kSceneW, y);
     }
     stroke(cr, 1.5, alpha(pal::woodDark, 0.5));
-    cairo_move_to(cr, kSceneL, floorY);
-    cairo_line_to(cr, kSceneL + kSceneW, floorY);
-    stroke(cr, kInnerLine);
+    line(cr, kSceneL, floorY, kSceneL + kSceneW, floorY, kInnerLine);
 }
 
 void bathBackdrop(cairo_t* cr) {

@@ -205,9 +205,7 @@ void toothpaste(cairo_t* cr) {
         cairo_line_to(c, -21, 16);
         cairo_close_path(c);
         fillFlat(c, pal::mint);
-        cairo_move_to(c, -18, 24);
-        cairo_line_to(c, 18, 24);
-        stroke(c, 3.5, pal::blue);
+        line(c, -18, 24, 18, 24, 3.5, pal::blue);
         sparkle(c, 0, 4, 7);
         for (int k = -2; k <= 2; ++k) {
             cairo_move_to(c, k * 9, 37);

@@ -157,13 +157,23 @@ void catFace(cairo_t* cr, double cx, double cy, double s, Color fur) {
                  cy + s * 0.12);
 }
 
-void drawBannerCafe(cairo_t* cr, bool pressed) {
+// A banner: a 240 x 90 button of `face`, its `backdrop` drawn clipped to the
+// face, its `front` over it, and the play badge at the lower right.
+void drawBanner(cairo_t* cr, bool pressed, Color face, void (*backdrop)(cairo_t*, Rect),
+                void (*front)(cairo_t*, Rect)) {
     const double W = 240, H = 90;
-    Rect f = ui::button(cr, W, H, mix(pal::pink, pal::ginger, 0.3), pressed, 18);
+    Rect f = ui::button(cr, W, H, face, pressed, 18);
     cairo_save(cr);
     roundRect(cr, f.x, f.y, f.w, f.h, 18);
     cairo_clip(cr);
-    // Awning stripes along the top.
+    backdrop(cr, f);
+    cairo_restore(cr);
+    front(cr, f);
+    playBadge(cr, f.x + f.w - 22, f.y + f.h - 20);
+}
+
+// Awning stripes along the top.
+void cafeBackdrop(cairo_t* cr, Rect f) {
     for (int i = 0; i < 9; ++i) {
         double x = f.x + i * 28;
         cairo_move_to(cr, x, f.y);
@@ -173,8 +183,10 @@ void drawBannerCafe(cairo_t* cr, bool pressed) {
         cairo_close_path(cr);
     }
     fillFlat(cr, alpha(pal::white, 0.75));
-    cairo_restore(cr);
-    // Cat, a steaming cup and a slice of cake.
+}
+
+// Cat, a steaming cup and a slice of cake.
+void cafeFront(cairo_t* cr, Rect f) {
     catFace(cr, f.x + 48, f.y + 46, 50, pal::ginger);
     double cx = f.x + 118, cy = f.y + 52;
     ui::sticker(
@@ -205,22 +217,18 @@ void drawBannerCafe(cairo_t* cr, bool pressed) {
     fillFlat(cr, pal::pink);
     circle(cr, kx + 10, ky - 14, 5);
     fillFlat(cr, pal::cherry);
-    playBadge(cr, f.x + f.w - 22, f.y + f.h - 20);
 }
 
-void drawBannerGarden(cairo_t* cr, bool pressed) {
-    const double W = 240, H = 90;
-    Rect f = ui::button(cr, W, H, mix(pal::mint, pal::green, 0.5), pressed, 18);
-    cairo_save(cr);
-    roundRect(cr, f.x, f.y, f.w, f.h, 18);
-    cairo_clip(cr);
-    // Soil rows and a sunny sky corner.
+// Soil rows and a sunny sky corner.
+void gardenBackdrop(cairo_t* cr, Rect f) {
     circle(cr, f.x + f.w - 30, f.y + 8, 26);
     fillFlat(cr, alpha(pal::lemon, 0.8));
     ellipse(cr, f.x + f.w / 2, f.y + f.h + 12, f.w * 0.7, 34);
     fillFlat(cr, pal::caramel);
-    cairo_restore(cr);
-    // A bunny.
+}
+
+// A bunny and carrots sprouting from the soil.
+void gardenFront(cairo_t* cr, Rect f) {
     double bx = f.x + 46, by = f.y + 50;
     for (int side : {-1, 1}) {
         ui::sticker(
@@ -254,7 +262,14 @@ void drawBannerGarden(cairo_t* cr, bool pressed) {
             },
             pal::orange, 2);
     }
-    playBadge(cr, f.x + f.w - 22, f.y + f.h - 20);
+}
+
+void drawBannerCafe(cairo_t* cr, bool pressed) {
+    drawBanner(cr, pressed, mix(pal::pink, pal::ginger, 0.3), cafeBackdrop, cafeFront);
+}
+
+void drawBannerGarden(cairo_t* cr, bool pressed) {
+    drawBanner(cr, pressed, mix(pal::mint, pal::green, 0.5), gardenBackdrop, gardenFront);
 }
 
 // ---- Switches --------------------------------------------------------------

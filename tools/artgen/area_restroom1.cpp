@@ -54,9 +54,7 @@ void drawRoom(cairo_t* cr) {
     ui::dots(cr, ui::Rect{0, 60, 576, 40}, 30, 2, alpha(pal::white, 0.5));
     cairo_rectangle(cr, 0, kWallBase - 18, 576, 18);
     fillVertical(cr, kWallBase - 18, kWallBase, {{0, pal::wood}, {1, darken(pal::wood, 0.12)}});
-    cairo_move_to(cr, 0, kWallBase - 18);
-    cairo_line_to(cr, 576, kWallBase - 18);
-    stroke(cr, 2, pal::outline);
+    line(cr, 0, kWallBase - 18, 576, kWallBase - 18, 2, pal::outline);
     // The floor: wooden boards, a soft pool of light in the middle.
     cairo_rectangle(cr, 0, kWallBase, 576, 1024 - kWallBase);
     fillVertical(cr, kWallBase, 1024, {{0, darken(pal::tan, 0.1)}, {1, lighten(pal::tan, 0.1)}});
@@ -71,9 +69,7 @@ void drawRoom(cairo_t* cr) {
         }
     }
     stroke(cr, 2, alpha(pal::woodDark, 0.35));
-    cairo_move_to(cr, 0, kWallBase);
-    cairo_line_to(cr, 576, kWallBase);
-    stroke(cr, 4, alpha(pal::outline, 0.7));
+    line(cr, 0, kWallBase, 576, kWallBase, 4, alpha(pal::outline, 0.7));
     ellipse(cr, 288, 600, 300, 260);
     fillRadial(cr, 288, 600, 10, 300, {{0, alpha(pal::white, 0.2)}, {1, alpha(pal::white, 0)}});
     // A round rug where the master waits.

@@ -26,7 +26,6 @@ using room::oval;
 using room::piece;
 using room::placed;
 using room::rrect;
-using room::soft;
 
 constexpr int kW = 576, kH = 1024;
 constexpr double kWallBottom = 300, kLedgeTop = 188;
@@ -52,14 +51,14 @@ void drawBackground(cairo_t* cr) {
     cairo_rectangle(cr, 0, 236, kW, kWallBottom - 236);
     fillVertical(cr, 236, kWallBottom, {{0, pal::wood}, {1, darken(pal::wood, 0.12)}});
     for (double x = 0; x < kW; x += 36)
-        soft(cr, x, 238, x, kWallBottom, 1.5, alpha(pal::woodDark, 0.55));
-    soft(cr, 0, 236, kW, 236, 4, pal::woodDark);
+        line(cr, x, 238, x, kWallBottom, 1.5, alpha(pal::woodDark, 0.55));
+    line(cr, 0, 236, kW, 236, 4, pal::woodDark);
     // Floor boards.
     room::boards(cr, 0, kWallBottom, kW, kH, 44, pal::tan, 7);
     // A light from the window at the upper left spreads over the floor.
     cairo_rectangle(cr, 0, kWallBottom, kW, kH - kWallBottom);
     fillRadial(cr, 200, 520, 20, 520, {{0, alpha(pal::white, 0.2)}, {1, alpha(pal::white, 0)}});
-    soft(cr, 0, kWallBottom, kW, kWallBottom, 5, pal::woodDark);
+    line(cr, 0, kWallBottom, kW, kWallBottom, 5, pal::woodDark);
     // Low cabinet at the left: the coffee machine and the cake case stand on it
     // until the café counter comes.
     piece(cr, rrect(-6, kLedgeTop, 214, kWallBottom - kLedgeTop + 6, 6), pal::wood, kOutlineLarge);
@@ -107,7 +106,7 @@ void drawFishTank(cairo_t* cr, int frame) {
     fillFlat(cr, pal::sand);
     for (int i = 0; i < 3; ++i) {
         double x = 30 + i * 46, sway = std::sin(frame * 1.57 + i) * 4;
-        room::soft(cr, x, 98, x + sway, 60, 5, pal::leaf);
+        line(cr, x, 98, x + sway, 60, 5, pal::leaf);
     }
     for (int i = 0; i < 4; ++i) {
         double y = 86 - std::fmod(frame * 14 + i * 22, 76);
@@ -167,7 +166,7 @@ void drawEggSteamer(cairo_t* cr, int frame) {
     // Foot at (40, 86).
     room::groundShadow(cr, 40, 84, 34, 5);
     piece(cr, rrect(8, 40, 64, 44, 10), pal::wood, kOutline);
-    for (double y : {52.0, 66.0}) soft(cr, 12, y, 68, y, 2, alpha(pal::woodDark, 0.7));
+    for (double y : {52.0, 66.0}) line(cr, 12, y, 68, y, 2, alpha(pal::woodDark, 0.7));
     piece(cr, rrect(4, 32, 72, 12, 5), lighten(pal::wood, 0.12), kOutline);
     for (int i = 0; i < 3; ++i) piece(cr, oval(22 + i * 18, 28, 8, 10), pal::cream, kOutlineSmall);
     for (int i = 0; i < 3; ++i) {
@@ -198,8 +197,8 @@ void drawCounter(cairo_t* cr) {
     piece(cr, rrect(-8, 2, 222, 14, 5), pal::sand, kOutline);
     // A little chalk menu sign at the front.
     piece(cr, rrect(60, 60, 90, 48, 6), pal::charcoal, kOutline);
-    soft(cr, 72, 76, 134, 76, 2, alpha(pal::white, 0.8));
-    soft(cr, 72, 90, 116, 90, 2, alpha(pal::white, 0.6));
+    line(cr, 72, 76, 134, 76, 2, alpha(pal::white, 0.8));
+    line(cr, 72, 90, 116, 90, 2, alpha(pal::white, 0.6));
     piece(cr, oval(138, 92, 5, 6), pal::cocoa, kOutlineSmall * 0.6);
 }
 
@@ -225,11 +224,11 @@ void drawCakeCase(cairo_t* cr) {
     strokeKeep(cr, kOutline * 2);
     fillFlat(cr, alpha(lighten(pal::sky, 0.5), 1));
     piece(cr, rrect(14, 26, 22, 16, 3), pal::pink, kOutlineSmall);
-    soft(cr, 14, 32, 36, 32, 2.4, pal::white);
+    line(cr, 14, 32, 36, 32, 2.4, pal::white);
     circle(cr, 25, 23, 3);
     fillFlat(cr, pal::cherry);
     piece(cr, rrect(44, 24, 24, 18, 4), pal::caramel, kOutlineSmall);
-    soft(cr, 44, 30, 68, 30, 2.4, pal::cocoa);
+    line(cr, 44, 30, 68, 30, 2.4, pal::cocoa);
     shine(cr, 20, 14, 10, 3, -0.2, 0.6);
 }
 
@@ -245,10 +244,10 @@ void drawBarberChair(cairo_t* cr) {
     piece(cr, rrect(96, 62, 18, 12, 5), pal::silver, kOutline);
     piece(cr, rrect(40, 2, 40, 14, 6), pal::cream, kOutlineSmall);  // head rest
     for (double x : {40.0, 60.0, 80.0})
-        soft(cr, x, 22, x, 72, 1.6, alpha(darken(pal::rose, 0.3), 0.6));
+        line(cr, x, 22, x, 72, 1.6, alpha(darken(pal::rose, 0.3), 0.6));
     // A striped barber pole beside it.
     piece(cr, rrect(104, 14, 12, 60, 6), pal::white, kOutlineSmall);
-    for (double y : {22.0, 38.0, 54.0}) soft(cr, 104, y + 8, 116, y, 3, pal::red);
+    for (double y : {22.0, 38.0, 54.0}) line(cr, 104, y + 8, 116, y, 3, pal::red);
 }
 
 void drawFreezer(cairo_t* cr) {
@@ -280,7 +279,7 @@ void drawMassageBed(cairo_t* cr, bool right) {
     for (double x : {24.0, 186.0}) piece(cr, rrect(x, 40, 12, 46, 3), pal::woodDark, kOutline);
     piece(cr, rrect(8, 26, 204, 22, 10), right ? pal::lilac : pal::sky, kOutline);
     piece(cr, rrect(right ? 168 : 14, 20, 38, 14, 6), pal::white, kOutlineSmall);  // pillow
-    soft(cr, 20, 42, 200, 42, 2, alpha(pal::white, 0.5));
+    line(cr, 20, 42, 200, 42, 2, alpha(pal::white, 0.5));
     // A folded towel and a small aroma bottle at the foot end.
     double fx = right ? 40 : 176;
     piece(cr, rrect(fx - 16, 12, 32, 12, 4), pal::mint, kOutlineSmall);
@@ -365,7 +364,7 @@ void drawCrane(cairo_t* cr, int frame) {
     piece(cr, rrect(26, 186, 48, 40, 6), darken(pal::purple, 0.4), kInnerLine);  // chute
     piece(cr, rrect(96, 188, 46, 22, 6), pal::lilac, kInnerLine);                // controls
     piece(cr, oval(108, 196, 5, 5), pal::red, kOutlineSmall * 0.7);
-    soft(cr, 128, 202, 128, 190, 3, pal::charcoal);
+    line(cr, 128, 202, 128, 190, 3, pal::charcoal);
     piece(cr, oval(128, 188, 5, 5), pal::gold, kOutlineSmall * 0.7);
     piece(cr, rrect(104, 218, 30, 10, 3), pal::charcoal, kOutlineSmall * 0.7);  // coin slot
     // Marquee.
@@ -394,7 +393,7 @@ void drawCrane(cairo_t* cr, int frame) {
     // Rail and claw.
     piece(cr, rrect(14, 40, 142, 8, 2), pal::slate, kOutline);
     double cy = 52 + p.drop;
-    soft(cr, p.x, 46, p.x, cy, 3, pal::charcoal);
+    line(cr, p.x, 46, p.x, cy, 3, pal::charcoal);
     piece(cr, rrect(p.x - 10, cy - 4, 20, 10, 3), pal::silver, kOutlineSmall);
     for (int s : {-1, 1}) {
         double a = s * (0.25 + p.open * 0.55);
@@ -413,8 +412,8 @@ void drawCrane(cairo_t* cr, int frame) {
     if (p.prize) drawPlush(cr, p.x, cy + 22, plush[3]);
     cairo_restore(cr);
     // Glass glints.
-    soft(cr, 26, 56, 40, 84, 4, alpha(pal::white, 0.6));
-    soft(cr, 30, 96, 36, 108, 3, alpha(pal::white, 0.45));
+    line(cr, 26, 56, 40, 84, 4, alpha(pal::white, 0.6));
+    line(cr, 30, 96, 36, 108, 3, alpha(pal::white, 0.45));
 }
 
 void drawCraneLight(cairo_t* cr) {
@@ -431,8 +430,8 @@ void drawCranePopup(cairo_t* cr, bool result) {
               14);
     // A little claw badge at the top corner.
     ui::badge(cr, 70, 40, 24, pal::rose);
-    soft(cr, 70, 24, 70, 36, 3, pal::charcoal);
-    for (int s : {-1, 1}) soft(cr, 70 + s * 4, 38, 70 + s * 12, 52, 4, pal::silver);
+    line(cr, 70, 24, 70, 36, 3, pal::charcoal);
+    for (int s : {-1, 1}) line(cr, 70 + s * 4, 38, 70 + s * 12, 52, 4, pal::silver);
     if (result)
         for (int i = 0; i < 4; ++i) sparkle(cr, 110 + i * 110, 28 + (i % 2) * 10, 9, pal::white);
 }
@@ -449,7 +448,7 @@ void drawLounge2Deco(cairo_t* cr) {
     cairo_translate(cr, 480, 26);
     piece(cr, rrect(0, 6, 28, 28, 6), pal::cream, kOutlineSmall);
     piece(cr, rrect(26, 12, 9, 14, 4), pal::cream, kOutlineSmall);
-    soft(cr, 5, 14, 23, 14, 3, pal::cocoa);
+    line(cr, 5, 14, 23, 14, 3, pal::cocoa);
     cairo_restore(cr);
 }
 

@@ -27,7 +27,6 @@ using room::oval;
 using room::piece;
 using room::placed;
 using room::rrect;
-using room::soft;
 
 constexpr int kW = 576, kH = 1024;
 constexpr double kWallBottom = 330, kPoolTop = 680, kPoolBottom = 872;
@@ -58,12 +57,12 @@ void drawBackground(cairo_t* cr) {
     cairo_restore(cr);
     arch(cr);
     stroke(cr, 8, pal::white);
-    soft(cr, 288, 62, 288, 300, 6, pal::white);
-    soft(cr, 200, 200, 376, 200, 6, pal::white);
+    line(cr, 288, 62, 288, 300, 6, pal::white);
+    line(cr, 200, 200, 376, 200, 6, pal::white);
     // Stone floor.
     room::tiles(cr, 0, kWallBottom, kW, kPoolTop, 64, lighten(pal::sand, 0.35),
                 alpha(pal::tan, 0.6));
-    soft(cr, 0, kWallBottom, kW, kWallBottom, 5, darken(pal::teal, 0.2));
+    line(cr, 0, kWallBottom, kW, kWallBottom, 5, darken(pal::teal, 0.2));
     // The pool: a stone rim, deep water, light ripples.
     cairo_rectangle(cr, 0, kPoolTop, kW, kPoolBottom - kPoolTop);
     fillFlat(cr, pal::bluegrey);
@@ -96,7 +95,7 @@ void drawTowels(cairo_t* cr) {
     for (int i = 0; i < 4; ++i) {
         double x = 14 + i * 30;
         piece(cr, rrect(x, 12, 24, 72 - (i % 2) * 10, 6), cols[i], kOutline);
-        soft(cr, x + 4, 60 - (i % 2) * 10, x + 20, 60 - (i % 2) * 10, 2.4, alpha(pal::white, 0.8));
+        line(cr, x + 4, 60 - (i % 2) * 10, x + 20, 60 - (i % 2) * 10, 2.4, alpha(pal::white, 0.8));
     }
 }
 
@@ -126,7 +125,7 @@ void drawMassageCat(cairo_t* cr) {
     // Foot at (90, 118): a mat with a cat in an apron standing at its end.
     room::groundShadow(cr, 80, 112, 76, 6);
     piece(cr, rrect(6, 84, 150, 28, 10), pal::lilac, kOutline);
-    soft(cr, 14, 94, 148, 94, 2, alpha(pal::white, 0.6));
+    line(cr, 14, 94, 148, 94, 2, alpha(pal::white, 0.6));
     drawCat(cr,
             CatLook{.fur = pal::silver,
                     .fur2 = pal::white,
@@ -168,7 +167,7 @@ void drawSandBath(cairo_t* cr) {
         fillFlat(cr, alpha(pal::caramel, 0.8));
     }
     piece(cr, oval(130, 40, 10, 10), pal::teal, kOutlineSmall);  // a little scoop
-    soft(cr, 130, 40, 146, 22, 4, pal::teal);
+    line(cr, 130, 40, 146, 22, 4, pal::teal);
 }
 
 void drawFishFountain(cairo_t* cr, int frame) {
@@ -183,7 +182,7 @@ void drawFishFountain(cairo_t* cr, int frame) {
         pal::silver, kOutline);
     circle(cr, 64, 52, 3.5);
     fillFlat(cr, pal::ink);
-    soft(cr, 40, 48, 44, 68, 1.6, alpha(pal::slate, 0.7));
+    line(cr, 40, 48, 44, 68, 1.6, alpha(pal::slate, 0.7));
     // The water arc.
     double h = 10 + frame * 4;
     cairo_move_to(cr, 78, 58);
@@ -234,7 +233,7 @@ void drawTurtleStatue(cairo_t* cr) {
             cairo_close_path(k);
         },
         pal::grey, kOutline);
-    for (double x : {36.0, 50.0, 64.0}) soft(cr, x, 48, x, 72, 1.6, alpha(pal::slate, 0.8));
+    for (double x : {36.0, 50.0, 64.0}) line(cr, x, 48, x, 72, 1.6, alpha(pal::slate, 0.8));
     circle(cr, 82, 55, 2.2);
     fillFlat(cr, pal::ink);
 }
@@ -256,7 +255,7 @@ void drawLuckyCatStatue(cairo_t* cr) {
         fillFlat(cr, pal::ink);
     }
     piece(cr, oval(50, 56, 8, 6), pal::gold, kOutlineSmall);
-    soft(cr, 34, 52, 66, 52, 3, pal::red);
+    line(cr, 34, 52, 66, 52, 3, pal::red);
 }
 
 void drawMiniPool(cairo_t* cr) {
@@ -267,7 +266,7 @@ void drawMiniPool(cairo_t* cr) {
     ellipse(cr, 80, 46, 62, 22);
     stroke(cr, kInnerLine, darken(pal::wood, 0.3));
     for (double x : {30.0, 60.0, 100.0, 130.0})
-        soft(cr, x, 70, x, 80, 1.6, alpha(pal::woodDark, 0.7));
+        line(cr, x, 70, x, 80, 1.6, alpha(pal::woodDark, 0.7));
     for (int i = 0; i < 3; ++i) piece(cr, oval(48 + i * 30, 46, 6, 3), pal::pink, 1.4);  // petals
 }
 
@@ -276,7 +275,7 @@ void drawStoneBed(cairo_t* cr) {
     room::groundShadow(cr, 120, 68, 112, 7);
     piece(cr, rrect(8, 20, 224, 44, 12), pal::slate, kOutlineLarge);
     piece(cr, rrect(14, 14, 212, 16, 8), lighten(pal::slate, 0.25), kOutline);
-    for (double x : {80.0, 160.0}) soft(cr, x, 34, x, 58, 1.6, alpha(pal::charcoal, 0.5));
+    for (double x : {80.0, 160.0}) line(cr, x, 34, x, 58, 1.6, alpha(pal::charcoal, 0.5));
     for (int i = 0; i < 6; ++i) {
         circle(cr, 30 + i * 36, 46, 3);
         fillFlat(cr, alpha(pal::orange, 0.45));
@@ -305,7 +304,7 @@ void drawFall(cairo_t* cr, int frame, bool strong) {
     for (int i = 0; i < 8; ++i) {
         double y = 40 + std::fmod(i * 40 + frame * 14, 280);
         for (double x = 90 - w / 2 + 6; x < 90 + w / 2; x += 10)
-            soft(cr, x, y, x, y + 18, 2.4, alpha(pal::white, 0.75));
+            line(cr, x, y, x, y + 18, 2.4, alpha(pal::white, 0.75));
     }
     cairo_restore(cr);
     // Foam where it meets the pool.

@@ -46,12 +46,6 @@
 namespace artgen {
 namespace {
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Color c) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, w, c);
-}
-
 // --- The room -----------------------------------------------------------------------
 
 // Seat positions (the feet of a seated guest), as the sauna's seat table.

@@ -26,12 +26,6 @@ namespace {
 
 // Items are drawn around (0, 0) in a 100 x 100 design box (-50..50).
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Color c) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, w, c);
-}
-
 // Three soft curls of steam rising from (x, y).
 void steam(cairo_t* cr, double x, double y) {
     for (int i = -1; i <= 1; ++i) {

@@ -51,12 +51,8 @@ void drawHeader(cairo_t* cr) {
     cairo_rectangle(cr, 0, 142, W, 10);
     fillFlatKeep(cr, pal::cream);
     stroke(cr, 0);
-    cairo_move_to(cr, 0, 142);
-    cairo_line_to(cr, W, 142);
-    stroke(cr, kInnerLine, darken(pal::wood, 0.3));
-    cairo_move_to(cr, 0, 152);
-    cairo_line_to(cr, W, 152);
-    stroke(cr, kOutline, pal::outline);
+    line(cr, 0, 142, W, 142, kInnerLine, darken(pal::wood, 0.3));
+    line(cr, 0, 152, W, 152, kOutline, pal::outline);
     cairo_rectangle(cr, 0, 154, W, 6);
     fillVertical(cr, 154, 160, {{0, alpha(pal::outline, 0.3)}, {1, alpha(pal::outline, 0)}});
     // The title plate.
@@ -154,11 +150,7 @@ void crate(cairo_t* cr, double cx, double w, Color plank) {
 
 void bottle(cairo_t* cr, double cx, double base, double h, Color body, Color cap) {
     Figure f;
-    f.part(
-        [=](cairo_t* c) {
-            roundRect(c, cx - 9, base - h, 18, h, 6);
-        },
-        body);
+    f.part([=](cairo_t* c) { roundRect(c, cx - 9, base - h, 18, h, 6); }, body);
     f.part([=](cairo_t* c) { roundRect(c, cx - 6, base - h - 7, 12, 9, 3); }, cap);
     f.render(cr);
     shine(cr, cx - 4, base - h + 10, 2.5, 7, 0, 0.6);
@@ -349,13 +341,9 @@ void drawBadge(cairo_t* cr, const BadgeText& b, bool regular) {
     // Ribbon tails.
     for (double side : {-1.0, 1.0}) {
         const double x = 56 + side * 44;
-        roundPolygon(cr,
-                     {{x, 12},
-                      {x + side * 10, 12},
-                      {x + side * 4, 20},
-                      {x + side * 10, 30},
-                      {x, 30}},
-                     2);
+        roundPolygon(
+            cr, {{x, 12}, {x + side * 10, 12}, {x + side * 4, 20}, {x + side * 10, 30}, {x, 30}},
+            2);
         strokeKeep(cr, kOutlineSmall * 2);
         fillFlat(cr, darken(fill, 0.2));
     }
@@ -405,13 +393,12 @@ void build(Area& a) {
     }));
     a.pictures.push_back(listButton("spr_shopOK", pal::green, nullptr, nullptr));
     a.pictures.push_back(listButton("spr_luckyBoxOK", pal::orange, playBadge, lockBadge));
-    a.pictures.push_back(roundButton("spr_listArrowLeft", pal::teal, [](cairo_t* cr, const Rect& f) {
-        ui::iconChevron(cr, f.cx(), f.cy(), 30, -1);
-    }));
-    a.pictures.push_back(roundButton("spr_listArrowRight", pal::teal,
-                                     [](cairo_t* cr, const Rect& f) {
-                                         ui::iconChevron(cr, f.cx(), f.cy(), 30, 1);
-                                     }));
+    a.pictures.push_back(roundButton(
+        "spr_listArrowLeft", pal::teal,
+        [](cairo_t* cr, const Rect& f) { ui::iconChevron(cr, f.cx(), f.cy(), 30, -1); }));
+    a.pictures.push_back(roundButton(
+        "spr_listArrowRight", pal::teal,
+        [](cairo_t* cr, const Rect& f) { ui::iconChevron(cr, f.cx(), f.cy(), 30, 1); }));
     a.pictures.push_back(roundButton("spr_shopCancel", pal::rose, [](cairo_t* cr, const Rect& f) {
         ui::iconCross(cr, f.cx(), f.cy(), 34);
     }));

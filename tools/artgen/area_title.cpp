@@ -310,9 +310,7 @@ void bathhouse(cairo_t* cr) {
 void courtyard(cairo_t* cr) {
     cairo_rectangle(cr, 0, kFloorY, kW, kH - kFloorY);
     fillVertical(cr, kFloorY, kH, {{0, pal::sand}, {1, mix(pal::sand, pal::tan, 0.6)}});
-    cairo_move_to(cr, 0, kFloorY);
-    cairo_line_to(cr, kW, kFloorY);
-    stroke(cr, kOutlineLarge);
+    line(cr, 0, kFloorY, kW, kFloorY, kOutlineLarge);
     // Flagstones in staggered rows.
     Rand rnd(11);
     double rowY = kFloorY + 14;
@@ -347,9 +345,7 @@ void logo(cairo_t* cr, const TitleText& t) {
         cairo_move_to(cr, rx, 0);
         cairo_line_to(cr, rx, by + 10);
         stroke(cr, 9, pal::outline);
-        cairo_move_to(cr, rx, 0);
-        cairo_line_to(cr, rx, by + 10);
-        stroke(cr, 4.5, pal::tan);
+        line(cr, rx, 0, rx, by + 10, 4.5, pal::tan);
     }
     Figure board(kOutlineLarge + 1);
     auto boardPath = [=](cairo_t* c) { roundRect(c, bx, by, bw, bh, 30); };

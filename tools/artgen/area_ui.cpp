@@ -227,15 +227,9 @@ void drawTray(cairo_t* cr) {
     // The rail along the top edge.
     cairo_rectangle(cr, -10, top, W + 20, 14);
     fillShaded(cr, pal::caramel, 0.35, 0.1);
-    cairo_move_to(cr, -10, top + 3);
-    cairo_line_to(cr, W + 10, top + 3);
-    stroke(cr, 2, alpha(lighten(pal::caramel, 0.7), 0.9));
-    cairo_move_to(cr, -10, top);
-    cairo_line_to(cr, W + 10, top);
-    stroke(cr, kOutline);
-    cairo_move_to(cr, -10, top + 14);
-    cairo_line_to(cr, W + 10, top + 14);
-    stroke(cr, kInnerLine, darken(pal::woodDark, 0.3));
+    line(cr, -10, top + 3, W + 10, top + 3, 2, alpha(lighten(pal::caramel, 0.7), 0.9));
+    line(cr, -10, top, W + 10, top, kOutline);
+    line(cr, -10, top + 14, W + 10, top + 14, kInnerLine, darken(pal::woodDark, 0.3));
 }
 
 void build(Area& a) {

@@ -203,11 +203,25 @@ void drawTravelCard(cairo_t* cr, int frame) {
     }
     cairo_rectangle(cr, 0, 320, w, 100);
     fillVertical(cr, 320, 420, {{0, pal::sand}, {1, pal::tan}});
-    cairo_move_to(cr, 0, 320);
-    cairo_line_to(cr, w, 320);
-    stroke(cr, 3);
+    line(cr, 0, 320, w, 320, 3);
     cairo_restore(cr);
     drawTicket(cr, 60, 56, 0.9);
+}
+
+// A speech balloon: the box (x, y, w, h) rounded by r, with a pointed tail
+// hanging from its lower edge at `tailTop`, `halfWidth` either side of the tip
+// at (tipX, tipY).
+void speechBalloon(cairo_t* cr, ui::Rect box, double r, double tipX, double tipY, double tailTop,
+                   double halfWidth, Color fill) {
+    ui::sticker(
+        cr,
+        [=](cairo_t* c) {
+            roundRect(c, box.x, box.y, box.w, box.h, r);
+            cairo_move_to(c, tipX - halfWidth, tailTop);
+            cairo_line_to(c, tipX, tipY);
+            cairo_line_to(c, tipX + halfWidth, tailTop);
+        },
+        fill, kOutlineSmall, false);
 }
 
 void drawPopupPanel(cairo_t* cr, Color rim) {
@@ -306,15 +320,7 @@ void build(Area& a) {
 
     Picture balloon = centredPicture("spr_bellBalloon", 270, 96);
     balloon.draw = [](cairo_t* cr, int) {
-        ui::sticker(
-            cr,
-            [](cairo_t* c) {
-                roundRect(c, 6, 6, 258, 76, 30);
-                cairo_move_to(c, 120, 80);
-                cairo_line_to(c, 135, 94);
-                cairo_line_to(c, 150, 80);
-            },
-            alpha(pal::navy, 0.85), kOutlineSmall, false);
+        speechBalloon(cr, {6, 6, 258, 76}, 30, 135, 94, 80, 15, alpha(pal::navy, 0.85));
     };
     a.pictures.push_back(balloon);
 
@@ -324,15 +330,7 @@ void build(Area& a) {
 
     Picture hint = centredPicture("spr_ticketHint", 96, 64);
     hint.draw = [](cairo_t* cr, int) {
-        ui::sticker(
-            cr,
-            [](cairo_t* c) {
-                roundRect(c, 4, 4, 88, 46, 18);
-                cairo_move_to(c, 38, 48);
-                cairo_line_to(c, 48, 60);
-                cairo_line_to(c, 58, 48);
-            },
-            pal::white, kOutlineSmall, false);
+        speechBalloon(cr, {4, 4, 88, 46}, 18, 48, 60, 48, 10, pal::white);
         drawTicket(cr, 40, 27, 0.5);
         cairo_move_to(cr, 72, 14);
         cairo_line_to(cr, 72, 30);

@@ -275,6 +275,12 @@ void stroke(cairo_t* cr, double width, Color c) {
     cairo_new_path(cr);
 }
 
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, width, c);
+}
+
 void strokeKeep(cairo_t* cr, double width, Color c) {
     setColor(cr, c);
     cairo_set_line_width(cr, width);

@@ -125,6 +125,9 @@ void glow(cairo_t* cr, double cx, double cy, double r0, double r1, Color c);
 void fillVertical(cairo_t* cr, double y0, double y1,
                   std::initializer_list<std::pair<double, Color>> stops);
 void stroke(cairo_t* cr, double width, Color c = pal::outline);  // consumes the path
+// One straight round-capped stroke from (x0, y0) to (x1, y1). Consumes the path.
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
+          Color c = pal::outline);
 // The same, keeping the path, so that one shape is laid down once for its fill
 // and its edge: fill...Keep then stroke (an edge over the fill), or strokeKeep
 // then a fill (an outline `width` / 2 wide outside the fill).

@@ -161,9 +161,7 @@ void garment(Figure& f, const Outfit& o, double b) {
                 fillFlat(c, o.accent);
                 circle(c, 8, -41.5 + b, 1.8);
                 fillFlat(c, pal::mint);
-                cairo_move_to(c, 6, -34 + b);
-                cairo_line_to(c, 8, -16 + b);
-                stroke(c, 1.6, darken(o.main, 0.35));
+                line(c, 6, -34 + b, 8, -16 + b, 1.6, darken(o.main, 0.35));
             });
             break;
         case Front::Stars:

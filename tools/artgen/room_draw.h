@@ -38,13 +38,6 @@ inline PathFn oval(double cx, double cy, double rx, double ry) {
     return [=](cairo_t* k) { ellipse(k, cx, cy, rx, ry); };
 }
 
-inline void soft(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Color c) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, w, c);
-}
-
 // A soft ground shadow under a standing object (falls to the lower right).
 inline void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
     ellipse(cr, cx + rx * 0.08, cy, rx, ry);
@@ -59,13 +52,13 @@ inline void boards(cairo_t* cr, double x0, double y0, double w, double y1, doubl
     Rand r(seed);
     int row = 0;
     for (double y = y0; y < y1; y += step, ++row) {
-        soft(cr, x0, y, x0 + w, y, 1.6, alpha(darken(base, 0.35), 0.6));
+        line(cr, x0, y, x0 + w, y, 1.6, alpha(darken(base, 0.35), 0.6));
         double off = r.uniform(0, 140);
         for (double x = x0 + off; x < x0 + w; x += r.uniform(150, 240))
-            soft(cr, x, y, x, std::min(y + step, y1), 1.4, alpha(darken(base, 0.3), 0.5));
+            line(cr, x, y, x, std::min(y + step, y1), 1.4, alpha(darken(base, 0.3), 0.5));
         for (int g = 0; g < 3; ++g) {
             double gx = x0 + r.uniform(0, w), gy = y + r.uniform(4, step - 4);
-            soft(cr, gx, gy, gx + r.uniform(20, 50), gy, 1.0, alpha(lighten(base, 0.3), 0.5));
+            line(cr, gx, gy, gx + r.uniform(20, 50), gy, 1.0, alpha(lighten(base, 0.3), 0.5));
         }
     }
 }
@@ -75,8 +68,8 @@ inline void tiles(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
                   Color grout) {
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     fillVertical(cr, y0, y1, {{0, lighten(base, 0.06)}, {1, darken(base, 0.04)}});
-    for (double y = y0; y <= y1; y += size) soft(cr, x0, y, x1, y, 1.5, grout);
-    for (double x = x0; x <= x1; x += size) soft(cr, x, y0, x, y1, 1.5, grout);
+    for (double y = y0; y <= y1; y += size) line(cr, x0, y, x1, y, 1.5, grout);
+    for (double x = x0; x <= x1; x += size) line(cr, x, y0, x, y1, 1.5, grout);
 }
 
 constexpr int kResW = 112, kResH = 132;
@@ -110,7 +103,7 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
             break;
         case Prop::Towel:  // folded towel on the head
             piece(cr, rrect(36, 10 - frame, 32, 13, 5), pal::white, kOutlineSmall);
-            soft(cr, 39, 16 - frame, 65, 16 - frame, 1.4, alpha(pal::sky, 0.9));
+            line(cr, 39, 16 - frame, 65, 16 - frame, 1.4, alpha(pal::sky, 0.9));
             break;
         case Prop::Cape:  // barber cape tied at the neck
             piece(
@@ -125,13 +118,13 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
                 },
                 pal::white);
             for (double x : {36.0, 48.0, 60.0, 72.0})
-                soft(cr, x, 104, x - 2, 126, 2.2, alpha(pal::sky, 0.9));
+                line(cr, x, 104, x - 2, 126, 2.2, alpha(pal::sky, 0.9));
             break;
         case Prop::Mug: {  // a warm mug held in both paws
             double y = 100 - frame * 3;
             piece(cr, rrect(42, y, 22, 22, 5), pal::cream, kOutlineSmall);
             piece(cr, rrect(62, y + 5, 7, 11, 3), pal::cream, kOutlineSmall);
-            soft(cr, 46, y + 6, 60, y + 6, 3, pal::cocoa);
+            line(cr, 46, y + 6, 60, y + 6, 3, pal::cocoa);
             for (int s : {-1, 1}) piece(cr, oval(53 + s * 12, y + 16, 6, 5), l.fur, kOutlineSmall);
             break;
         }
@@ -151,7 +144,7 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
         }
         case Prop::Blanket:  // a towel over the lap, resting after a massage
             piece(cr, rrect(18, 108, 68, 24, 10), pal::mint);
-            soft(cr, 24, 116, 80, 116, 2, alpha(pal::white, 0.8));
+            line(cr, 24, 116, 80, 116, 2, alpha(pal::white, 0.8));
             break;
         case Prop::Bowl: {  // a bowl of ramen with chopsticks
             double y = 104;
@@ -163,9 +156,9 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
                     cairo_close_path(k);
                 },
                 pal::red, kOutlineSmall);
-            soft(cr, 36, y + 1, 68, y + 1, 3, pal::lemon);
-            soft(cr, 58, y - 2 - frame * 5, 76, y - 22 - frame * 4, 2.2, pal::woodDark);
-            soft(cr, 62, y - 1 - frame * 5, 80, y - 19 - frame * 4, 2.2, pal::woodDark);
+            line(cr, 36, y + 1, 68, y + 1, 3, pal::lemon);
+            line(cr, 58, y - 2 - frame * 5, 76, y - 22 - frame * 4, 2.2, pal::woodDark);
+            line(cr, 62, y - 1 - frame * 5, 80, y - 19 - frame * 4, 2.2, pal::woodDark);
             break;
         }
         case Prop::Sand:  // buried up to the chest in warm sand
@@ -184,7 +177,7 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
             break;
         case Prop::Goggles:  // swimming goggles pushed up on the forehead
             for (int s : {-1, 1}) piece(cr, oval(52 + s * 10, 24, 8, 6), pal::sky, kOutlineSmall);
-            soft(cr, 22, 26, 82, 26, 2.2, pal::blue);
+            line(cr, 22, 26, 82, 26, 2.2, pal::blue);
             break;
     }
 }

@@ -232,9 +232,7 @@ inline void iconBack(cairo_t* cr, double cx, double cy, double s, Color c = pal:
         c);
     // Re-cover the joint so the shaft and head read as one piece.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - s * 0.14, cy - s * 0.14);
-    cairo_line_to(cr, cx + s * 0.06, cy - s * 0.14);
-    stroke(cr, s * 0.16, c);
+    line(cr, cx - s * 0.14, cy - s * 0.14, cx + s * 0.06, cy - s * 0.14, s * 0.16, c);
 }
 
 inline void iconChevron(cairo_t* cr, double cx, double cy, double s, int dir,
