@@ -92,6 +92,31 @@ TEST_F(MenuScenario, LeavingDuringTheFirstRunHelpShowsItAgainFromPageZero) {
     EXPECT_EQ(entity(again, "obj_firstHelpPanel")["fields"]["imageIndex"], 0);
 }
 
+// The body of every help page, in every language, stays between the page's
+// picture and its OK button: a long text is made smaller rather than run
+// under the button.
+TEST_F(MenuScenario, HelpPageTextsStayAboveTheOkButtonInEveryLanguage) {
+    for (const char* lang : {"ko-KR", "en-US", "ja-JP", "zh-CN", "zh-TW", "es-US", "pt-BR", "ru-RU",
+                             "vi-VN", "ms-MY", "id-ID"}) {
+        dir = sc::freshTestDir(std::string("save-") + lang);
+        ASSERT_TRUE(play("menus_help_texts.script", std::string("--lang ") + lang)) << lang;
+        const json ok = entity(dump("help.json"), "obj_firstHelpOKbtn");
+        ASSERT_TRUE(ok.is_object()) << lang;
+        const double okTop = ok["bbox"][1].get<double>();
+        for (const char* mode : {"first", "detail"})
+            for (int page = 0; page < 6; ++page) {
+                const std::string shot = mode + std::to_string(page);
+                const json texts = dump(shot + ".json");
+                ASSERT_TRUE(texts.is_array()) << lang << " " << shot;
+                for (const json& t : texts) {
+                    if (t["text"] == "OK") continue;  // the button's own label
+                    EXPECT_LE(t["box"][3].get<double>(), okTop)
+                        << lang << " " << shot << ": " << t.dump();
+                }
+            }
+    }
+}
+
 TEST_F(MenuScenario, MenuButtonAndBackKeyOpenAndCloseInEitherCombination) {
     ASSERT_TRUE(play("menus_toggle.script"));
     const json first = dump("open_button.json");

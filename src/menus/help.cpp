@@ -27,6 +27,12 @@ constexpr double kBadgeDx = 498, kBadgeDy = 54;
 constexpr double kSceneDy = 92, kSceneScale = 0.74, kSceneHeight = 254;
 constexpr double kTextDy = kSceneDy + kSceneHeight * kSceneScale + 14;
 constexpr double kLineSep = 30, kLineWidth = 470;
+// The OK button, relative to the panel, and the least room kept between the
+// text and the top of the button.
+constexpr double kOkDx = 281, kOkDy = 587, kOkGap = 6;
+// A text too tall for its room is drawn smaller, down to this share of its
+// size, and wraps at the same width on the screen.
+constexpr double kLeastTextScale = 0.7, kTextScaleStep = 0.02;
 // The heading of the first-run pages ("How to Play").
 constexpr int kFirstHeading = 40;
 
@@ -99,8 +105,32 @@ void drawHeading(int text) {
 // keeps its letters open; thinner still in the small style.
 constexpr double kHelpOutline = 3, kHelpSmallOutline = 2;
 
+// The lowest y a page text may reach: just above the OK button.
+double textBottom() {
+    const SpriteInfo* ok = rt().spriteInfo(art::kHelpOK);
+    const double okTop = kHelpY + kOkDy - (ok ? ok->yorigin - ok->bbox.top : 0);
+    return okTop - kOkGap;
+}
+
+// The height of `text` wrapped at `width` in the current font.
+double wrappedHeight(const std::string& text, double width) {
+    double w = 0, h = 0;
+    rt().renderer().measureText(rt().drawState.font, hashToLineBreaks(text), width, kLineSep, w, h);
+    return h;
+}
+
+// The text wrapped into the column under the picture, from y down to the OK
+// button: at full size when it fits, else at the largest scale that fits.
 void drawHelpText(double x, double y, const std::string& text, double outline = kHelpOutline) {
-    draw_text_outline_line(x, y, text, outline, kBlack, 8, kLineSep, kLineWidth);
+    const double room = textBottom() - y;
+    double scale = 1;
+    while (scale > kLeastTextScale && wrappedHeight(text, kLineWidth / scale) * scale > room)
+        scale -= kTextScaleStep;
+    if (scale >= 1)
+        draw_text_outline_line(x, y, text, outline, kBlack, 8, kLineSep, kLineWidth);
+    else
+        draw_text_outline_line_ext(x, y, text, outline, kBlack, 8, kLineSep, kLineWidth / scale,
+                                   scale, scale);
 }
 
 int clampPage(int page) {
@@ -162,7 +192,7 @@ void obj_firstHelpPanel::onCreate() {
     animSpeed = 0;
     solidHit = false;
     sprite = gs().langCode == 1 ? helpPagesPicture(1, gs().firstGame == 1) : art::kHelpPlain;
-    rt().create("obj_firstHelpOKbtn", x + 281, y + 587, depth - 1);
+    rt().create("obj_firstHelpOKbtn", x + kOkDx, y + kOkDy, depth - 1);
 }
 
 void obj_firstHelpPanel::onDraw() {

@@ -71,4 +71,10 @@ void draw_text_outline_line(double x, double y, const std::string& text, double 
     drawOutlined(x, y, text, r, outline, n, 1, 1, sep, width);
 }
 
+void draw_text_outline_line_ext(double x, double y, const std::string& text, double r,
+                                Color outline, int n, double sep, double width, double xscale,
+                                double yscale) {
+    drawOutlined(x, y, text, r, outline, n, xscale, yscale, sep, width);
+}
+
 }  // namespace purlo

@@ -18,6 +18,11 @@ void draw_text_outline_ext(double x, double y, const std::string& text, double r
 // Wrapped into lines no wider than `width`, `sep` pixels apart.
 void draw_text_outline_line(double x, double y, const std::string& text, double r, Color outline,
                             int n, double sep, double width);
+// Wrapped as above (`sep` and `width` before scaling), then scaled by xscale,
+// yscale; the outline keeps its radius.
+void draw_text_outline_line_ext(double x, double y, const std::string& text, double r,
+                                Color outline, int n, double sep, double width, double xscale,
+                                double yscale);
 
 // Offsets (dx, dy) of the outline copies: angles 45, 45 + 360/n, ... below 405
 // degrees, counter-clockwise with y growing downward. None when n < 1; at
