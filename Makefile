@@ -2,7 +2,7 @@
 # runs every test (plain and sanitizer builds). Both install missing Debian packages.
 
 DEBIAN_PACKAGES := cmake make g++ clang pkg-config libsdl2-dev libsdl2-image-dev \
-	libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libssl-dev libinih-dev \
+	libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libinih-dev \
 	libfontconfig-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-noto-cjk fonts-noto-core fonts-comfortaa
 

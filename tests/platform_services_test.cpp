@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/script.h"
 #include "platform/services.h"
@@ -83,6 +85,21 @@ TEST(Md5, KnownVectors) {
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& c : cases) EXPECT_EQ(md5Hex(c.in.data(), c.in.size()), c.hex) << c.in;
+    // Lengths around the padding's edges (the tail takes one block or two)
+    // and several blocks, of the bytes (i * 7 + 3) mod 256.
+    const std::pair<std::size_t, const char*> lengths[] = {
+        {55, "52c0e574e1198de5fe3f8f11440dcb1b"},  {56, "46c9907fc908ee68b1e7b8e71286a518"},
+        {57, "1c805dd236c35cab25fcb1bc73802c51"},  {63, "a62f6d59e837867693f042f5b8f5a236"},
+        {64, "7160b8fb5e9e4023d549c3971fbaeead"},  {65, "70bd662e7aefbda85a0f7244167b7897"},
+        {119, "e84905d4214f4d1ca56c2cdcc152b143"}, {120, "e3eb5a6c8669ea01a8c185b8abc8a5dc"},
+        {128, "10b2da1a82f16d99a81a7203fe9f02cb"}, {1000, "10046f077f2082ac19676b8079f1cb1a"},
+    };
+    for (const auto& [n, hex] : lengths) {
+        std::vector<unsigned char> bytes(n);
+        for (std::size_t i = 0; i < n; ++i)
+            bytes[i] = static_cast<unsigned char>((i * 7 + 3) % 256);
+        EXPECT_EQ(md5Hex(bytes.data(), n), hex) << n << " bytes";
+    }
 }
 
 TEST(DateTimes, WholeSecondSpansAndParsing) {

@@ -1,23 +1,90 @@
 #include "platform/util.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace purlo {
 
+namespace {
+
+// MD5 (RFC 1321), the save records' checksum: a check against damage, not a
+// defence against anyone, so the game's own few lines instead of a crypto
+// library (one fewer large library to load at start-up).
+struct Md5 {
+    std::uint32_t h[4] = {0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u};
+
+    static std::uint32_t rotl(std::uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
+
+    void block(const unsigned char* p) {
+        static constexpr int kShift[64] = {
+            7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+            14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+            4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21};
+        // floor(abs(sin(i + 1)) * 2^32)
+        static constexpr std::uint32_t kSine[64] = {
+            0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613,
+            0xfd469501, 0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193,
+            0xa679438e, 0x49b40821, 0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d,
+            0x02441453, 0xd8a1e681, 0xe7d3fbc8, 0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed,
+            0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a, 0xfffa3942, 0x8771f681, 0x6d9d6122,
+            0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70, 0x289b7ec6, 0xeaa127fa,
+            0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665, 0xf4292244,
+            0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+            0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb,
+            0xeb86d391};
+        std::uint32_t m[16];
+        for (int i = 0; i < 16; ++i)
+            m[i] = static_cast<std::uint32_t>(p[i * 4]) |
+                   static_cast<std::uint32_t>(p[i * 4 + 1]) << 8 |
+                   static_cast<std::uint32_t>(p[i * 4 + 2]) << 16 |
+                   static_cast<std::uint32_t>(p[i * 4 + 3]) << 24;
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
+        for (int i = 0; i < 64; ++i) {
+            std::uint32_t f;
+            int g;
+            if (i < 16) {
+                f = (b & c) | (~b & d), g = i;
+            } else if (i < 32) {
+                f = (d & b) | (~d & c), g = (5 * i + 1) % 16;
+            } else if (i < 48) {
+                f = b ^ c ^ d, g = (3 * i + 5) % 16;
+            } else {
+                f = c ^ (b | ~d), g = (7 * i) % 16;
+            }
+            const std::uint32_t next = b + rotl(a + f + kSine[i] + m[g], kShift[i]);
+            a = d, d = c, c = b, b = next;
+        }
+        h[0] += a, h[1] += b, h[2] += c, h[3] += d;
+    }
+
+    // The digest of `size` bytes, in the 16 bytes of `out`.
+    void digest(const unsigned char* data, std::size_t size, unsigned char* out) {
+        std::size_t done = 0;
+        for (; size - done >= 64; done += 64) block(data + done);
+        // The rest, a one bit, zeros and the length in bits: one or two blocks.
+        unsigned char tail[128] = {};
+        const std::size_t rest = size - done;
+        for (std::size_t i = 0; i < rest; ++i) tail[i] = data[done + i];
+        tail[rest] = 0x80;
+        const std::size_t tailSize = rest < 56 ? 64 : 128;
+        const std::uint64_t bits = static_cast<std::uint64_t>(size) * 8;
+        for (int i = 0; i < 8; ++i)
+            tail[tailSize - 8 + i] = static_cast<unsigned char>(bits >> (8 * i));
+        for (std::size_t i = 0; i < tailSize; i += 64) block(tail + i);
+        for (int i = 0; i < 16; ++i) out[i] = static_cast<unsigned char>(h[i / 4] >> (8 * (i % 4)));
+    }
+};
+
+}  // namespace
+
 std::string md5Hex(const void* data, std::size_t size) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) == 1 &&
-              EVP_DigestUpdate(ctx, data, size) == 1 && EVP_DigestFinal_ex(ctx, digest, &len) == 1;
-    EVP_MD_CTX_free(ctx);
-    if (!ok) return std::string(32, '0');
+    unsigned char digest[16];
+    Md5().digest(static_cast<const unsigned char*>(data), size, digest);
+    const unsigned int len = sizeof digest;
     static const char* hex = "0123456789abcdef";
     std::string out;
     out.reserve(32);
