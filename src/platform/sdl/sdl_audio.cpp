@@ -5,7 +5,9 @@
 // update after it is ready. Until then, and for good without a device, it
 // stays silent but keeps the same state, so the game behaves the same: the
 // music asked for meanwhile starts when the device is ready, effects played
-// meanwhile are simply not heard.
+// meanwhile are simply not heard. Where the build names the mixer's library
+// (PURLO_MIXER_LIBRARY, on Linux) the opener thread also loads it, with its
+// codecs and their libraries, instead of the program loading it at start.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
@@ -25,6 +29,58 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 16;
 constexpr int kEffectsGroup = 1;
 
+// The mixer's functions the audio calls, as a table.
+#define PURLO_MIXER_FUNCTIONS(X)                                                               \
+    X(OpenAudio)                                                                               \
+    X(CloseAudio)                                                                              \
+    X(AllocateChannels) X(GroupChannels) X(GroupAvailable) X(GroupOldest) X(Volume) X(LoadWAV) \
+        X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Pause) X(Resume) X(LoadMUS) X(FreeMusic)  \
+            X(PlayMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PlayingMusic)
+
+struct Mixer {
+#define PURLO_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
+    PURLO_MIXER_FUNCTIONS(PURLO_MIXER_MEMBER)
+#undef PURLO_MIXER_MEMBER
+};
+
+// Loads the table once; false (with `error`) when the mixer cannot be had.
+bool loadMixer(Mixer& mix, std::string& error) {
+#ifdef PURLO_MIXER_LIBRARY
+    void* lib = SDL_LoadObject(PURLO_MIXER_LIBRARY);
+    if (!lib) {
+        error = std::string("cannot load the sound mixer ") + PURLO_MIXER_LIBRARY + ": " +
+                SDL_GetError();
+        return false;
+    }
+#define PURLO_MIXER_LOAD(name)                                                                \
+    mix.name = reinterpret_cast<decltype(mix.name)>(SDL_LoadFunction(lib, "Mix_" #name));     \
+    if (!mix.name) {                                                                          \
+        error = std::string("the sound mixer ") + PURLO_MIXER_LIBRARY + " has no Mix_" #name; \
+        return false;                                                                         \
+    }
+#else
+#define PURLO_MIXER_LOAD(name) mix.name = &Mix_##name;
+#endif
+    PURLO_MIXER_FUNCTIONS(PURLO_MIXER_LOAD)
+#undef PURLO_MIXER_LOAD
+    (void)error;
+    return true;
+}
+
+// The table, loaded by the first opener thread that asks; null when there is
+// no mixer. Only an audio whose device is open calls through it.
+const Mixer* mixer() {
+    static Mixer mix;
+    static bool loaded = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::string error;
+        loaded = loadMixer(mix, error);
+        if (!loaded) std::fprintf(stderr, "purlo: %s; playing silently\n", error.c_str());
+    });
+    return loaded ? &mix : nullptr;
+}
+
 class SdlAudio : public Audio {
   public:
     explicit SdlAudio(const AssetManifest& assets) : assets_(assets) {}
@@ -32,13 +88,13 @@ class SdlAudio : public Audio {
     ~SdlAudio() override {
         if (opener_.joinable()) opener_.join();
         if (!opened_) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
+        if (music_) mix_->FreeMusic(music_);
         for (auto& [name, chunk] : chunks_) {
-            if (chunk) Mix_FreeChunk(chunk);
+            if (chunk) mix_->FreeChunk(chunk);
         }
-        Mix_CloseAudio();
+        mix_->CloseAudio();
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -69,15 +125,15 @@ class SdlAudio : public Audio {
     void stopMusic() override {
         current_.clear();
         if (!open_) return;
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mix_->HaltMusic();
+        if (music_) mix_->FreeMusic(music_);
         music_ = nullptr;
     }
 
     bool musicPlaying() const override {
         if (current_.empty()) return false;
         // Silent, a track plays until it is stopped (as in the null audio).
-        return !open_ || Mix_PlayingMusic() != 0;
+        return !open_ || mix_->PlayingMusic() != 0;
     }
 
     std::string currentMusic() const override { return current_; }
@@ -89,10 +145,10 @@ class SdlAudio : public Audio {
         }
         Mix_Chunk* chunk = this->chunk(sound);
         if (!chunk) return;
-        int channel = Mix_GroupAvailable(kEffectsGroup);
-        if (channel < 0) channel = Mix_GroupOldest(kEffectsGroup);
+        int channel = mix_->GroupAvailable(kEffectsGroup);
+        if (channel < 0) channel = mix_->GroupOldest(kEffectsGroup);
         if (channel < 0) return;
-        Mix_PlayChannel(channel, chunk, 0);
+        mix_->PlayChannel(channel, chunk, 0);
     }
 
     void setEffectsGain(double gain, int ms) override {
@@ -119,11 +175,11 @@ class SdlAudio : public Audio {
         paused_ = paused;
         if (!open_) return;
         if (paused) {
-            Mix_Pause(-1);
-            Mix_PauseMusic();
+            mix_->Pause(-1);
+            mix_->PauseMusic();
         } else {
-            Mix_Resume(-1);
-            Mix_ResumeMusic();
+            mix_->Resume(-1);
+            mix_->ResumeMusic();
         }
     }
 
@@ -144,6 +200,7 @@ class SdlAudio : public Audio {
     // On the opener thread: touches nothing but SDL's audio and the mixer,
     // which no other thread uses until the device is taken.
     bool openOnThisThread() {
+        if (!(mix_ = mixer())) return false;
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
                 std::fprintf(stderr, "purlo: no audio (%s); playing silently\n", SDL_GetError());
@@ -151,15 +208,15 @@ class SdlAudio : public Audio {
             }
             ownsSubsystem_ = true;
         }
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (mix_->OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             std::fprintf(stderr, "purlo: cannot open the audio device (%s); playing silently\n",
                          Mix_GetError());
             if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             ownsSubsystem_ = false;
             return false;
         }
-        Mix_AllocateChannels(kChannels);
-        Mix_GroupChannels(0, kChannels - 1, kEffectsGroup);
+        mix_->AllocateChannels(kChannels);
+        mix_->GroupChannels(0, kChannels - 1, kEffectsGroup);
         return true;
     }
 
@@ -176,8 +233,8 @@ class SdlAudio : public Audio {
     }
 
     void startMusic(const std::string& file) {
-        music_ = Mix_LoadMUS(file.c_str());
-        if (!music_ || Mix_PlayMusic(music_, loop_ ? -1 : 0) != 0) {
+        music_ = mix_->LoadMUS(file.c_str());
+        if (!music_ || mix_->PlayMusic(music_, loop_ ? -1 : 0) != 0) {
             std::fprintf(stderr, "purlo: cannot play music \"%s\" (%s): %s\n", current_.c_str(),
                          file.c_str(), Mix_GetError());
         }
@@ -190,7 +247,7 @@ class SdlAudio : public Audio {
         Mix_Chunk* c = nullptr;
         if (file.empty()) {
             reportMissingAsset("sound", sound);
-        } else if (!(c = Mix_LoadWAV(file.c_str()))) {
+        } else if (!(c = mix_->LoadWAV(file.c_str()))) {
             std::fprintf(stderr, "purlo: cannot load sound \"%s\" (%s): %s\n", sound.c_str(),
                          file.c_str(), Mix_GetError());
         }
@@ -201,7 +258,7 @@ class SdlAudio : public Audio {
     void applyGain() {
         if (!open_) return;
         const int volume = static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME));
-        for (int ch = 0; ch < kChannels; ++ch) Mix_Volume(ch, volume);
+        for (int ch = 0; ch < kChannels; ++ch) mix_->Volume(ch, volume);
     }
 
     const AssetManifest& assets_;
@@ -209,6 +266,7 @@ class SdlAudio : public Audio {
     std::thread opener_;
     std::atomic<bool> ready_{false};  // the opener is done; opened_ tells how
     bool opened_ = false;             // written by the opener before ready_
+    const Mixer* mix_ = nullptr;      // likewise
     bool ownsSubsystem_ = false;      // likewise
     bool open_ = false;               // the device is taken and playing
     bool loop_ = false;
