@@ -29,26 +29,10 @@ class BathScenario : public ::testing::Test {
 
     // Runs a script (with $DIR standing for the test's folder) and returns its
     // dumps d0.json, d1.json, ... in order.
-    std::vector<json> run(const std::string& script) {
-        for (auto& e : fs::directory_iterator(dir))
-            if (e.path().extension() == ".json") fs::remove(e.path());
-        const fs::path file =
-            sc::writeScript(dir, "run.script", sc::substitute(script, "$DIR", dir.string()));
-        EXPECT_EQ(sc::runHeadless(dir, file), 0) << "see " << (dir / "out.txt");
-        std::vector<json> dumps;
-        for (int i = 0;; ++i) {
-            const fs::path dump = dir / ("d" + std::to_string(i) + ".json");
-            if (!fs::exists(dump)) break;
-            dumps.push_back(sc::readJson(dump));
-        }
-        return dumps;
-    }
+    std::vector<json> run(const std::string& script) { return sc::runForDumps(dir, script); }
 
     static std::vector<json> kinds(const json& dump, const std::string& prefix) {
-        std::vector<json> out;
-        for (const json& e : dump["entities"])
-            if (e["kind"].get<std::string>().rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
+        return sc::kindsStartingWith(dump, prefix);
     }
     static std::vector<json> animals(const json& dump) {
         std::vector<json> out;

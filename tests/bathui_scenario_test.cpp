@@ -52,11 +52,6 @@ class HallPlay : public ::testing::Test {
                 return e;
         return std::nullopt;
     }
-    static int countKind(const json& d, const std::string& kind) {
-        int n = 0;
-        for (const auto& e : d["entities"]) n += e["kind"] == kind;
-        return n;
-    }
     static double itemCount(const json& d, int row) { return d["itemState"][row]["count"]; }
     static int blockOf(const json& d, int row) {
         int k = 0;
@@ -87,15 +82,15 @@ TEST_F(HallPlay, AnItemDraggedToAWishingAnimalIsServedOnce) {
     json served = dump("served.json");
     json after = dump("after.json");
     EXPECT_EQ(itemCount(served, row), itemCount(before, row) - 1);
-    EXPECT_EQ(countKind(served, "obj_item0" + std::to_string(row)), 0);
+    EXPECT_EQ(sc::countKind(served, "obj_item0" + std::to_string(row)), 0);
     const auto& a0 = before["animalState"][static_cast<int>(animal)];
     const auto& a1 = served["animalState"][static_cast<int>(animal)];
     EXPECT_EQ(a1["visitCount"].get<double>(), a0["visitCount"].get<double>() + 1);
     // The heart carrying the item's reward is on its way, then arrives.
-    EXPECT_EQ(countKind(served, "obj_heartMovingEffect"), 1);
+    EXPECT_EQ(sc::countKind(served, "obj_heartMovingEffect"), 1);
     const double reward = before["itemState"][row]["reward"];
     EXPECT_EQ(after["reputation"].get<double>() - served["reputation"].get<double>(), reward);
-    EXPECT_EQ(countKind(after, "obj_heartMovingEffect"), 0);
+    EXPECT_EQ(sc::countKind(after, "obj_heartMovingEffect"), 0);
     EXPECT_EQ(itemCount(after, row), itemCount(before, row) - 1);
 }
 
@@ -105,8 +100,8 @@ TEST_F(HallPlay, AnItemDroppedOnTheFloorGoesBackToItsBlock) {
                    "seconds 1\ndump home.json\n"),
               0);
     json before = dump("before.json"), dropped = dump("dropped.json"), home = dump("home.json");
-    EXPECT_EQ(countKind(dropped, "obj_item01"), 1);
-    EXPECT_EQ(countKind(home, "obj_item01"), 0);
+    EXPECT_EQ(sc::countKind(dropped, "obj_item01"), 1);
+    EXPECT_EQ(sc::countKind(home, "obj_item01"), 0);
     EXPECT_EQ(itemCount(home, 1), itemCount(before, 1));
 }
 
@@ -142,9 +137,9 @@ TEST_F(HallPlay, TheMenuButtonOpensAndClosesTheMainMenu) {
               0);
     json open = dump("open.json"), closed = dump("closed.json");
     EXPECT_EQ(open["isMainMenu"], 1);
-    EXPECT_EQ(countKind(open, "obj_mainMenu"), 1);
+    EXPECT_EQ(sc::countKind(open, "obj_mainMenu"), 1);
     EXPECT_EQ(closed["isMainMenu"], 0);
-    EXPECT_EQ(countKind(closed, "obj_mainMenu"), 0);
+    EXPECT_EQ(sc::countKind(closed, "obj_mainMenu"), 0);
 }
 
 TEST_F(HallPlay, OddPointerInputBreaksNothing) {
@@ -166,8 +161,8 @@ TEST_F(HallPlay, OddPointerInputBreaksNothing) {
     EXPECT_GE(bad["money"].get<double>(), before["money"].get<double>());
     // Every pulled item has landed or gone home; the tray is whole.
     for (int row = 0; row < 10; ++row)
-        EXPECT_EQ(countKind(bad, "obj_item0" + std::to_string(row)), 0);
-    EXPECT_EQ(countKind(bad, "obj_itemRightArrow"), 1);
+        EXPECT_EQ(sc::countKind(bad, "obj_item0" + std::to_string(row)), 0);
+    EXPECT_EQ(sc::countKind(bad, "obj_itemRightArrow"), 1);
 }
 
 }  // namespace

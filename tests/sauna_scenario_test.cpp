@@ -45,27 +45,13 @@ class SaunaScenario : public ::testing::Test {
     std::vector<json> run(const std::string& script, bool keepSave = false) {
         if (!keepSave) fs::remove_all(dir / "save");
         fs::create_directories(dir / "save");
-        for (auto& e : fs::directory_iterator(dir))
-            if (e.path().extension() == ".json") fs::remove(e.path());
-        const fs::path file =
-            sc::writeScript(dir, "run.script", sc::substitute(script, "$DIR", dir.string()));
-        EXPECT_EQ(sc::runHeadless(dir, file, kNow), 0) << "see " << (dir / "out.txt");
-        std::vector<json> dumps;
-        for (int i = 0;; ++i) {
-            const fs::path dump = dir / ("d" + std::to_string(i) + ".json");
-            if (!fs::exists(dump)) break;
-            dumps.push_back(sc::readJson(dump));
-        }
-        return dumps;
+        return sc::runForDumps(dir, script, kNow);
     }
 
     static std::string dump(int n) { return "dump $DIR/d" + std::to_string(n) + ".json\n"; }
 
     static std::vector<json> entities(const json& d, const std::string& prefix) {
-        std::vector<json> out;
-        for (const json& e : d["entities"])
-            if (e["kind"].get<std::string>().rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
+        return sc::kindsStartingWith(d, prefix);
     }
     static std::vector<json> seated(const json& d) { return entities(d, "obj_saunaSeatAnimal"); }
     static std::vector<json> walking(const json& d) { return entities(d, "obj_saunaWalkAnimal"); }

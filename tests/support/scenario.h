@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 
@@ -93,6 +94,33 @@ inline bool playScenario(const fs::path& dir, const std::string& scenario,
     const fs::path script =
         writeScript(dir, scenario, substitute(scenarioText(scenario), var, dir.string()));
     return runHeadless(dir, script, flags) == 0;
+}
+
+// Runs `script` headless in the test folder `dir` (with $DIR standing for it
+// and more `flags`), expecting it to succeed, and returns the dumps it wrote
+// as $DIR/d0.json, $DIR/d1.json, ... in order (older dumps are removed first).
+inline std::vector<nlohmann::json> runForDumps(const fs::path& dir, const std::string& script,
+                                               const std::string& flags = "") {
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".json") fs::remove(e.path());
+    const fs::path file = writeScript(dir, "run.script", substitute(script, "$DIR", dir.string()));
+    EXPECT_EQ(runHeadless(dir, file, flags), 0) << "see " << (dir / "out.txt");
+    std::vector<nlohmann::json> dumps;
+    for (int i = 0;; ++i) {
+        const fs::path dump = dir / ("d" + std::to_string(i) + ".json");
+        if (!fs::exists(dump)) break;
+        dumps.push_back(readJson(dump));
+    }
+    return dumps;
+}
+
+// The entities of a dump whose kind starts with `prefix`.
+inline std::vector<nlohmann::json> kindsStartingWith(const nlohmann::json& dump,
+                                                     const std::string& prefix) {
+    std::vector<nlohmann::json> out;
+    for (const nlohmann::json& e : dump["entities"])
+        if (e["kind"].get<std::string>().rfind(prefix, 0) == 0) out.push_back(e);
+    return out;
 }
 
 // The entities of kind `kind` in a dump, and the first of them (null when
