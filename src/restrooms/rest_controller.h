@@ -1,10 +1,12 @@
 // What rest rooms 2 and 3 share besides their pieces: the opening screens'
-// controller, offer text and buy button (a price in acorns and a minimum
-// achievement level; the release pays, opens the room, saves and goes there).
+// controller, and their offer panel and buy button, made from one row per
+// room (a price in acorns and a minimum achievement level; the release pays,
+// opens the room, saves and goes there).
 #pragma once
 
 #include <string>
 
+#include "state/game_state.h"
 #include "ui/super_btn.h"
 
 namespace purlo {
@@ -18,6 +20,23 @@ class obj_roomReadyController : public Entity {
 };
 constexpr const char* kRoomReadyControllerKind = "obj_roomReadyController";
 
+// A rest room's opening offer: the opening screen and its backdrop, the offer
+// panel (its kind, picture and langData text), the buy button (its kind and
+// picture), the price in acorns and the least achievement level, and the room
+// it opens with the room's unlock flag.
+struct RoomOffer {
+    const char* readyScreen;
+    const char* backdrop;
+    const char* panelKind;
+    const char* panelPicture;
+    int text;
+    const char* buyKind;
+    const char* buyPicture;
+    double price, level;
+    double GameState::*unlock;
+    const char* room;
+};
+
 // The buy button of an opening panel. Dimmed (frame 2, grey label) while the
 // level is too low or the acorns too few; a release with both met pays
 // `price`, opens the room, saves and goes to it. Nothing happens otherwise,
@@ -27,6 +46,8 @@ class AreaBuyBtn : public obj_superBtn {
     double price = 0;
     double unlockLevel = 0;
 
+    explicit AreaBuyBtn(const RoomOffer& offer) : offer_(offer) {}
+    void onCreate() override;
     void onPress() override;
     void onRelease() override;
     void onDraw() override;
@@ -34,18 +55,13 @@ class AreaBuyBtn : public obj_superBtn {
 
     bool ready() const;
 
-  protected:
-    // The room's unlock flag and the room the button opens.
-    virtual double& unlockFlag() const = 0;
-    virtual const char* room() const = 0;
+  private:
+    const RoomOffer& offer_;
 };
 
-// Draws an offer panel's text (a langData entry, "#" breaks lines) in the
-// middle of its upper part.
-void drawOfferText(double panelX, double panelY, int text);
-
-// Where an opening panel stands and where its buy button goes on it.
-constexpr double kOfferPanelX = 13, kOfferPanelY = 300;
-constexpr double kBuyBtnDX = 275, kBuyBtnDY = 203;
+// Registers the offer's panel and buy button, and its opening screen: the
+// backdrop, the controller, and the panel, which places its buy button there
+// (anywhere else the panel stands alone).
+void registerRoomOffer(Runtime& rt, const RoomOffer& offer);
 
 }  // namespace purlo

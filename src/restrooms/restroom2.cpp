@@ -91,8 +91,6 @@ const std::array<ResidentRow, 8> kResidents = {{
      {"spr_rest2Crane00", "spr_rest2Crane01", "spr_rest2Crane02", "spr_rest2Crane03"}},
 }};
 
-constexpr double kPanelDepth = -500, kBuyBtnDepth = -510;
-
 void buildRestRoom2(Runtime& r) {
     createBackdrop("spr_restRoom2Bg");
     r.create(kRestRoomControllerKind);
@@ -101,11 +99,19 @@ void buildRestRoom2(Runtime& r) {
     for (const ResidentRow& a : kResidents) r.create(a.kind, a.x, a.y, a.depth);
 }
 
-void buildRestRoom2Ready(Runtime& r) {
-    createBackdrop("spr_restRoom2Bg");
-    r.create(kRoomReadyControllerKind);
-    r.create(kRestRoom2PanelKind, kOfferPanelX, kOfferPanelY, kPanelDepth);
-}
+const RoomOffer kOffer = {
+    .readyScreen = kScreenRestRoom2Ready,
+    .backdrop = "spr_restRoom2Bg",
+    .panelKind = kRestRoom2PanelKind,
+    .panelPicture = "spr_restRoom2ReadyPanel",
+    .text = 114,
+    .buyKind = kRestRoom2BuyBtnKind,
+    .buyPicture = "spr_restRoom2BuyBtn",
+    .price = kRestRoom2Price,
+    .level = kRestRoom2Level,
+    .unlock = &GameState::restRoom2Unlock,
+    .room = kScreenRestRoom2,
+};
 
 }  // namespace
 
@@ -124,33 +130,6 @@ const ResidentRow* obj_restAnimalParents2::row() const {
     return findResident(kResidents, kind);
 }
 
-void obj_restRoom2ReadyPanel::onCreate() {
-    sprite = "spr_restRoom2ReadyPanel";
-    if (rt().currentScreen() != kScreenRestRoom2Ready) return;
-    gui_shop_batch();
-    rt().create(kRestRoom2BuyBtnKind, x + kBuyBtnDX, y + kBuyBtnDY, kBuyBtnDepth);
-}
-
-void obj_restRoom2ReadyPanel::onDraw() {
-    drawSelf();
-    drawOfferText(x, y, 114);
-}
-
-void obj_restRoom2BuyBtn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = "spr_restRoom2BuyBtn";
-    price = kRestRoom2Price;
-    unlockLevel = kRestRoom2Level;
-}
-
-double& obj_restRoom2BuyBtn::unlockFlag() const {
-    return gs().restRoom2Unlock;
-}
-
-const char* obj_restRoom2BuyBtn::room() const {
-    return kScreenRestRoom2;
-}
-
 void registerRestRoom2(Runtime& r) {
     r.registry.add<obj_restFacilParents2>(kRestFacil2Kind);
     for (const FacilityPlace& p : kFacilities)
@@ -160,11 +139,8 @@ void registerRestRoom2(Runtime& r) {
     r.registry.add<obj_restAnimalParents2>(kRestAnimal2Kind);
     for (const ResidentRow& a : kResidents)
         r.registry.add<obj_restAnimalParents2>(a.kind, kRestAnimal2Kind, a.looks.front());
-    r.registry.add<obj_restRoom2ReadyPanel>(kRestRoom2PanelKind, "", "spr_restRoom2ReadyPanel");
-    r.registry.add<obj_restRoom2BuyBtn>(kRestRoom2BuyBtnKind, kSuperBtnKind, "spr_restRoom2BuyBtn",
-                                        {kClickSound});
     addTableScreen(r, kScreenRestRoom2, buildRestRoom2);
-    addTableScreen(r, kScreenRestRoom2Ready, buildRestRoom2Ready);
+    registerRoomOffer(r, kOffer);
 }
 
 }  // namespace purlo

@@ -38,23 +38,6 @@ class obj_restAnimalParents2 : public RoomResident {
     const ResidentRow* row() const override;
 };
 
-// The offer panel: on rm_restRoom2Ready it builds the top bar and places its
-// buy button; anywhere else it is the panel alone.
-class obj_restRoom2ReadyPanel : public Entity {
-  public:
-    void onCreate() override;
-    void onDraw() override;
-};
-
-class obj_restRoom2BuyBtn : public AreaBuyBtn {
-  public:
-    void onCreate() override;
-
-  protected:
-    double& unlockFlag() const override;
-    const char* room() const override;
-};
-
 void registerRestRoom2(Runtime& rt);
 
 }  // namespace purlo

@@ -78,7 +78,6 @@ constexpr std::array<int, 6> kLaunchSeconds = {3, 3, 4, 5, 6, 7};
 
 constexpr int kLaunchAlarm = 0;
 constexpr int kBobAlarm = 0, kTurnAlarm = 1;
-constexpr double kPanelDepth = -500, kBuyBtnDepth = -510;
 
 int seconds(double s) {
     return std::max(1, static_cast<int>(s * 60));
@@ -93,11 +92,19 @@ void buildRestRoom3(Runtime& r) {
     for (const ResidentRow& a : kResidents) r.create(a.kind, a.x, a.y, a.depth);
 }
 
-void buildRestRoom3Ready(Runtime& r) {
-    createBackdrop("spr_restRoom3Bg");
-    r.create(kRoomReadyControllerKind);
-    r.create(kRestRoom3BuyPanelKind, kOfferPanelX, kOfferPanelY, kPanelDepth);
-}
+const RoomOffer kOffer = {
+    .readyScreen = kScreenRestRoom3Ready,
+    .backdrop = "spr_restRoom3Bg",
+    .panelKind = kRestRoom3BuyPanelKind,
+    .panelPicture = "spr_restRoom3ReadyPanel",
+    .text = 120,
+    .buyKind = kRestRoom3BuyBtnKind,
+    .buyPicture = "spr_restRoom3BuyBtn",
+    .price = kRestRoom3Price,
+    .level = kRestRoom3Level,
+    .unlock = &GameState::restRoom3Unlock,
+    .room = kScreenRestRoom3,
+};
 
 }  // namespace
 
@@ -236,35 +243,6 @@ void obj_tubeAnimal::dumpFields(nlohmann::json& out) const {
     out["eInst"] = eInst;
 }
 
-// --- Opening screen ---------------------------------------------------------------
-
-void obj_restRoom3BuyPanel::onCreate() {
-    sprite = "spr_restRoom3ReadyPanel";
-    if (rt().currentScreen() != kScreenRestRoom3Ready) return;
-    gui_shop_batch();
-    rt().create(kRestRoom3BuyBtnKind, x + kBuyBtnDX, y + kBuyBtnDY, kBuyBtnDepth);
-}
-
-void obj_restRoom3BuyPanel::onDraw() {
-    drawSelf();
-    drawOfferText(x, y, 120);
-}
-
-void obj_restRoom3BuyBtn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = "spr_restRoom3BuyBtn";
-    price = kRestRoom3Price;
-    unlockLevel = kRestRoom3Level;
-}
-
-double& obj_restRoom3BuyBtn::unlockFlag() const {
-    return gs().restRoom3Unlock;
-}
-
-const char* obj_restRoom3BuyBtn::room() const {
-    return kScreenRestRoom3;
-}
-
 void registerRestRoom3(Runtime& r) {
     r.registry.add<obj_restFacilParents3>(kRestFacil3Kind);
     for (const FacilityPlace& p : kFacilities)
@@ -275,11 +253,8 @@ void registerRestRoom3(Runtime& r) {
     r.registry.add<obj_restRoom3Controller>(kRestRoom3ControllerKind);
     r.registry.add<obj_tubeAnimal>(kTubeAnimalKind, "", "spr_tubeAnimal00");
     r.registry.add<obj_waveBigEffect>(kWaveBigEffectKind, "", "spr_waveBigEffect");
-    r.registry.add<obj_restRoom3BuyPanel>(kRestRoom3BuyPanelKind, "", "spr_restRoom3ReadyPanel");
-    r.registry.add<obj_restRoom3BuyBtn>(kRestRoom3BuyBtnKind, kSuperBtnKind, "spr_restRoom3BuyBtn",
-                                        {kClickSound});
     addTableScreen(r, kScreenRestRoom3, buildRestRoom3);
-    addTableScreen(r, kScreenRestRoom3Ready, buildRestRoom3Ready);
+    registerRoomOffer(r, kOffer);
 }
 
 }  // namespace purlo

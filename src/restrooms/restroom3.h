@@ -87,21 +87,6 @@ class obj_tubeAnimal : public Entity {
 
 class obj_waveBigEffect : public Entity {};
 
-class obj_restRoom3BuyPanel : public Entity {
-  public:
-    void onCreate() override;
-    void onDraw() override;
-};
-
-class obj_restRoom3BuyBtn : public AreaBuyBtn {
-  public:
-    void onCreate() override;
-
-  protected:
-    double& unlockFlag() const override;
-    const char* room() const override;
-};
-
 void registerRestRoom3(Runtime& rt);
 
 }  // namespace purlo
