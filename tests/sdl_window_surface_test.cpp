@@ -9,6 +9,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -160,9 +162,9 @@ class WindowSurface : public ::testing::Test {
     void expectShows(const SDL_Surface* frame) {
         SDL_Surface* fb = SDL_GetWindowSurface(window);
         ASSERT_NE(fb, nullptr);
-        const SDL_Rect box = sdl::letterbox(fb->w, fb->h, kW, kH);
+        const SDL_Rect box = sdl::letterbox(fb->w, fb->h, frame->w, frame->h);
         sdl::FrameScaler sc;
-        sc.setSizes(kW, kH, box.w, box.h);
+        sc.setSizes(frame->w, frame->h, box.w, box.h);
         const Pixels want =
             scaleWhole(sc, static_cast<const std::uint32_t*>(frame->pixels), frame->pitch / 4);
         int wrong = 0, bars = 0;
@@ -268,6 +270,172 @@ TEST_F(WindowSurface, TheWindowShowsTheScreenshotScaled) {
         SDL_FreeSurface(frame);
     }
     EXPECT_EQ(r->presentedFrames(), 6);
+}
+
+// One thing of a test scene, drawn with one call (or a blend switch around it).
+struct Thing {
+    enum Kind { Picture, Big, Turned, Mirrored, StandIn, Box, Outline, Words, Outlined, Glow } kind;
+    double x, y, scale, angle, alpha;
+    int n;  // frame, colour or number shown
+};
+
+// Draws a scene of every kind of call, changing a few things each frame,
+// sometimes adding and removing some, into the window's renderer (drawn only
+// where calls changed) and an offscreen one (drawn whole each frame): every
+// frame's pixels are the same.
+TEST_F(WindowSurface, DrawingOnlyWhereCallsChangedGivesTheFramesDrawnWhole) {
+    std::string error;
+    ASSERT_TRUE(sdl::init(false, error)) << error;
+    const std::filesystem::path dir = scenario::freshTestDir();
+    // A picture of two frames: a soft-edged disc on a transparent square,
+    // turning about a point near its corner.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double d = std::hypot(x % 32 - 15.5, y - 15.5);
+            const Uint8 a = static_cast<Uint8>(std::clamp((16 - d) * 64, 0.0, 255.0));
+            auto* px = static_cast<Uint8*>(pic->pixels) + y * pic->pitch + x * 4;
+            px[0] = x < 32 ? 250 : 40, px[1] = static_cast<Uint8>(y * 8), px[2] = 90, px[3] = a;
+        }
+    const std::string file = (dir / "spr_disc.png").string();
+    IMG_SavePNG(pic, file.c_str());
+    SDL_FreeSurface(pic);
+    const SpriteInfo disc{"spr_disc", file, 2, 32, 32, 4, 27, {}};
+    std::map<std::string, FontSpec> fonts{{"ft", FontSpec{"Noto Sans", 14, false, ""}}};
+    ::testing::internal::CaptureStderr();
+    auto win = sdl::SdlRenderer::forWindow(window, 144, 256, fonts, error);
+    auto whole = sdl::SdlRenderer::offscreen(144, 256, fonts, error);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(win, nullptr) << error;
+    ASSERT_NE(whole, nullptr) << error;
+    ASSERT_TRUE(win->drawsInSoftware());
+
+    std::uint32_t seed = 7;
+    const auto rnd = [&](int n) {
+        seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+        return static_cast<int>(seed % static_cast<std::uint32_t>(n));
+    };
+    const auto make = [&] {
+        return Thing{static_cast<Thing::Kind>(rnd(10)),
+                     static_cast<double>(rnd(160) - 8),
+                     static_cast<double>(rnd(272) - 8),
+                     0.5 + rnd(4) * 0.35,
+                     rnd(3) == 0 ? rnd(360) * 1.0 : 0.0,
+                     rnd(4) == 0 ? 0.5 : 1.0,
+                     rnd(1000)};
+    };
+    std::vector<Thing> scene;
+    for (int i = 0; i < 14; ++i) scene.push_back(make());
+    const std::vector<std::pair<double, double>> ring{{4, 0}, {-4, 0}, {0, 3.5}, {0, -4}};
+    const auto draw = [&](Renderer& r) {
+        r.beginFrame(Color{20, 40, 60});
+        r.rect(0, 200, 144, 256, Color{90, 60, 30}, 1, false);  // a floor that never changes
+        for (const Thing& t : scene) {
+            SpriteDraw s;
+            s.sprite = &disc;
+            s.name = "spr_disc";
+            s.frame = t.n % 2;
+            s.x = t.x, s.y = t.y, s.xscale = s.yscale = t.scale, s.alpha = t.alpha;
+            TextDraw w;
+            w.font = "ft";
+            w.text = "n" + std::to_string(t.n);
+            w.x = t.x, w.y = t.y, w.alpha = t.alpha;
+            w.xscale = w.yscale = t.scale;
+            w.halign = t.n % 3 == 0 ? HAlign::Center : HAlign::Left;
+            w.color = Color{255, static_cast<std::uint8_t>(t.n % 256), 80};
+            const Color c{static_cast<std::uint8_t>(t.n * 7), 200, static_cast<std::uint8_t>(t.n)};
+            switch (t.kind) {
+                case Thing::Picture:
+                    r.sprite(s);
+                    break;
+                case Thing::Big:
+                    s.xscale = s.yscale = 4.2;  // large enough to be drawn in runs of tiles
+                    r.sprite(s);
+                    break;
+                case Thing::Turned:
+                    s.angle = t.angle + 15;
+                    r.sprite(s);
+                    break;
+                case Thing::Mirrored:
+                    s.xscale = -s.xscale;
+                    s.angle = t.angle;
+                    r.sprite(s);
+                    break;
+                case Thing::StandIn:
+                    s.sprite = nullptr;
+                    r.sprite(s);
+                    break;
+                case Thing::Box:
+                    r.rect(t.x, t.y, t.x + 30 * t.scale, t.y + 12, c, t.alpha, false);
+                    break;
+                case Thing::Outline:
+                    r.rect(t.x, t.y, t.x + 20, t.y + 25 * t.scale, c, 1, true);
+                    break;
+                case Thing::Words:
+                    if (t.n % 4 == 0) w.xscale = -w.xscale;
+                    r.text(w);
+                    break;
+                case Thing::Outlined:
+                    r.outlinedText(w, ring, kBlack);
+                    break;
+                case Thing::Glow:
+                    // Odd ones leave additive blending on for the things after them.
+                    r.setAdditive(true);
+                    r.sprite(s);
+                    if (t.n % 2 == 0) r.setAdditive(false);
+                    break;
+            }
+        }
+        r.setAdditive(false);
+        r.endFrame();
+    };
+    for (int f = 0; f < 60; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        // A few things move, turn, fade or change; now and then one comes or goes.
+        for (int k = rnd(4); k > 0; --k) {
+            Thing& t = scene[rnd(static_cast<int>(scene.size()))];
+            switch (rnd(5)) {
+                case 0:
+                    t.x += rnd(21) - 10, t.y += rnd(21) - 10;
+                    break;
+                case 1:
+                    t.angle += 20;
+                    break;
+                case 2:
+                    t.alpha = t.alpha == 1 ? 0.6 : 1;
+                    break;
+                case 3:
+                    ++t.n;
+                    break;
+                default:
+                    t.scale = 0.5 + rnd(4) * 0.35;
+                    break;
+            }
+        }
+        if (rnd(5) == 0) scene.insert(scene.begin() + rnd(static_cast<int>(scene.size())), make());
+        if (rnd(5) == 0 && scene.size() > 4) scene.erase(scene.begin() + rnd(4));
+        draw(*win);
+        draw(*whole);
+        const std::string a = (dir / "win.png").string(), b = (dir / "whole.png").string();
+        ASSERT_TRUE(win->screenshot(a));
+        ASSERT_TRUE(whole->screenshot(b));
+        SDL_Surface* pa = IMG_Load(a.c_str());
+        SDL_Surface* pb = IMG_Load(b.c_str());
+        ASSERT_TRUE(pa && pb);
+        int differ = 0;
+        for (int y = 0; y < pa->h; ++y)
+            differ += std::memcmp(static_cast<Uint8*>(pa->pixels) + y * pa->pitch,
+                                  static_cast<Uint8*>(pb->pixels) + y * pb->pitch,
+                                  static_cast<std::size_t>(pa->w) * pa->format->BytesPerPixel) != 0;
+        EXPECT_EQ(differ, 0) << "rows differ";
+        SDL_Surface* frame = SDL_ConvertSurfaceFormat(pa, SDL_PIXELFORMAT_RGB888, 0);
+        expectShows(frame);  // and the window shows it
+        SDL_FreeSurface(frame);
+        SDL_FreeSurface(pa);
+        SDL_FreeSurface(pb);
+    }
+    // Most frames were drawn only where they changed.
+    EXPECT_GT(win->partlyDrawnFrames(), 30);
 }
 
 }  // namespace

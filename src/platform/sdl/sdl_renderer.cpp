@@ -173,15 +173,29 @@ void SdlRenderer::endFrame() {
         return;
     }
     if (windowSurface_) {
-        // Drawn into the logical frame; the window gets the parts that changed
-        // (all of it when uncovered or resized).
+        // Drawn into the logical frame, where the calls differ from the shown
+        // frame's only, and the window gets the parts that changed (all of it
+        // when uncovered or resized).
+        bool parts = false;
         if (!same) {
-            play(next_);
+            parts = !invalid_ && changedAreas(areas_);
+            if (parts) {
+                for (const SDL_Rect& a : areas_) play(next_, &a, &nextBoxes_);
+                ++partly_;
+            } else {
+                allBoxes(next_, nextBoxes_);
+                play(next_);
+            }
             SDL_RenderFlush(renderer_);
             frameDrawn();
             std::swap(next_, shown_);
+            std::swap(nextBoxes_, shownBoxes_);
         }
-        windowSurface_->show(surface_, invalid_);
+        if (parts) {
+            windowSurface_->showParts(surface_, areas_);
+        } else {
+            windowSurface_->show(surface_, invalid_);
+        }
         invalid_ = false;
         ++presented_;
         return;
@@ -215,13 +229,18 @@ void SdlRenderer::Frame::reset(Color c) {
     outlined.clear();
 }
 
-void SdlRenderer::play(const Frame& frame) {
+void SdlRenderer::play(const Frame& frame, const SDL_Rect* clip,
+                       const std::vector<SDL_Rect>* boxes) {
+    if (clip) SDL_RenderSetClipRect(renderer_, clip);
     // The logical screen's background (the viewport is the letterboxed screen).
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, frame.clear.r, frame.clear.g, frame.clear.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
     applyAdditive(false);
-    for (const Frame::Step& step : frame.steps) {
+    const bool cull = clip && boxes && boxes->size() == frame.steps.size();
+    for (std::size_t i = 0; i < frame.steps.size(); ++i) {
+        const Frame::Step& step = frame.steps[i];
+        if (cull && step.kind != Frame::Blend && !SDL_HasIntersection(&(*boxes)[i], clip)) continue;
         switch (step.kind) {
             case Frame::Sprite:
                 drawSprite(frame.sprites[step.index]);
@@ -241,6 +260,178 @@ void SdlRenderer::play(const Frame& frame) {
         }
     }
     applyAdditive(false);
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+namespace {
+
+// The whole pixels around a area given by its edges, `margin` pixels wider
+// on each side (rounding and filtering reach a pixel or two further).
+SDL_Rect around(double x0, double y0, double x1, double y1, int margin) {
+    const int l = static_cast<int>(std::floor(std::min(x0, x1))) - margin;
+    const int t = static_cast<int>(std::floor(std::min(y0, y1))) - margin;
+    const int r = static_cast<int>(std::ceil(std::max(x0, x1))) + margin;
+    const int b = static_cast<int>(std::ceil(std::max(y0, y1))) + margin;
+    return {l, t, r - l, b - t};
+}
+
+constexpr SDL_Rect kNothing{0, 0, 0, 0};
+constexpr int kMergeGap = 8;           // areas closer than this are drawn as one
+constexpr std::size_t kMaxAreas = 24;  // more, and the whole frame is drawn
+constexpr double kMaxShare = 0.5;      // of the screen, changed, before drawing it whole
+
+}  // namespace
+
+SDL_Rect SdlRenderer::spriteBox(const SpriteDraw& d) {
+    const Placement p = place(d);
+    if (!p.drawn) return kNothing;
+    if (!p.texture)
+        return around(d.x - kStandInHalf, d.y - kStandInHalf, d.x + kStandInHalf,
+                      d.y + kStandInHalf, 2);
+    const SDL_FRect& r = p.dst;
+    if (std::fmod(d.angle, 360.0) == 0 && p.flip == SDL_FLIP_NONE)
+        return around(r.x, r.y, r.x + r.w, r.y + r.h, 2);
+    // Turned or mirrored: anywhere within reach of the origin it turns about.
+    double reach = 0;
+    for (double cx : {r.x, r.x + r.w})
+        for (double cy : {r.y, r.y + r.h}) reach = std::max(reach, std::hypot(cx - d.x, cy - d.y));
+    return around(d.x - reach, d.y - reach, d.x + reach, d.y + reach, 4);
+}
+
+SDL_Rect SdlRenderer::textBox(const TextDraw& d, double pad) {
+    if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale, d.alpha})) return kNothing;
+    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return kNothing;
+    const FontSpec* spec = nullptr;
+    TTF_Font* f = font(d.font, spec);
+    if (!f) return kNothing;
+    const TextCache::Block& b =
+        texts_->get(*spec, f, d.text, d.wrapWidth, d.lineSep, d.halign, false);
+    const double w = b.layout.width * std::abs(d.xscale), h = b.layout.height * std::abs(d.yscale);
+    double left = d.x - (d.halign == HAlign::Center ? w / 2 : d.halign == HAlign::Right ? w : 0);
+    double top = d.y - (d.valign == VAlign::Middle ? h / 2 : d.valign == VAlign::Bottom ? h : 0);
+    if (d.xscale < 0) left = 2 * d.x - left - w;
+    if (d.yscale < 0) top = 2 * d.y - top - h;
+    return around(left - pad, top - pad, left + w + pad, top + h + pad, 2);
+}
+
+SDL_Rect SdlRenderer::boxOf(const Frame& frame, const Frame::Step& step) {
+    switch (step.kind) {
+        case Frame::Sprite:
+            return spriteBox(frame.sprites[step.index]);
+        case Frame::Rect: {
+            const RectDraw& r = frame.rects[step.index];
+            if (!finite({r.x1, r.y1, r.x2, r.y2, r.alpha}) || r.alpha <= 0) return kNothing;
+            return around(r.x1, r.y1, r.x2, r.y2, 2);
+        }
+        case Frame::Text:
+            return textBox(frame.texts[step.index], 0);
+        case Frame::Outlined: {
+            const Frame::OutlinedDraw& o = frame.outlined[step.index];
+            double pad = 0;
+            for (const auto& [dx, dy] : o.offsets)
+                pad = std::max({pad, std::ceil(std::abs(dx)), std::ceil(std::abs(dy))});
+            return textBox(o.text, pad);
+        }
+        case Frame::Blend:
+            break;
+    }
+    return kNothing;
+}
+
+void SdlRenderer::allBoxes(const Frame& frame, std::vector<SDL_Rect>& out) {
+    out.resize(frame.steps.size());
+    for (std::size_t i = 0; i < frame.steps.size(); ++i) out[i] = boxOf(frame, frame.steps[i]);
+}
+
+bool SdlRenderer::changedAreas(std::vector<SDL_Rect>& out) {
+    out.clear();
+    const Frame &a = shown_, &b = next_;
+    const std::size_t n = a.steps.size(), m = b.steps.size();
+    if (a.clear != b.clear || shownBoxes_.size() != n) return false;
+    // Whether additive blending is on at each step: an equal call drawn in
+    // another blend mode is a change.
+    const auto modes = [](const Frame& f) {
+        std::vector<char> on(f.steps.size());
+        char now = 0;
+        for (std::size_t i = 0; i < f.steps.size(); ++i) {
+            if (f.steps[i].kind == Frame::Blend) now = f.steps[i].index != 0;
+            on[i] = now;
+        }
+        return on;
+    };
+    const std::vector<char> ma = modes(a), mb = modes(b);
+    const auto same = [&](std::size_t i, std::size_t j) {
+        const Frame::Step &x = a.steps[i], &y = b.steps[j];
+        if (x.kind != y.kind || ma[i] != mb[j]) return false;
+        switch (x.kind) {
+            case Frame::Sprite:
+                return a.sprites[x.index] == b.sprites[y.index];
+            case Frame::Rect:
+                return a.rects[x.index] == b.rects[y.index];
+            case Frame::Text:
+                return a.texts[x.index] == b.texts[y.index];
+            case Frame::Outlined:
+                return a.outlined[x.index] == b.outlined[y.index];
+            case Frame::Blend:
+                return x.index == y.index;
+        }
+        return false;
+    };
+    // The calls alike at the start and at the end keep their areas; the ones
+    // between change where they were and where they are now. Each area is
+    // drawn anew with every call that reaches into it, in order, so a pixel
+    // outside them all was drawn by the same calls in the same order.
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && same(head, head)) ++head;
+    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+    nextBoxes_.resize(m);
+    for (std::size_t i = 0; i < head; ++i) nextBoxes_[i] = shownBoxes_[i];
+    for (std::size_t k = 0; k < tail; ++k) nextBoxes_[m - 1 - k] = shownBoxes_[n - 1 - k];
+    std::vector<SDL_Rect> changed;
+    const auto add = [&](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) changed.push_back(r);
+    };
+    if (n - head - tail == m - head - tail) {
+        // As many calls between: compared one by one.
+        for (std::size_t i = head; i < m - tail; ++i) {
+            if (same(i, i)) {
+                nextBoxes_[i] = shownBoxes_[i];
+                continue;
+            }
+            nextBoxes_[i] = boxOf(b, b.steps[i]);
+            add(shownBoxes_[i]);
+            add(nextBoxes_[i]);
+        }
+    } else {
+        for (std::size_t i = head; i < n - tail; ++i) add(shownBoxes_[i]);
+        for (std::size_t j = head; j < m - tail; ++j) {
+            nextBoxes_[j] = boxOf(b, b.steps[j]);
+            add(nextBoxes_[j]);
+        }
+    }
+    // Inside the screen, and near ones as one.
+    const SDL_Rect screen{0, 0, width_, height_};
+    for (const SDL_Rect& r : changed) {
+        SDL_Rect in;
+        if (!SDL_IntersectRect(&r, &screen, &in)) continue;
+        out.push_back(in);
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < out.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j) {
+                const SDL_Rect grown{out[i].x - kMergeGap, out[i].y - kMergeGap,
+                                     out[i].w + 2 * kMergeGap, out[i].h + 2 * kMergeGap};
+                if (!SDL_HasIntersection(&grown, &out[j])) continue;
+                SDL_UnionRect(&out[i], &out[j], &out[i]);
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+    }
+    double area = 0;
+    for (const SDL_Rect& r : out) area += static_cast<double>(r.w) * r.h;
+    return out.size() <= kMaxAreas && area <= kMaxShare * width_ * height_;
 }
 
 SDL_Texture* SdlRenderer::texture(const std::string& file) {
@@ -444,33 +635,46 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
     drawSprite(d);
 }
 
-void SdlRenderer::drawSprite(const SpriteDraw& d) {
-    if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha})) return;
-    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
-    SDL_Texture* t = d.sprite ? texture(d.sprite->file) : nullptr;
-    if (!t) {
-        standIn(d);
-        return;
-    }
+SdlRenderer::Placement SdlRenderer::place(const SpriteDraw& d) {
+    Placement p;
+    if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha})) return p;
+    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return p;
+    p.drawn = true;
+    p.texture = d.sprite ? texture(d.sprite->file) : nullptr;
+    if (!p.texture) return p;
     const SpriteInfo& s = *d.sprite;
     int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
     const int frames = std::max(1, s.frames);
     const int frame = ((d.frame % frames) + frames) % frames;
     const int fw = std::max(1, tw / frames);
-    const SDL_Rect src{frame * fw, 0, fw, th};
+    p.src = {frame * fw, 0, fw, th};
     const double w = s.width > 0 ? s.width : fw;
     const double h = s.height > 0 ? s.height : th;
     const double sx = std::abs(d.xscale), sy = std::abs(d.yscale);
     // Mirroring flips the frame inside its rectangle, so the origin moves to
     // the other side; rotation then turns about it.
-    const double ox = (d.xscale < 0 ? w - s.xorigin : s.xorigin) * sx;
-    const double oy = (d.yscale < 0 ? h - s.yorigin : s.yorigin) * sy;
-    const SDL_FRect dst{static_cast<float>(d.x - ox), static_cast<float>(d.y - oy),
-                        static_cast<float>(w * sx), static_cast<float>(h * sy)};
-    int flip = SDL_FLIP_NONE;
-    if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    p.ox = (d.xscale < 0 ? w - s.xorigin : s.xorigin) * sx;
+    p.oy = (d.yscale < 0 ? h - s.yorigin : s.yorigin) * sy;
+    p.dst = {static_cast<float>(d.x - p.ox), static_cast<float>(d.y - p.oy),
+             static_cast<float>(w * sx), static_cast<float>(h * sy)};
+    if (d.xscale < 0) p.flip |= SDL_FLIP_HORIZONTAL;
+    if (d.yscale < 0) p.flip |= SDL_FLIP_VERTICAL;
+    return p;
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& d) {
+    const Placement placed = place(d);
+    if (!placed.drawn) return;
+    if (!placed.texture) {
+        standIn(d);
+        return;
+    }
+    SDL_Texture* t = placed.texture;
+    const SDL_Rect& src = placed.src;
+    const SDL_FRect& dst = placed.dst;
+    const double ox = placed.ox, oy = placed.oy;
+    const int flip = placed.flip;
     const Uint8 alpha = alphaByte(d.alpha);
     const bool straight = std::fmod(d.angle, 360.0) == 0 && flip == SDL_FLIP_NONE;
     if (software_ && straight) {

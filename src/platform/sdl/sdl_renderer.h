@@ -50,6 +50,9 @@ class SdlRenderer : public Renderer {
     bool screenshot(const std::string& path) override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The logical frame's pixels (SDL_PIXELFORMAT_RGB888) when drawn in
+    // software; null through the window's renderer.
+    const SDL_Surface* frame() const { return surface_; }
     const TextCache& textCache() const { return *texts_; }
     // Window: present the next frame even when it draws what the shown one did
     // (the window was uncovered or resized).
@@ -61,6 +64,8 @@ class SdlRenderer : public Renderer {
     // Window: frames drawn and presented, and frames left out as unchanged.
     long long presentedFrames() const { return presented_; }
     long long unchangedFrames() const { return unchanged_; }
+    // Software window: frames drawn only where their calls changed.
+    long long partlyDrawnFrames() const { return partly_; }
 
   private:
     struct RectDraw {
@@ -94,8 +99,32 @@ class SdlRenderer : public Renderer {
         void reset(Color c);
         bool operator==(const Frame&) const = default;
     };
-    // Draws a frame's calls at once.
-    void play(const Frame& frame);
+    // Draws a frame's calls at once; with `clip`, only inside it, leaving out
+    // the calls whose area (`boxes`, by step) lies elsewhere.
+    void play(const Frame& frame, const SDL_Rect* clip = nullptr,
+              const std::vector<SDL_Rect>* boxes = nullptr);
+    // Software window: the logical pixels each call of a frame can touch
+    // (empty for blend steps and calls that draw nothing).
+    SDL_Rect boxOf(const Frame& frame, const Frame::Step& step);
+    SDL_Rect spriteBox(const SpriteDraw& d);
+    SDL_Rect textBox(const TextDraw& d, double pad);
+    void allBoxes(const Frame& frame, std::vector<SDL_Rect>& out);
+    // Software window: the areas where `next_` draws differently from
+    // `shown_` (and `nextBoxes_` made from `shownBoxes_`); false when the
+    // difference is too spread out and the whole frame is better drawn anew.
+    bool changedAreas(std::vector<SDL_Rect>& out);
+    std::vector<SDL_Rect> nextBoxes_, shownBoxes_, areas_;
+    // Where a sprite lands: its picture (null for a stand-in) and frame, the
+    // rectangle it covers before turning, and the origin it turns about.
+    struct Placement {
+        bool drawn = false;  // false: bad values or invisible, nothing drawn
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{0, 0, 0, 0};
+        SDL_FRect dst{0, 0, 0, 0};
+        double ox = 0, oy = 0;
+        int flip = SDL_FLIP_NONE;
+    };
+    Placement place(const SpriteDraw& d);
     void drawSprite(const SpriteDraw& d);
     void drawRect(const RectDraw& r);
     void drawText(const TextDraw& d);
@@ -106,7 +135,7 @@ class SdlRenderer : public Renderer {
     bool recording_ = false;  // window: calls are kept until the frame ends
     bool invalid_ = true;     // window: the shown frame must be drawn anew
     Frame next_, shown_;
-    long long presented_ = 0, unchanged_ = 0;
+    long long presented_ = 0, unchanged_ = 0, partly_ = 0;
 
     SdlRenderer(SDL_Renderer* r, const std::map<std::string, FontSpec>& fonts);
     // The font of a registered name, or a fallback (reported once).

@@ -225,6 +225,15 @@ void WindowSurface::changedParts(const SDL_Surface* frame, std::vector<SDL_Rect>
 }
 
 void WindowSurface::show(const SDL_Surface* frame, bool whole) {
+    present(frame, whole, nullptr);
+}
+
+void WindowSurface::showParts(const SDL_Surface* frame, const std::vector<SDL_Rect>& parts) {
+    present(frame, false, &parts);
+}
+
+void WindowSurface::present(const SDL_Surface* frame, bool whole,
+                            const std::vector<SDL_Rect>* known) {
     lastPixels_ = 0;
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     if (!s || !frame || frame->w != logicalW_ || frame->h != logicalH_) return;
@@ -246,6 +255,21 @@ void WindowSurface::show(const SDL_Surface* frame, bool whole) {
                         px + static_cast<std::ptrdiff_t>(y) * (frame->pitch / 4),
                         static_cast<std::size_t>(logicalW_) * 4);
         parts_.assign(1, SDL_Rect{0, 0, logicalW_, logicalH_});
+    } else if (known) {
+        // The copy of the shown frame stays true for the next comparison.
+        const auto* px = static_cast<const std::uint32_t*>(frame->pixels);
+        const SDL_Rect all{0, 0, logicalW_, logicalH_};
+        parts_.clear();
+        for (const SDL_Rect& k : *known) {
+            SDL_Rect p;
+            if (!SDL_IntersectRect(&k, &all, &p)) continue;
+            for (int y = p.y; y < p.y + p.h; ++y)
+                std::memcpy(shown_.data() + static_cast<std::ptrdiff_t>(y) * logicalW_ + p.x,
+                            px + static_cast<std::ptrdiff_t>(y) * (frame->pitch / 4) + p.x,
+                            static_cast<std::size_t>(p.w) * 4);
+            parts_.push_back(p);
+        }
+        if (parts_.empty()) return;
     } else {
         changedParts(frame, parts_);
         if (parts_.empty()) return;

@@ -66,6 +66,10 @@ class WindowSurface {
     // changed since the last call, or everything (bars included) when `whole`
     // or when the window's framebuffer was renewed (resized, uncovered).
     void show(const SDL_Surface* frame, bool whole);
+    // Shows the parts `parts` (logical rectangles) of `frame`, known to hold
+    // every change since the last call, without comparing (everything, when
+    // the framebuffer was renewed).
+    void showParts(const SDL_Surface* frame, const std::vector<SDL_Rect>& parts);
     // A position in window points to logical units through the letterbox; a
     // position in a bar lies outside the logical screen (not clamped).
     void toLogical(double x, double y, double& lx, double& ly) const;
@@ -74,6 +78,7 @@ class WindowSurface {
 
   private:
     WindowSurface(SDL_Window* window, int logicalW, int logicalH);
+    void present(const SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* known);
     // The tiles of `frame` that differ from the copy of the shown frame, as
     // runs along rows of tiles; the copy is brought up to date.
     void changedParts(const SDL_Surface* frame, std::vector<SDL_Rect>& out);
