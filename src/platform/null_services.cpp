@@ -173,62 +173,61 @@ bool StandInAds::pointerPress(double x, double y) {
     return true;
 }
 
-const char* adEventName(AdEventType t) {
-    switch (t) {
-        case AdEventType::Opened:
-            return "opened";
-        case AdEventType::Started:
-            return "started";
-        case AdEventType::Rewarded:
-            return "rewarded";
-        case AdEventType::Closed:
-            return "closed";
-        case AdEventType::Loaded:
-            return "loaded";
-        case AdEventType::Failed:
-            return "failed";
-        case AdEventType::Consent:
-            return "consent";
-        case AdEventType::VideoCompleted:
-            return "completed";
-    }
-    return "?";
+namespace {
+
+// Each name of an enumeration once: what scripts and logs write for its value.
+template <typename E>
+struct Named {
+    E value;
+    const char* name;
+};
+
+constexpr Named<AdEventType> kAdEventNames[] = {
+    {AdEventType::Opened, "opened"},     {AdEventType::Started, "started"},
+    {AdEventType::Rewarded, "rewarded"}, {AdEventType::Closed, "closed"},
+    {AdEventType::Loaded, "loaded"},     {AdEventType::Failed, "failed"},
+    {AdEventType::Consent, "consent"},   {AdEventType::VideoCompleted, "completed"},
+};
+
+constexpr Named<PlatformId> kPlatformNames[] = {
+    {PlatformId::Android, "android"},
+    {PlatformId::Ios, "ios"},
+    {PlatformId::Other, "other"},
+};
+
+template <typename E, std::size_t N>
+const char* nameOf(const Named<E> (&table)[N], E value, const char* otherwise) {
+    for (const Named<E>& row : table)
+        if (row.value == value) return row.name;
+    return otherwise;
 }
 
-bool parseAdEvent(const std::string& name, AdEventType& out) {
-    for (AdEventType t : {AdEventType::Opened, AdEventType::Started, AdEventType::Rewarded,
-                          AdEventType::Closed, AdEventType::Loaded, AdEventType::Failed,
-                          AdEventType::Consent, AdEventType::VideoCompleted}) {
-        if (name == adEventName(t)) {
-            out = t;
+template <typename E, std::size_t N>
+bool parseName(const Named<E> (&table)[N], const std::string& name, E& out) {
+    for (const Named<E>& row : table)
+        if (name == row.name) {
+            out = row.value;
             return true;
         }
-    }
     return false;
 }
 
+}  // namespace
+
+const char* adEventName(AdEventType t) {
+    return nameOf(kAdEventNames, t, "?");
+}
+
+bool parseAdEvent(const std::string& name, AdEventType& out) {
+    return parseName(kAdEventNames, name, out);
+}
+
 const char* platformName(PlatformId p) {
-    switch (p) {
-        case PlatformId::Android:
-            return "android";
-        case PlatformId::Ios:
-            return "ios";
-        case PlatformId::Other:
-            return "other";
-    }
-    return "other";
+    return nameOf(kPlatformNames, p, "other");
 }
 
 bool parsePlatform(const std::string& name, PlatformId& out) {
-    if (name == "android")
-        out = PlatformId::Android;
-    else if (name == "ios")
-        out = PlatformId::Ios;
-    else if (name == "other")
-        out = PlatformId::Other;
-    else
-        return false;
-    return true;
+    return parseName(kPlatformNames, name, out);
 }
 
 DateTime SystemClock::now() const {
