@@ -591,11 +591,11 @@ TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {
     frames(2);
     for (const char* k : {"obj_gotoRestRoomBtn", "obj_gotoRestRoom2Btn", "obj_gotoSaunaBtn"})
         EXPECT_EQ(r->instanceCount(k), 1) << k;
-    auto* sauna = r->findFirstAs<obj_gotoBtnBase>("obj_gotoSaunaBtn");
+    auto* sauna = r->findFirstAs<obj_gotoBtn>("obj_gotoSaunaBtn");
     EXPECT_EQ(sauna->target(), "rm_saunaReady");
     gs().saunaUnlock = 1;
     EXPECT_EQ(sauna->target(), "rm_sauna");
-    auto* rest2 = r->findFirstAs<obj_gotoBtnBase>("obj_gotoRestRoom2Btn");
+    auto* rest2 = r->findFirstAs<obj_gotoBtn>("obj_gotoRestRoom2Btn");
     EXPECT_EQ(rest2->target(), "rm_restRoom2Ready");
     gs().restRoom2Unlock = 1;
     EXPECT_EQ(rest2->target(), "rm_restRoom2");
@@ -623,7 +623,7 @@ TEST_F(Menus, GotoButtonsStandOnTheBathHallAndLeadToOpeningScreens) {
 TEST_F(Menus, GotoButtonsStandOverTheBubblesAndKeepTheirPressesFromTheAnimals) {
     r->gotoScreen("rm_bath00");
     frames(2);
-    auto* sauna = r->findFirstAs<obj_gotoBtnBase>("obj_gotoSaunaBtn");
+    auto* sauna = r->findFirstAs<obj_gotoBtn>("obj_gotoSaunaBtn");
     ASSERT_NE(sauna, nullptr);
     EXPECT_LT(sauna->depth, kBubbleDepth);  // drawn over the wish bubbles
     auto* animal = r->findFirstAs<ObjAnimals>(kAnimalsKind);
@@ -652,7 +652,7 @@ TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {
     frames(2);
     const std::string lounge = langText(6), sauna = langText(92);
     ASSERT_TRUE(drewText(lounge));
-    auto* rest = r->findFirstAs<obj_gotoBtnBase>("obj_gotoRestRoomBtn");
+    auto* rest = r->findFirstAs<obj_gotoBtn>("obj_gotoRestRoomBtn");
     ASSERT_NE(rest, nullptr);
     // The toast stands over the top button: it is not drawn and takes no tap;
     // the buttons below the toast stay.

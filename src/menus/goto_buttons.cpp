@@ -19,9 +19,63 @@ constexpr double kLabelWidth = 112;  // inside the button's face
 // go-to buttons are; a button under one of them keeps out of its way (not
 // drawn, no taps) until it is gone.
 constexpr const char* kCoveringKinds[] = {kArchivementToastKind, kLevelUpPopupKind};
+
+constexpr const char* kGotoBath = "obj_gotoBathBtn";
+constexpr const char* kGotoRestRoom = "obj_gotoRestRoomBtn";
+constexpr const char* kGotoRestRoom2 = "obj_gotoRestRoom2Btn";
+constexpr const char* kGotoRestRoom3 = "obj_gotoRest3Btn";
+constexpr const char* kGotoSauna = "obj_gotoSaunaBtn";
+
+const GotoButtonRow kGotoButtons[] = {
+    {.kind = kGotoBath,
+     .picture = art::kGotoBath,
+     .label = 5,
+     .room = kScreenBath,
+     .labelXScale = 0.9},
+    {.kind = kGotoRestRoom,
+     .picture = art::kGotoRestRoom,
+     .label = 6,
+     .room = kScreenRestRoom,
+     .labelXScale = 0.5,
+     .labelYScale = 0.9,
+     .blockedByHelp = true},
+    {.kind = kGotoRestRoom2,
+     .picture = art::kGotoRestRoom2,
+     .label = 111,
+     .room = kScreenRestRoom2,
+     .unlock = &GameState::restRoom2Unlock,
+     .readyScreen = kScreenRestRoom2Ready,
+     .labelXScale = 0.5,
+     .labelYScale = 0.9,
+     .blockedByHelp = true},
+    {.kind = kGotoSauna,
+     .picture = art::kGotoSauna,
+     .label = 92,
+     .room = kScreenSauna,
+     .unlock = &GameState::saunaUnlock,
+     .readyScreen = kScreenSaunaReady},
+    {.kind = kGotoRestRoom3,
+     .picture = art::kGotoRestRoom3,
+     .label = 122,
+     .room = kScreenRestRoom3,
+     .unlock = &GameState::restRoom3Unlock,
+     .readyScreen = kScreenRestRoom3Ready,
+     .labelXScale = 0.5,
+     .blockedByHelp = true},
+};
 }  // namespace
 
-bool obj_gotoBtnBase::covered() const {
+void obj_gotoBtn::onCreate() {
+    obj_superBtn::onCreate();
+    sprite = row_.picture;
+}
+
+std::string obj_gotoBtn::target() const {
+    if (row_.unlock && gs().*row_.unlock != 1) return row_.readyScreen;
+    return row_.room;
+}
+
+bool obj_gotoBtn::covered() const {
     if (!hasBox()) return false;
     const Rect mine = box();
     bool under = false;
@@ -32,7 +86,7 @@ bool obj_gotoBtnBase::covered() const {
     return under;
 }
 
-void obj_gotoBtnBase::onPress() {
+void obj_gotoBtn::onPress() {
     if (covered()) return;
     const double px = rt().pointerX(), py = rt().pointerY();
     bool onMenu = false;
@@ -42,16 +96,16 @@ void obj_gotoBtnBase::onPress() {
     obj_superBtn::onPress();
 }
 
-void obj_gotoBtnBase::onDraw() {
+void obj_gotoBtn::onDraw() {
     if (covered()) return;
     drawButton();
     scr_descNormalStyle();
     const int lang = gs().langCode;
     const bool scaled = lang == 9 || lang == 10;
-    double xs = scaled ? labelXScale() : 1;
-    double ys = scaled ? labelYScale() : 1;
+    double xs = scaled ? row_.labelXScale : 1;
+    double ys = scaled ? row_.labelYScale : 1;
     // Long names shrink to the button's width so that they stay on screen.
-    const std::string& text = langText(label());
+    const std::string& text = langText(row_.label);
     const double w = rt().textWidth(text) * xs;
     if (w > kLabelWidth) {
         xs *= kLabelWidth / w;
@@ -60,57 +114,20 @@ void obj_gotoBtnBase::onDraw() {
     drawLabel(x, y - 14 + (frame >= 1 ? 3 : 0), text, xs, ys);
 }
 
-bool obj_gotoBtnBase::available() const {
+bool obj_gotoBtn::available() const {
     return screenBuilt(target());
 }
 
-void obj_gotoBtnBase::onClick() {
-    if (blockedByHelp() && rt().instanceExists(kHelpBathMenuKind)) return;
+void obj_gotoBtn::onClick() {
+    if (row_.blockedByHelp && rt().instanceExists(kHelpBathMenuKind)) return;
     if (!available()) return;
     gs().isMainMenu = 0;
     rt().gotoScreen(target());
 }
 
-void obj_gotoBtnBase::dumpFields(nlohmann::json& out) const {
+void obj_gotoBtn::dumpFields(nlohmann::json& out) const {
     obj_superBtn::dumpFields(out);
     out["toRoom"] = target();
-}
-
-void obj_gotoBathBtn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = art::kGotoBath;
-}
-
-void obj_gotoRestRoomBtn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = art::kGotoRestRoom;
-}
-
-void obj_gotoRestRoom2Btn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = art::kGotoRestRoom2;
-}
-
-std::string obj_gotoRestRoom2Btn::target() const {
-    return gs().restRoom2Unlock == 1 ? kScreenRestRoom2 : kScreenRestRoom2Ready;
-}
-
-void obj_gotoRest3Btn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = art::kGotoRestRoom3;
-}
-
-std::string obj_gotoRest3Btn::target() const {
-    return gs().restRoom3Unlock == 1 ? kScreenRestRoom3 : kScreenRestRoom3Ready;
-}
-
-void obj_gotoSaunaBtn::onCreate() {
-    obj_superBtn::onCreate();
-    sprite = art::kGotoSauna;
-}
-
-std::string obj_gotoSaunaBtn::target() const {
-    return gs().saunaUnlock == 1 ? kScreenSauna : kScreenSaunaReady;
 }
 
 // --- Placement ------------------------------------------------------------------------
@@ -131,22 +148,22 @@ constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
 constexpr double kGotoDepth = -1050;
 
 constexpr GotoPlace kPlaces[] = {
-    {kScreenBath, "obj_gotoRestRoomBtn", kGotoX, kGotoY1},
-    {kScreenBath, "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
-    {kScreenBath, "obj_gotoSaunaBtn", kGotoX, kGotoY3},
-    {kScreenSauna, "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {kScreenSauna, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
+    {kScreenBath, kGotoRestRoom, kGotoX, kGotoY1},
+    {kScreenBath, kGotoRestRoom2, kGotoX, kGotoY2},
+    {kScreenBath, kGotoSauna, kGotoX, kGotoY3},
+    {kScreenSauna, kGotoBath, kGotoX, kGotoY1},
+    {kScreenSauna, kGotoRestRoom, kGotoX, kGotoY2},
     // The sauna's opening screen leads back to the bath hall.
-    {kScreenSaunaReady, "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {kScreenRestRoom, "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {kScreenRestRoom, "obj_gotoRestRoom2Btn", kGotoX, kGotoY2},
-    {kScreenRestRoom, "obj_gotoSaunaBtn", kGotoX, kGotoY3},
-    {kScreenRestRoom2, "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {kScreenRestRoom2, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
-    {kScreenRestRoom2, "obj_gotoRest3Btn", kGotoX, kGotoY3},
-    {kScreenRestRoom3, "obj_gotoBathBtn", kGotoX, kGotoY1},
-    {kScreenRestRoom3, "obj_gotoRestRoomBtn", kGotoX, kGotoY2},
-    {kScreenRestRoom3, "obj_gotoRestRoom2Btn", kGotoX, kGotoY3},
+    {kScreenSaunaReady, kGotoBath, kGotoX, kGotoY1},
+    {kScreenRestRoom, kGotoBath, kGotoX, kGotoY1},
+    {kScreenRestRoom, kGotoRestRoom2, kGotoX, kGotoY2},
+    {kScreenRestRoom, kGotoSauna, kGotoX, kGotoY3},
+    {kScreenRestRoom2, kGotoBath, kGotoX, kGotoY1},
+    {kScreenRestRoom2, kGotoRestRoom, kGotoX, kGotoY2},
+    {kScreenRestRoom2, kGotoRestRoom3, kGotoX, kGotoY3},
+    {kScreenRestRoom3, kGotoBath, kGotoX, kGotoY1},
+    {kScreenRestRoom3, kGotoRestRoom, kGotoX, kGotoY2},
+    {kScreenRestRoom3, kGotoRestRoom2, kGotoX, kGotoY3},
 };
 
 }  // namespace
@@ -161,6 +178,12 @@ void placeGotoButtons() {
 
 void obj_gotoPlacer::onScreenStart() {
     placeGotoButtons();
+}
+
+void registerGotoButtons(Runtime& r) {
+    for (const GotoButtonRow& row : kGotoButtons)
+        r.registry.add(row.kind, kSuperBtnKind, row.picture,
+                       [&row] { return std::make_unique<obj_gotoBtn>(row); }, {kClickSound});
 }
 
 }  // namespace purlo

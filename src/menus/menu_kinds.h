@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "state/game_state.h"
 #include "ui/screens.h"
 #include "ui/super_btn.h"
 #include "ui/walking_cleaner.h"
@@ -190,8 +191,26 @@ class obj_optionBack : public obj_superBtn {
 
 // --- Go-to buttons ----------------------------------------------------------------
 
-class obj_gotoBtnBase : public obj_superBtn {
+// A go-to button's row: its kind and picture, its label (langData), the room
+// it leads to and, for a room that is bought first, the room's unlock flag
+// and the opening screen shown while the flag is not 1.
+struct GotoButtonRow {
+    const char* kind;
+    const char* picture;
+    int label;
+    const char* room;
+    double GameState::*unlock = nullptr;
+    const char* readyScreen = nullptr;
+    // Label scale for langCode 9 and 10.
+    double labelXScale = 1, labelYScale = 1;
+    // Refused while the bath help overlay is on screen.
+    bool blockedByHelp = false;
+};
+
+class obj_gotoBtn : public obj_superBtn {
   public:
+    explicit obj_gotoBtn(const GotoButtonRow& row) : row_(row) {}
+    void onCreate() override;
     // A press through the open main menu's panel is the menu's, not this button's.
     void onPress() override;
     void onDraw() override;
@@ -201,61 +220,15 @@ class obj_gotoBtnBase : public obj_superBtn {
     bool covered() const;
     bool takesPointer() const override { return obj_superBtn::takesPointer() && !covered(); }
     // The screen the button leads to now.
-    virtual std::string target() const = 0;
-    virtual int label() const = 0;
-    // Label scale for langCode 9 and 10.
-    virtual double labelXScale() const { return 1; }
-    virtual double labelYScale() const { return 1; }
-    // Refused while the bath help overlay is on screen.
-    virtual bool blockedByHelp() const { return false; }
+    std::string target() const;
     void dumpFields(nlohmann::json& out) const override;
+
+  private:
+    const GotoButtonRow& row_;
 };
 
-class obj_gotoBathBtn : public obj_gotoBtnBase {
-  public:
-    void onCreate() override;
-    std::string target() const override { return kScreenBath; }
-    int label() const override { return 5; }
-    double labelXScale() const override { return 0.9; }
-};
-
-class obj_gotoRestRoomBtn : public obj_gotoBtnBase {
-  public:
-    void onCreate() override;
-    std::string target() const override { return kScreenRestRoom; }
-    int label() const override { return 6; }
-    double labelXScale() const override { return 0.5; }
-    double labelYScale() const override { return 0.9; }
-    bool blockedByHelp() const override { return true; }
-};
-
-class obj_gotoRestRoom2Btn : public obj_gotoBtnBase {
-  public:
-    void onCreate() override;
-    std::string target() const override;
-    int label() const override { return 111; }
-    double labelXScale() const override { return 0.5; }
-    double labelYScale() const override { return 0.9; }
-    bool blockedByHelp() const override { return true; }
-};
-
-// Rest room 3's go-to button: to the room once it is open, else to its opening
-// screen.
-class obj_gotoRest3Btn : public obj_gotoBtnBase {
-  public:
-    void onCreate() override;
-    std::string target() const override;
-    int label() const override { return 122; }
-    double labelXScale() const override { return 0.5; }
-    bool blockedByHelp() const override { return true; }
-};
-
-class obj_gotoSaunaBtn : public obj_gotoBtnBase {
-  public:
-    void onCreate() override;
-    std::string target() const override;
-    int label() const override { return 92; }
-};
+// Registers the go-to button kinds, one per row.
+void registerGotoButtons(Runtime& rt);
 
 // --- Caution, title, help ------------------------------------------------
 

@@ -47,11 +47,7 @@ void registerMenus(Runtime& rt) {
     k.add<obj_optionBack>("obj_optionBack", kSuperBtnKind, art::kOptionBack, click);
 
     // Go-to buttons.
-    k.add<obj_gotoBathBtn>("obj_gotoBathBtn", kSuperBtnKind, art::kGotoBath, click);
-    k.add<obj_gotoRestRoomBtn>("obj_gotoRestRoomBtn", kSuperBtnKind, art::kGotoRestRoom, click);
-    k.add<obj_gotoRestRoom2Btn>("obj_gotoRestRoom2Btn", kSuperBtnKind, art::kGotoRestRoom2, click);
-    k.add<obj_gotoSaunaBtn>("obj_gotoSaunaBtn", kSuperBtnKind, art::kGotoSauna, click);
-    k.add<obj_gotoRest3Btn>("obj_gotoRest3Btn", kSuperBtnKind, art::kGotoRestRoom3, click);
+    registerGotoButtons(rt);
     k.add<obj_gotoPlacer>(kPlacerKind);
 
     // Caution, title, help.
