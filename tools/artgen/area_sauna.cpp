@@ -559,9 +559,7 @@ Wave fireWood() {
     const double pops[] = {0.08, 0.17, 0.23, 0.34, 0.41};
     for (int i = 0; i < 5; ++i) mixInto(s, noise(0.03, 4200, 90, 30 + i), pops[i], 0.55);
     mixInto(s, tone(0.3, 180, 120, 9), 0, 0.25);
-    lowPass(s, 5000);
-    normalize(s, 0.6);
-    return toWave(s);
+    return finish(s, 5000, 0.6);
 }
 
 // A snack meeting the hot stones: a bright hiss that fades.
@@ -569,9 +567,7 @@ Wave sizzle() {
     Signal s = noise(0.7, 7000, 4.5, 41, 0.01);
     mixInto(s, noise(0.5, 2500, 7, 42), 0.02, 0.35);
     for (int i = 0; i < 6; ++i) mixInto(s, noise(0.02, 8000, 120, 50 + i), 0.05 + i * 0.09, 0.3);
-    lowPass(s, 9000);
-    normalize(s, 0.45);
-    return toWave(s);
+    return finish(s, 9000, 0.45);
 }
 
 void build(Area& a) {

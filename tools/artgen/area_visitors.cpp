@@ -400,9 +400,7 @@ Wave bellSound() {
         mixInto(b, tone(0.4, f * 5.4, f * 5.4, 16, 0.001), 0, 0.08);
         mixInto(s, b, 0.16 * i, 0.7);
     }
-    lowPass(s, 7000);
-    normalize(s, 0.6);
-    return toWave(s);
+    return finish(s, 7000, 0.6);
 }
 
 void buildSounds(Area& a) {

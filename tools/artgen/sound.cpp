@@ -101,6 +101,12 @@ void normalize(Signal& s, double peak) {
     for (double& v : s) v *= peak / m;
 }
 
+Wave finish(Signal& s, double cutoff, double peak) {
+    lowPass(s, cutoff);
+    normalize(s, peak);
+    return toWave(s);
+}
+
 Wave toWave(const Signal& s) {
     Wave w;
     w.channels = 1;

@@ -31,6 +31,9 @@ void mixInto(Signal& into, const Signal& s, double at, double gain = 1.0);
 // Scales so the loudest sample is `peak`.
 void normalize(Signal& s, double peak = 0.8);
 Wave toWave(const Signal& s);
+// How a sound is finished: low-passed at `cutoff` Hz (so it never bites),
+// scaled to `peak`, as a wave.
+Wave finish(Signal& s, double cutoff, double peak);
 
 // The bytes of a RIFF WAV file for the wave.
 std::vector<std::uint8_t> wavBytes(const Wave& w);

@@ -14,9 +14,7 @@ Wave splash() {
     const double blips[][3] = {
         {0.03, 900, 420}, {0.08, 1250, 600}, {0.13, 760, 380}, {0.19, 1100, 520}};
     for (const auto& b : blips) mixInto(s, tone(0.09, b[1], b[2], 30), b[0], 0.45);
-    lowPass(s, 6500);
-    normalize(s, 0.7);
-    return toWave(s);
+    return finish(s, 6500, 0.7);
 }
 
 // Collecting acorns: a bright two-note chime with a soft sparkle.

@@ -22,9 +22,7 @@ Wave click() {
     Signal s = tone(0.075, 520, 1150, 42, 0.002);
     mixInto(s, tone(0.05, 1500, 1700, 70, 0.001), 0.004, 0.18);
     mixInto(s, noise(0.012, 4000, 200, 11, 0.0005), 0, 0.12);
-    lowPass(s, 6000);
-    normalize(s, 0.6);
-    return toWave(s);
+    return finish(s, 6000, 0.6);
 }
 
 // Taking an item out of the tray: a soft upward swish with a light pluck.
@@ -39,9 +37,7 @@ Wave moveItem() {
     mixInto(s, sw, 0, 0.7);
     mixInto(s, tone(0.14, 660, 990, 24, 0.004), 0.05, 0.55);
     mixInto(s, tone(0.1, 1320, 1980, 34, 0.003), 0.05, 0.12);
-    lowPass(s, 5000);
-    normalize(s, 0.55);
-    return toWave(s);
+    return finish(s, 5000, 0.55);
 }
 
 // Serving a wished item: a happy three-note rise with a sparkle on top.
@@ -51,9 +47,7 @@ Wave getItem() {
     for (int i = 0; i < 3; ++i) mixInto(s, bell(0.5, midiHz(notes[i]), 7), 0.07 * i, 0.8);
     mixInto(s, bell(0.45, midiHz(96), 9), 0.21, 0.3);  // C7 glint
     mixInto(s, noise(0.25, 7000, 14, 5, 0.02), 0.18, 0.05);
-    lowPass(s, 7000);
-    normalize(s, 0.65);
-    return toWave(s);
+    return finish(s, 7000, 0.65);
 }
 
 // An animal's VIP step: a bright arpeggio up to a held, shimmering chord.
@@ -73,9 +67,7 @@ Wave findAnimal() {
     // Twinkles.
     const double twinkle[][2] = {{0.5, 101}, {0.62, 98}, {0.76, 105}, {0.9, 101}};
     for (const auto& t : twinkle) mixInto(s, bell(0.3, midiHz(t[1]), 12), t[0], 0.12);
-    lowPass(s, 7500);
-    normalize(s, 0.65);
-    return toWave(s);
+    return finish(s, 7500, 0.65);
 }
 
 void build(Area& a) {
