@@ -1,5 +1,6 @@
 // The runtime's frame: event order, parents, timers, screens, safe creation and
-// destruction, pointer semantics, paths and depth order.
+// destruction, pointer semantics, paths, depth order and the pictures a frame
+// draws.
 #include "platform/runtime.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,34 @@ TEST_F(RuntimeFrame, AdditiveParticlesAddLightOnlyWhileTheyDraw) {
     EXPECT_EQ(added, 3);
     EXPECT_EQ(covered, 2);
     EXPECT_FALSE(rec.additive);  // turned off again for what draws next
+}
+
+// Draws pictures, one of them twice and one without a file, and changes the
+// drawing state as it goes.
+class Painter : public Entity {
+  public:
+    void onDraw() override {
+        rt().drawState.alpha = 0.5;
+        for (const char* name : {"spr_b", "spr_a", "spr_box", "spr_b"})
+            rt().drawSprite(name, 0, 10, 10, 1, 1, 0, kWhite, 1);
+        gLog.push_back("paint");
+    }
+};
+
+TEST_F(RuntimeFrame, PictureFilesAreWhatTheScreenDrawsEachOnceAndNothingIsPainted) {
+    rt.assets.addSprite({"spr_a", "/pictures/a.png", 1, 10, 10, 0, 0, {0, 0, 10, 10}});
+    rt.assets.addSprite({"spr_b", "/pictures/b.png", 1, 10, 10, 0, 0, {0, 0, 10, 10}});
+    rt.registry.add<Painter>("obj_painter");
+    NullRenderer rec;
+    rec.record = true;
+    rt.setRenderer(&rec);
+    rt.gotoScreen("rm_a");
+    rt.create("obj_painter");
+    EXPECT_EQ(rt.pictureFiles(), (V{"/pictures/b.png", "/pictures/a.png"}));
+    EXPECT_EQ(gLog, V{"paint"});
+    EXPECT_TRUE(rec.records.empty());         // nothing reached the runtime's renderer
+    EXPECT_DOUBLE_EQ(rt.drawState.alpha, 1);  // the next frame starts as it would have
+    rt.setRenderer(nullptr);
 }
 
 TEST_F(RuntimeFrame, AnimationEndFiresOnWrap) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/sdl/sdl_pictures.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
@@ -603,6 +604,31 @@ TEST_F(SdlBackend, BadValuesDrawNothingAndDoNotCrash) {
     EXPECT_FALSE(renderer->screenshot((dir / "no-such-dir" / "x.png").string()));
 }
 
+// A picture decoded ahead is handed over once, then read from its file again;
+// the ones not taken are dropped; a file that cannot be read is left for the
+// draw to report.
+TEST_F(SdlBackend, PicturesDecodedAheadAreHandedOverOnceAndTheRestDropped) {
+    const std::string strip = writeStrip(dir);
+    const std::string other = (dir / "other.png").string();
+    fs::copy_file(strip, other);
+    const std::string missing = (dir / "missing.png").string();
+    const int taken = sdl::picturesTakenAhead();
+    sdl::decodeAhead({strip, other, missing, strip});
+    fs::remove(strip);
+    fs::remove(other);
+    SDL_Surface* s = sdl::loadPicture(strip);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 48);
+    EXPECT_EQ(s->h, 16);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(sdl::picturesTakenAhead(), taken + 1);
+    EXPECT_EQ(sdl::loadPicture(strip), nullptr);  // handed over once; the file is gone
+    EXPECT_EQ(sdl::loadPicture(missing), nullptr);
+    sdl::dropDecodedAhead();
+    EXPECT_EQ(sdl::loadPicture(other), nullptr);  // dropped, not kept for later
+    EXPECT_EQ(sdl::picturesTakenAhead(), taken + 1);
+}
+
 // A tiny mono WAV of silence.
 std::string writeWav(const fs::path& dir) {
     const std::string path = (dir / "snd.wav").string();
@@ -955,6 +981,69 @@ TEST_F(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
     // first frame back is one frame, not a catch-up of the time away.
     EXPECT_GE(at[2] - at[1], 350u);
     EXPECT_LT(at[3] - at[2], 100u);
+}
+
+// Draws one frame of the test strip and shoots the window on its second step.
+class PictureProbe : public Entity {
+  public:
+    static inline std::string shot;
+    int frames = 0;
+    void onDraw() override { rt().drawSprite("spr_test", 1, 30, 40, 2, 2, 0, kWhite, 1); }
+    void onStep() override {
+        if (++frames < 2) return;
+        rt().renderer().screenshot(shot);
+        rt().system().quit();
+    }
+};
+
+// The window gets the game ready on another thread while it opens: the first
+// frame's pictures are decoded there, and the frame is the one the offscreen
+// renderer draws.
+TEST_P(SdlWindowWays, TheGameGetsReadyWhileTheWindowOpensAndItsFirstPicturesAreDecodedAhead) {
+    const fs::path dir = scenario::freshTestDir();
+    runtime.assets.addSprite({"spr_test", writeStrip(dir), 3, 16, 16, 0, 0, {0, 0, 16, 16}});
+    PictureProbe::shot = (dir / "window.png").string();
+    const int taken = sdl::picturesTakenAhead();
+    bool preparedElsewhere = false;
+    const std::thread::id self = std::this_thread::get_id();
+    ::testing::internal::CaptureStderr();
+    const int status = sdl::runWindow(runtime, [&] {
+        preparedElsewhere = std::this_thread::get_id() != self;
+        runtime.registry.add<PictureProbe>("obj_probe");
+        runtime.addScreen({"rm_test", false, nullptr});
+        runtime.gotoScreen("rm_test");
+        runtime.create("obj_probe");
+        return -1;
+    });
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(preparedElsewhere);
+    EXPECT_EQ(sdl::picturesTakenAhead(), taken + 1);
+
+    std::unique_ptr<Renderer> offscreen = sdl::makeOffscreenRenderer(runtime.assets, {});
+    runtime.draw(*offscreen);
+    const std::string headless = (dir / "headless.png").string();
+    ASSERT_TRUE(offscreen->screenshot(headless));
+    const Image a(PictureProbe::shot), b(headless);
+    ASSERT_TRUE(a.ok() && b.ok());
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!near(a.at(x, y), b.at(x, y), gpu() ? 8 : 0)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(a.at(40, 50), kBlue);
+    EXPECT_EQ(a.at(60, 50), kYellow);
+}
+
+// A game that stops while getting ready ends the run with its status before
+// any frame, and its window is never shown.
+TEST_F(SdlWindow, AGameThatStopsWhileGettingReadyEndsTheRunWithItsStatus) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sdl::runWindow(runtime, [] { return 3; }), 3);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(runtime.frame(), 0);
 }
 
 }  // namespace

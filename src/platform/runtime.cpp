@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <set>
 
 #include "platform/null_services.h"
 
@@ -495,6 +496,43 @@ void Runtime::draw(Renderer& target) {
     target.endFrame();
     renderer_ = saved;
     gCurrent = prev ? prev : this;
+}
+
+namespace {
+
+// A renderer that paints nothing and notes the picture files drawn; texts are
+// measured by another renderer.
+class PictureNoter : public Renderer {
+  public:
+    explicit PictureNoter(Renderer& fonts) : fonts_(fonts) {}
+    void beginFrame(Color) override {}
+    void endFrame() override {}
+    void sprite(const SpriteDraw& d) override {
+        if (d.sprite && !d.sprite->file.empty() && seen_.insert(d.sprite->file).second)
+            files.push_back(d.sprite->file);
+    }
+    void rect(double, double, double, double, Color, double, bool) override {}
+    void text(const TextDraw&) override {}
+    void measureText(const std::string& font, const std::string& text, double wrapWidth,
+                     double lineSep, double& w, double& h) override {
+        fonts_.measureText(font, text, wrapWidth, lineSep, w, h);
+    }
+    bool screenshot(const std::string&) override { return false; }
+    std::vector<std::string> files;
+
+  private:
+    Renderer& fonts_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+std::vector<std::string> Runtime::pictureFiles() {
+    PictureNoter noter(*renderer_);
+    const DrawState saved = drawState;
+    draw(noter);
+    drawState = saved;
+    return noter.files;
 }
 
 // --- Drawing -------------------------------------------------------------------------

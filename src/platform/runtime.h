@@ -9,8 +9,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets.h"
@@ -139,6 +139,10 @@ class Runtime {
     // Draws the current screen into the renderer (larger depth first, then overlays).
     void draw();
     void draw(Renderer& target);
+    // The picture files the current screen draws now, each once, in drawing
+    // order: found by a draw that paints nothing and leaves the drawing state
+    // as it was (the window decodes them ahead of its first frame).
+    std::vector<std::string> pictureFiles();
     long long frame() const { return frame_; }
     bool pointerDown() const { return pointerDown_; }
     double pointerX() const { return pointerX_; }

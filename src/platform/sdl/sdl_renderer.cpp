@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_pictures.h"
 
 namespace purlo::sdl {
 namespace {
@@ -438,7 +439,7 @@ SDL_Texture* SdlRenderer::texture(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
     SDL_Texture* t = nullptr;
-    if (SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str())) {
+    if (SDL_Surface* loaded = file.empty() ? nullptr : loadPicture(file)) {
         const bool opaque = loaded->format->Amask == 0 && !SDL_HasColorKey(loaded);
         // Every picture becomes 32-bit with alpha, the format the blitters
         // handle fastest.

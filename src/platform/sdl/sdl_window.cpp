@@ -15,6 +15,7 @@
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_pictures.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/startup_trace.h"
@@ -129,11 +130,15 @@ void reportFirstFrame() {
 int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     // The game gets ready on another thread while SDL's video starts and the
     // window and its renderer open; this thread leaves the runtime alone until
-    // it is joined. Fontconfig starts as soon as the game has named its fonts.
+    // it is joined. Fontconfig starts as soon as the game has named its fonts,
+    // and then the pictures of the first frame are decoded.
     int prepared = -1;
     std::jthread preparing([&] {
         if (prepare) prepared = prepare();
-        if (prepared < 0) FontLibrary::instance().prefetch(runtime.fonts());
+        if (prepared >= 0) return;
+        FontLibrary::instance().prefetch(runtime.fonts());
+        decodeAhead(runtime.pictureFiles());
+        startupMark("pictures decoded");
     });
     std::string error;
     if (!init(true, error)) {
@@ -188,6 +193,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     bool paused = false;
     // Start-up measuring (bench/window_figures.sh): report the first frame and quit.
     const bool firstFrameExit = std::getenv("PURLO_FIRST_FRAME_EXIT") != nullptr;
+    bool firstFrame = true;
     while (open && !runtime.system().quitRequested) {
         SDL_Event ev;
         while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, *renderer, st);
@@ -220,6 +226,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
             if (st.redraw) renderer->invalidate();
             runtime.draw();
             st.redraw = false;
+            if (firstFrame) dropDecodedAhead();  // it took what it draws
+            firstFrame = false;
             if (firstFrameExit) {
                 reportFirstFrame();
                 break;
