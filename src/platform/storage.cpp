@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_writer.h"
 #include "platform/services.h"
 #include "platform/value.h"
 
@@ -195,12 +196,21 @@ bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t
 // --- FolderLock ------------------------------------------------------------------------
 
 FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+    release();
+}
+
+void FolderLock::release() {
+    if (fd_ < 0) return;
+    // Another game may take the folder the moment the lock goes: every file
+    // this one handed to the writer is on disk first.
+    fileWriter().flush();
+    ::close(fd_);
+    fd_ = -1;
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& o) noexcept {
     if (this != &o) {
-        if (fd_ >= 0) ::close(fd_);
+        release();
         fd_ = o.fd_;
         o.fd_ = -1;
     }
@@ -226,7 +236,7 @@ FolderLock::Result FolderLock::take(const std::string& dir, std::string& why) {
         why = "cannot lock '" + p + "': " + systemError(err);
         return Result::Failed;
     }
-    if (fd_ >= 0) ::close(fd_);
+    release();
     fd_ = fd;
     return Result::Taken;
 }

@@ -5,8 +5,10 @@
 #include <deque>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 
+#include "platform/file_writer.h"
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "save/save_record.h"
@@ -24,7 +26,6 @@ const char* const kRecordFiles[4] = {"purlo_buffer00.save", "purlo_buffer01.save
 namespace {
 
 using G = GameState;
-
 
 // --- Session state of the writers --------------------------------------------------
 
@@ -73,6 +74,24 @@ void setFailing(bool failing, const std::string& reason) {
     ++h.changes;
 }
 
+// Takes in how the writes published so far went, in the order written: the
+// last one says whether saving works. Each switch is told once on stderr.
+void takeWriteOutcomes() {
+    for (const FileWriter::Outcome& o : fileWriter().takeOutcomes()) {
+        if (o.ok) {
+            if (health().failing) std::cerr << "purlo: saving works again\n";
+            setFailing(false, "");
+            continue;
+        }
+        // The storage writes through a temporary file, so the old content of
+        // the file and the other file of its pair are untouched; play goes on.
+        if (!health().failing)
+            std::cerr << "purlo: cannot write save file '" << o.path << "' (" << o.why
+                      << "); progress stays in memory and the next save tries again\n";
+        setFailing(true, o.why);
+    }
+}
+
 void applyEffectsGain() {
     setEffectsOn(gs().SFX == 1);
 }
@@ -104,6 +123,8 @@ void noteProblem(const std::string& name, const std::string& reason) {
 }  // namespace
 
 void resetSaveSession() {
+    fileWriter().flush();
+    fileWriter().takeOutcomes();
     newestStamp() = -std::numeric_limits<double>::infinity();
     health() = SaveHealth{};
     problem().reset();
@@ -114,7 +135,13 @@ const std::optional<SaveProblem>& saveProblem() {
 }
 
 const SaveHealth& saveHealth() {
+    takeWriteOutcomes();
     return health();
+}
+
+void waitForSaves() {
+    fileWriter().flush();
+    takeWriteOutcomes();
 }
 
 bool isRecordDate(DateTime t) {
@@ -155,11 +182,19 @@ void scr_gamePureSave(const std::string& file) {
     scr_gameBufferSave(file);
 }
 
-std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp) {
+namespace {
+
+std::vector<std::uint8_t> recordBytes(DateTime stamp, const SavedValues& values) {
     SaveRecordWriter w;
     w.real(stamp);
-    writeSavedFields(gs(), w);
+    writeSavedFields(values, w);
     return w.finish();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp) {
+    return recordBytes(stamp, copySavedFields(gs()));
 }
 
 void scr_gameBufferSave(const std::string& file) {
@@ -169,35 +204,32 @@ void scr_gameBufferSave(const std::string& file) {
         setFailing(true, "save file '" + problem()->path + "' cannot be read");
         return;
     }
-    std::vector<std::uint8_t> bytes = buildSaveRecordBytes(nextStamp(r.now()));
-    std::string why;
-    if (r.storage.writeBytes(file, bytes, &why)) {
-        if (health().failing) std::cerr << "purlo: saving works again\n";
-        setFailing(false, "");
-        return;
-    }
-    // The storage writes through a temporary file, so the old content of
-    // `file` and the other file of its pair are untouched; play goes on.
-    if (!health().failing)
-        std::cerr << "purlo: cannot write save file '" << r.storage.path(file) << "' (" << why
-                  << "); progress stays in memory and the next save tries again\n";
-    setFailing(true, why);
+    // Outcomes nobody asked about yet: taken in here, so that they never pile up.
+    takeWriteOutcomes();
+    // The frame copies the values and stamps them; the writer's thread makes
+    // the record's text and digest and writes it.
+    auto values = std::make_shared<const SavedValues>(copySavedFields(gs()));
+    const DateTime stamp = nextStamp(r.now());
+    fileWriter().write(r.storage, file, [values, stamp] { return recordBytes(stamp, *values); });
 }
 
 // --- Loader -----------------------------------------------------------------------
 
 int scr_checkSaveCorruption(const std::string& file) {
+    waitForSaves();
     auto bytes = rt().storage.readBytes(file);
     return bytes && saveRecordComplete(bytes->data(), bytes->size()) ? 1 : 0;
 }
 
 DateTime scr_getBufferDate(const std::string& file) {
+    waitForSaves();
     auto bytes = rt().storage.readBytes(file);
     if (!bytes) return -1;
     return recordDate(*bytes).value_or(-1);
 }
 
 DateTime scr_getSaveDate(const std::string& file) {
+    waitForSaves();
     auto kf = readKeyFile(file);
     if (!kf || kf->readReal("check", "checkSum", 0) != 1) return -1;
     return kf->readReal("check", "current_time", -1);
@@ -219,6 +251,7 @@ void loadSaveKeyFile(const KeyFile& file) {
 void scr_gameLoad() {
     G& g = gs();
     Storage& st = rt().storage;
+    waitForSaves();
     problem().reset();
 
     // 1-2: the newest complete record file; ties go to the first in order. A
@@ -277,6 +310,7 @@ void scr_gameLoad() {
 }
 
 void scr_gameReset() {
+    waitForSaves();
     if (rt().storage.exists(kOldestKeyFile)) rt().storage.remove(kOldestKeyFile);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/file_writer.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_pictures.h"
@@ -116,6 +117,31 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const Sdl
     return true;
 }
 
+// Moments after which the system may end the game without a word (a phone
+// sends it to the background, the window is hidden or minimised, the system
+// ends it): the files handed to the writer are on disk before the event goes
+// on. Watched as events are posted, since a phone may suspend the game before
+// the loop would see them (and posts them from another thread: the writer is
+// all this touches).
+int finishWritesOnLeaving(void*, SDL_Event* ev) {
+    bool leaving = false;
+    switch (ev->type) {
+        case SDL_APP_TERMINATING:
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            leaving = true;
+            break;
+        case SDL_WINDOWEVENT:
+            leaving = ev->window.event == SDL_WINDOWEVENT_HIDDEN ||
+                      ev->window.event == SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        default:
+            break;
+    }
+    if (leaving) fileWriter().flush();
+    return 1;
+}
+
 // Prints the wall-clock time of the first presented frame, for start-up measuring.
 void reportFirstFrame() {
     const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -183,6 +209,11 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     runtime.setRenderer(renderer.get());
     runtime.setSystem(&system);
     openAudioDevice(runtime.audio());
+    // Frames never wait for the disk here; the writer is waited for where the
+    // game may end (finishWritesOnLeaving, the loop's end).
+    const bool settled = runtime.settleWrites;
+    runtime.settleWrites = false;
+    SDL_AddEventWatch(finishWritesOnLeaving, nullptr);
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double stepSeconds = 1.0 / kFps;
@@ -239,6 +270,9 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
         }
     }
 
+    SDL_DelEventWatch(finishWritesOnLeaving, nullptr);
+    fileWriter().flush();
+    runtime.settleWrites = settled;
     // The services die with the window; the runtime goes back to its own.
     if (paused) runtime.audio().setPaused(false);
     runtime.setRenderer(nullptr);
