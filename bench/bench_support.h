@@ -57,8 +57,9 @@ struct BenchGame {
         loadLanguageFile(dataDir() + "/Language.json", error);
         gs().langCode = 2;
         buildStartState(kStart);
-        // Every credit saves.
+        // Every credit saves; as in the window, frames do not wait for the writes.
         rt.storage = Storage(saves.dir.string());
+        rt.settleWrites = false;
     }
     ~BenchGame() { setCurrentRuntime(nullptr); }
     BenchGame(const BenchGame&) = delete;

@@ -93,18 +93,23 @@ void report(int fd, Report::Kind kind, double n) {
     }
 }
 
-// Takes in the child's reports for `us` microseconds.
-void readReports(int fd, int us, double& made, double& landed) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
-    for (;;) {
+// Takes in the child's reports for `us` microseconds, or until `until` says stop.
+template <typename Until>
+void readReports(int fd, int us, double& made, double& landed, Until until) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
+    while (!until()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            until - std::chrono::steady_clock::now());
+            end - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) return;
         Report r;
         if (::read(fd, &r, sizeof r) != sizeof r) return;
         (r.kind == Report::Made ? made : landed) = r.n;
     }
+}
+
+void readReports(int fd, int us, double& made, double& landed) {
+    readReports(fd, us, made, landed, [] { return false; });
 }
 
 using SaveCrash = SaveFixture;
@@ -139,7 +144,9 @@ TEST_F(SaveCrash, KilledAtAnyMomentLosesAtMostTheRecordsNotLandedYet) {
             saveStorm(fds[1], slowUs, seed);
         }
         ::close(fds[1]);
+        // The moment counts from the child's first record (it loads first).
         double made = last, landed = last;
+        readReports(fds[0], 20'000'000, made, landed, [&] { return made > last; });
         readReports(fds[0], delayUs(rng), made, landed);
         ::kill(pid, SIGKILL);
         int status = 0;
