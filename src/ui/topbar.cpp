@@ -63,10 +63,7 @@ class Counter : public Entity {
         drawSelf();
         rt().drawSprite(icon_, 0, x, y, 0.8, 0.8);
         scr_descNormalStyle();
-        DrawState& d = rt().drawState;
-        d.halign = HAlign::Left;
-        d.valign = VAlign::Middle;
-        d.color = kWhite;
+        rt().drawState.halign = HAlign::Left;
         const std::string text = formatAmount(gs().*field_);
         // Squeezed to stay inside its panel however large the balance grows.
         const double room = panelRoom(*this, x + 20, false);
@@ -78,13 +75,6 @@ class Counter : public Entity {
   private:
     double GameState::*field_;
     const char* icon_;
-};
-
-struct ObjGuiMoney : Counter {
-    ObjGuiMoney() : Counter(&GameState::money, kAcornIcon) {}
-};
-struct ObjGuiGoldMoney : Counter {
-    ObjGuiGoldMoney() : Counter(&GameState::goldMoney, kGoldAcornIcon) {}
 };
 
 // obj_guiReputation: "Reputation 1234", right-aligned at its position.
@@ -102,10 +92,7 @@ struct ObjGuiReputation : Entity {
         // The text itself is right-aligned at the display's position.
         const double textX = x;
         scr_descNormalStyle();
-        DrawState& d = rt().drawState;
-        d.halign = HAlign::Right;
-        d.valign = VAlign::Middle;
-        d.color = kWhite;
+        rt().drawState.halign = HAlign::Right;
         const int lang = gs().langCode;
         const double squeeze = (lang == kKorean || lang == kJapanese || lang == kChinese) ? 1 : 0.8;
         const std::string text = langText(8) + " " + formatAmount(gs().reputation);
@@ -156,8 +143,10 @@ void registerTopBar(Runtime& rt) {
     Registry& r = rt.registry;
     r.add<ObjGuiMenuBtn>(kGuiMenuBtnKind, kSuperBtnKind, "spr_guiMenuBtn", {kClickSound});
     r.add<ObjUpgradeExit>(kUpgradeExitKind, kSuperBtnKind, "spr_upgradeExit", {kClickSound});
-    r.add<ObjGuiMoney>(kGuiMoneyKind, "", "spr_guiMoney");
-    r.add<ObjGuiGoldMoney>(kGuiGoldMoneyKind, "", "spr_guiGoldMoney");
+    r.add(kGuiMoneyKind, "", "spr_guiMoney",
+          [] { return std::make_unique<Counter>(&GameState::money, kAcornIcon); });
+    r.add(kGuiGoldMoneyKind, "", "spr_guiGoldMoney",
+          [] { return std::make_unique<Counter>(&GameState::goldMoney, kGoldAcornIcon); });
     r.add<ObjGuiReputation>(kGuiReputationKind, "", "spr_guiReputation");
 }
 

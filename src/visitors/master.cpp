@@ -268,18 +268,35 @@ void obj_masterController::dumpFields(nlohmann::json& out) const {
 
 namespace {
 
-class ObjMasterPopup : public obj_visitorPopup {
+// A question on the popup panel with its OK and No buttons: the kinds of the
+// buttons, the langData text, and the text's width scale in languages other
+// than Korean.
+struct QuestionRow {
+    const char* ok;
+    const char* no;
+    int text;
+    double otherScale;
+};
+
+const QuestionRow kMasterQuestion = {kMasterPopupOKKind, kMasterPopupNoKind, 76, 0.9};
+const QuestionRow kTicketQuestion = {kTicketPopupOKKind, kTicketPopupNoKind, 115, 1};
+
+class ObjQuestionPopup : public obj_visitorPopup {
   public:
+    explicit ObjQuestionPopup(const QuestionRow& row) : row_(row) {}
     void onCreate() override {
         sprite = kPopupPanelPicture;
-        addButton(kMasterPopupOKKind, kPopupOKX, kPopupOKY);
-        addButton(kMasterPopupNoKind, kPopupNoX, kPopupNoY);
+        addButton(row_.ok, kPopupOKX, kPopupOKY);
+        addButton(row_.no, kPopupNoX, kPopupNoY);
     }
     void onDraw() override {
         drawSelf();
-        drawPopupText(x + kPopupTextX, y + kPopupTextY, langText(76), kPopupTextW, kPopupTextH,
-                      gs().langCode == 1 ? 1 : 0.9);
+        drawPopupText(x + kPopupTextX, y + kPopupTextY, langText(row_.text), kPopupTextW,
+                      kPopupTextH, gs().langCode == 1 ? 1 : row_.otherScale);
     }
+
+  private:
+    const QuestionRow& row_;
 };
 
 class ObjMasterPopupOK : public obj_visitorPopupBtn {
@@ -453,19 +470,6 @@ class ObjTicketHint : public Entity {
     }
 };
 
-class ObjTicketPopup : public obj_visitorPopup {
-  public:
-    void onCreate() override {
-        sprite = kPopupPanelPicture;
-        addButton(kTicketPopupOKKind, kPopupOKX, kPopupOKY);
-        addButton(kTicketPopupNoKind, kPopupNoX, kPopupNoY);
-    }
-    void onDraw() override {
-        drawSelf();
-        drawPopupText(x + kPopupTextX, y + kPopupTextY, langText(115), kPopupTextW, kPopupTextH);
-    }
-};
-
 class ObjTicketPopupOK : public obj_visitorPopupBtn {
   public:
     void onClick() override {
@@ -531,7 +535,8 @@ void registerMasterTrip(Runtime& rt) {
     k.add<obj_masterController>(kMasterControllerKind, kSuperBtnKind, "", click);
     k.add<ObjRestRoomMaster>(kRestRoomMasterKind, kSuperBtnKind, masterPicture(0), click);
     k.add<ObjMasterWalking>(kMasterWalkingKind, "", masterWalkPicture(0));
-    k.add<ObjMasterPopup>(kMasterPopupKind, kSuperPopupKind, kPopupPanelPicture);
+    k.add(kMasterPopupKind, kSuperPopupKind, kPopupPanelPicture,
+          [] { return std::make_unique<ObjQuestionPopup>(kMasterQuestion); });
     k.add<ObjMasterPopupOK>(kMasterPopupOKKind, kSuperBtnKind, kPopupOKPicture, click);
     k.add<ObjPopupNo>(kMasterPopupNoKind, kSuperBtnKind, kPopupNoPicture, click);
     k.add<ObjResultPopup>(kMasterResultPopupKind, kSuperPopupKind, kResultPanelPicture, find);
@@ -543,7 +548,8 @@ void registerMasterTrip(Runtime& rt) {
     k.add<ObjTrophyOK>(kMasterTrophyOKKind, kSuperBtnKind, kPopupOKPicture, click);
     k.add<ObjPassTicket>(kPassTicketKind, "", kPassTicketPicture, click);
     k.add<ObjTicketHint>(kTicketHintKind, "", kTicketHintPicture);
-    k.add<ObjTicketPopup>(kTicketPopupKind, kSuperPopupKind, kPopupPanelPicture);
+    k.add(kTicketPopupKind, kSuperPopupKind, kPopupPanelPicture,
+          [] { return std::make_unique<ObjQuestionPopup>(kTicketQuestion); });
     k.add<ObjTicketPopupOK>(kTicketPopupOKKind, kSuperBtnKind, kPopupOKPicture, click);
     k.add<ObjPopupNo>(kTicketPopupNoKind, kSuperBtnKind, kPopupNoPicture, click);
     k.add<ObjTicketBG>(kTicketBGKind, "", kTicketBGPicture);
