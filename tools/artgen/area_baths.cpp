@@ -1097,8 +1097,8 @@ void drawBath(cairo_t* cr, const BathArt& art, bool front) {
         cairo_clip(cr);
     }
     // Shadow on the floor.
-    ellipse(cr, b.outer.cx + 5, b.outer.cy + b.wallH + 4, b.outer.rx + 4, b.outer.ry * 0.9);
-    fillFlat(cr, alpha(pal::outline, 0.12));
+    softShadow(cr, b.outer.cx + 5, b.outer.cy + b.wallH + 4, b.outer.rx + 4, b.outer.ry * 0.9,
+               0.12);
     if (!front) backDecor(cr, art.mat, b);
 
     // The water, and on the back part what floats on it and the steam.

@@ -16,8 +16,7 @@ constexpr double kFeetX = 74, kFeetY = 142;
 void drawWalkFrame(cairo_t* cr, int frame) {
     const double phase = 2 * 3.14159265358979323846 * frame / kFrames;
     // A soft floor shadow that shrinks a little as the body rises.
-    ellipse(cr, kFeetX + 2, kFeetY - 1, 30 - 2 * std::fabs(std::cos(phase)), 5.5);
-    fillFlat(cr, alpha(pal::outline, 0.18));
+    softShadow(cr, kFeetX + 2, kFeetY - 1, 30 - 2 * std::fabs(std::cos(phase)), 5.5);
     CatLook look;
     look.broom = true;
     drawCat(cr, look, kFeetX, kFeetY, 1.0, phase);

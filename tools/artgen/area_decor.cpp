@@ -30,8 +30,7 @@ PathFn poly(std::vector<Pt> pts, double r) {
 
 // A soft shadow on the floor under a standing thing, falling to the lower right.
 void floorShadow(cairo_t* cr, double cx, double y, double rx) {
-    ellipse(cr, cx + rx * 0.12, y - 2, rx, rx * 0.16 + 3);
-    fillFlat(cr, alpha(pal::outline, 0.16));
+    softShadow(cr, cx + rx * 0.12, y - 2, rx, rx * 0.16 + 3, 0.16);
 }
 
 // ---- The shower stall ---------------------------------------------------------

@@ -128,8 +128,7 @@ void build(Area& a) {
         p.yorigin = 166;
         p.params = describeLook(look);
         p.draw = [&look](cairo_t* cr, int) {
-            ellipse(cr, 80, 164, 56, 10);
-            fillFlat(cr, alpha(pal::outline, 0.16));
+            softShadow(cr, 80, 164, 56, 10, 0.16);
             animalAt(cr, look, SaunaPose::Walking, 0, pal::red, 75, 166);
             // The barbell held up across the chest, plates at both ends.
             Figure f(kOutline);

@@ -14,8 +14,7 @@ void drawOutfitIcon(cairo_t* cr, int frame) {
     circle(cr, kIcon / 2.0, kIcon / 2.0 + 4, 62);
     fillRadial(cr, kIcon / 2.0 - 14, kIcon / 2.0 - 12, 4, 70,
                {{0, alpha(pal::white, 0.95)}, {1, alpha(pal::cream, 0.7)}});
-    ellipse(cr, kIcon / 2.0 + 2, 137, 28, 5);
-    fillFlat(cr, alpha(pal::outline, 0.18));
+    softShadow(cr, kIcon / 2.0 + 2, 137, 28, 5);
     // The tall hats need the room above the head: the cat stands a bit lower
     // and smaller than on the play screens.
     drawCat(cr, masterCatLook(frame), kIcon / 2.0 - 2, 138, 0.78, 0.9, false);

@@ -42,8 +42,7 @@ void drawTrophyStand(cairo_t* cr) {
         circle(cr, x, kStandTop + 22, 5);
         fillFlat(cr, alpha(pal::lemon, 0.7));
     }
-    ellipse(cr, kStandX + kStandW / 2 + 8, kStandTop + 44, kStandW / 2 + 6, 6);
-    fillFlat(cr, alpha(pal::outline, 0.16));
+    softShadow(cr, kStandX + kStandW / 2 + 8, kStandTop + 44, kStandW / 2 + 6, 6, 0.16);
 }
 
 void drawRoom(cairo_t* cr) {

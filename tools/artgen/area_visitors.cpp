@@ -255,8 +255,7 @@ void build(Area& a) {
     sleep.xorigin = 75;
     sleep.yorigin = 86;
     sleep.draw = [](cairo_t* cr, int f) {
-        ellipse(cr, 78, 84, 56, 6);
-        fillFlat(cr, alpha(pal::outline, 0.18));
+        softShadow(cr, 78, 84, 56, 6);
         ui::sticker(
             cr, [](cairo_t* c) { roundRect(c, 14, 66, 122, 20, 9); }, pal::lilac);
         CatLook look;

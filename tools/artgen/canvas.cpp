@@ -281,6 +281,11 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     stroke(cr, width, c);
 }
 
+void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double a) {
+    ellipse(cr, cx, cy, rx, ry);
+    fillFlat(cr, alpha(pal::outline, a));
+}
+
 void strokeKeep(cairo_t* cr, double width, Color c) {
     setColor(cr, c);
     cairo_set_line_width(cr, width);

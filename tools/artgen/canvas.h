@@ -137,6 +137,9 @@ void strokeKeep(cairo_t* cr, double width, Color c = pal::outline);
 // A soft white highlight (light from the top left).
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = -0.6,
            double a = 0.45);
+// A soft shadow on the ground: a flat ellipse around (cx, cy) in the outline
+// colour at opacity `a`. Consumes the path.
+void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double a = 0.18);
 // A sparkle: four-pointed star.
 void sparkle(cairo_t* cr, double cx, double cy, double size, Color c = pal::white);
 

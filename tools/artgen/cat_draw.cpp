@@ -734,8 +734,7 @@ Picture catPicture(const std::string& name, int frames) {
 }
 
 void catShadow(cairo_t* cr, double rx) {
-    ellipse(cr, kCatFeetX + 2, kCatFeetY - 1, rx, 5);
-    fillFlat(cr, alpha(pal::outline, 0.18));
+    softShadow(cr, kCatFeetX + 2, kCatFeetY - 1, rx, 5);
 }
 
 }  // namespace artgen

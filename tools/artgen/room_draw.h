@@ -40,8 +40,7 @@ inline PathFn oval(double cx, double cy, double rx, double ry) {
 
 // A soft ground shadow under a standing object (falls to the lower right).
 inline void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    ellipse(cr, cx + rx * 0.08, cy, rx, ry);
-    fillFlat(cr, alpha(pal::outline, 0.18));
+    softShadow(cr, cx + rx * 0.08, cy, rx, ry);
 }
 
 // Horizontal wooden boards from y0 to y1 with their seams and a little grain.
