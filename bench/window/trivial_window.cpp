@@ -4,7 +4,9 @@
 // --texture it also draws one texture of the game's logical size (576 x 1024)
 // letterboxed into the window, as a game that redraws its whole screen would.
 // With PURLO_FIRST_FRAME_EXIT set it prints "first-frame <unix ns>" after the
-// first presented frame and quits, the same report the game gives.
+// first presented frame and quits, the same report the game gives; with
+// PURLO_STARTUP_TRACE set it marks its start-up on stderr as the game does
+// (bench/startup_breakdown.sh).
 #include <SDL.h>
 
 #include <chrono>
@@ -23,9 +25,15 @@ long long unixNs() {
         .count();
 }
 
+void mark(const char* what) {
+    static const bool on = std::getenv("PURLO_STARTUP_TRACE") != nullptr;
+    if (on) std::fprintf(stderr, "startup %lld %s\n", unixNs(), what);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    mark("main");
     bool withTexture = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--texture") == 0) withTexture = true;
@@ -35,6 +43,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trivial: %s\n", SDL_GetError());
         return 1;
     }
+    mark("video");
     // The game's default window: 90 % of the usable desktop height, phone-shaped.
     int h = kLogicalH * 3 / 4;
     SDL_Rect usable;
@@ -42,6 +51,7 @@ int main(int argc, char** argv) {
     const int w = h * kLogicalW / kLogicalH;
     SDL_Window* window = SDL_CreateWindow("trivial", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           w, h, SDL_WINDOW_RESIZABLE);
+    mark("window");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* r = window ? SDL_CreateRenderer(
                                    window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
@@ -50,6 +60,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trivial: %s\n", SDL_GetError());
         return 1;
     }
+    mark("renderer");
     SDL_RenderSetLogicalSize(r, kLogicalW, kLogicalH);
     SDL_Texture* picture = nullptr;
     if (withTexture) {
