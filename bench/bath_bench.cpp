@@ -3,8 +3,9 @@
 // every kind of flying reward and effect in flight and the item tray full,
 // with all four showers taking visitors, the cleaning cat and every
 // decoration of the hall bought.
-// Logic only (headless, the null renderer), and logic plus offscreen drawing;
-// both also as shares of the 16.7 ms frame budget.
+// Logic only (headless, the null renderer), logic plus offscreen drawing, and
+// logic plus the desktop window's drawing (software, anew where changed,
+// scaled into the window); each also as a share of the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,5 +85,10 @@ void BM_BathHallOffscreen(benchmark::State& state) {
     bench::frameOffscreen(state, makeHall, hallCounters);
 }
 BENCHMARK(BM_BathHallOffscreen);
+
+void BM_BathHallWindow(benchmark::State& state) {
+    bench::frameWindow(state, makeHall, hallCounters);
+}
+BENCHMARK(BM_BathHallWindow);
 
 }  // namespace

@@ -3,17 +3,20 @@
 // where there is some) and the per-frame figures every frame benchmark reports.
 #pragma once
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "state/game_state.h"
 #include "state/startup.h"
 #include "text/lang.h"
@@ -128,6 +131,44 @@ void frameOffscreen(benchmark::State& state, Make make, Counters counters) {
     }
     reportFrames(state, std::chrono::steady_clock::now() - t0, scene->rt);
     counters(state, *scene);
+}
+
+// A scene's frames drawn the desktop window's way (in software, anew only
+// where they changed, scaled into a window of the default size), on SDL's
+// dummy video driver so no display is needed or disturbed.
+template <typename Make, typename Counters>
+void frameWindow(benchmark::State& state, Make make, Counters counters) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    sdl::init(false, error);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 518, 921, 0);
+    auto scene = make();
+    auto target =
+        window ? sdl::SdlRenderer::forWindow(window, static_cast<int>(kScreenW),
+                                             static_cast<int>(kScreenH), scene->rt.fonts(), error)
+               : nullptr;
+    if (!target || !target->drawsInSoftware()) {
+        state.SkipWithError("no software window");
+    } else {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            scene->play();
+            scene->rt.draw(*target);
+        }
+        reportFrames(state, std::chrono::steady_clock::now() - t0, scene->rt);
+        state.counters["drawn_in_parts_pct"] =
+            100.0 * static_cast<double>(target->partlyDrawnFrames()) /
+            static_cast<double>(std::max<long long>(1, target->presentedFrames()));
+        counters(state, *scene);
+    }
+    target.reset();
+    scene.reset();
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace purlo::bench

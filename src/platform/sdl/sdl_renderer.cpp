@@ -278,8 +278,9 @@ SDL_Rect around(double x0, double y0, double x1, double y1, int margin) {
 
 constexpr SDL_Rect kNothing{0, 0, 0, 0};
 constexpr int kMergeGap = 8;           // areas closer than this are drawn as one
-constexpr std::size_t kMaxAreas = 24;  // more, and the whole frame is drawn
+constexpr std::size_t kMaxAreas = 64;  // more, and the whole frame is drawn
 constexpr double kMaxShare = 0.5;      // of the screen, changed, before drawing it whole
+constexpr std::size_t kLookAhead = 8;  // calls looked past for one that came or went
 
 }  // namespace
 
@@ -378,38 +379,46 @@ bool SdlRenderer::changedAreas(std::vector<SDL_Rect>& out) {
         }
         return false;
     };
-    // The calls alike at the start and at the end keep their areas; the ones
-    // between change where they were and where they are now. Each area is
-    // drawn anew with every call that reaches into it, in order, so a pixel
-    // outside them all was drawn by the same calls in the same order.
-    std::size_t head = 0, tail = 0;
-    while (head < n && head < m && same(head, head)) ++head;
-    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+    // The two lists are matched in order: a call alike in both keeps its
+    // area; one that is gone, new or changed marks where it was or is now.
+    // Each marked area is drawn anew with every call that reaches into it, in
+    // order; a pixel outside them all is reached by matched calls only, the
+    // same calls in the same order as in the shown frame.
     nextBoxes_.resize(m);
-    for (std::size_t i = 0; i < head; ++i) nextBoxes_[i] = shownBoxes_[i];
-    for (std::size_t k = 0; k < tail; ++k) nextBoxes_[m - 1 - k] = shownBoxes_[n - 1 - k];
     std::vector<SDL_Rect> changed;
     const auto add = [&](const SDL_Rect& r) {
         if (r.w > 0 && r.h > 0) changed.push_back(r);
     };
-    if (n - head - tail == m - head - tail) {
-        // As many calls between: compared one by one.
-        for (std::size_t i = head; i < m - tail; ++i) {
-            if (same(i, i)) {
-                nextBoxes_[i] = shownBoxes_[i];
-                continue;
-            }
-            nextBoxes_[i] = boxOf(b, b.steps[i]);
-            add(shownBoxes_[i]);
-            add(nextBoxes_[i]);
+    const auto gone = [&](std::size_t i) { add(shownBoxes_[i]); };
+    const auto fresh = [&](std::size_t j) {
+        nextBoxes_[j] = boxOf(b, b.steps[j]);
+        add(nextBoxes_[j]);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (same(i, j)) {
+            nextBoxes_[j++] = shownBoxes_[i++];
+            continue;
         }
-    } else {
-        for (std::size_t i = head; i < n - tail; ++i) add(shownBoxes_[i]);
-        for (std::size_t j = head; j < m - tail; ++j) {
-            nextBoxes_[j] = boxOf(b, b.steps[j]);
-            add(nextBoxes_[j]);
+        // A few calls left out or put in (things come and go), else a change.
+        std::size_t skipA = 0, skipB = 0;
+        for (std::size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+            if (i + k < n && same(i + k, j))
+                skipA = k;
+            else if (j + k < m && same(i, j + k))
+                skipB = k;
+        }
+        if (skipA) {
+            for (std::size_t k = 0; k < skipA; ++k) gone(i++);
+        } else if (skipB) {
+            for (std::size_t k = 0; k < skipB; ++k) fresh(j++);
+        } else {
+            gone(i++);
+            fresh(j++);
         }
     }
+    while (i < n) gone(i++);
+    while (j < m) fresh(j++);
     // Inside the screen, and near ones as one.
     const SDL_Rect screen{0, 0, width_, height_};
     for (const SDL_Rect& r : changed) {

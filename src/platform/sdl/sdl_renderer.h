@@ -4,8 +4,9 @@
 // frame's drawing calls are kept as a list and drawn at its end; a frame whose
 // list is the same as the one shown is not drawn or presented at all (a screen
 // at rest costs next to nothing). On the desktop the frame is drawn in software
-// exactly as a headless screenshot is, and only the parts that changed are
-// scaled into the window's framebuffer (sdl_window_surface.h); through the
+// exactly as a headless screenshot is, anew only where its calls differ from
+// the shown frame's, and only those parts are scaled into the window's
+// framebuffer (sdl_window_surface.h); through the
 // window's renderer it is drawn straight into the letterboxed window, and a
 // screenshot draws the shown list again into a picture of the logical size.
 #pragma once

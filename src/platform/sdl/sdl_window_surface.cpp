@@ -11,14 +11,39 @@
 namespace purlo::sdl {
 namespace {
 
-constexpr int kTile = 32;                      // side of the squares compared with the shown frame
-constexpr std::uint32_t kLanes = 0x00FF00FFu;  // two 8-bit channels, 8 bits apart
-constexpr std::uint32_t kHalf = 0x00800080u;   // rounding of both lanes
+constexpr int kTile = 32;  // side of the squares compared with the shown frame
+constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;  // four 8-bit channels, 16 bits apart
+constexpr std::uint64_t kHalf = 0x0080008000800080ull;   // rounding of every lane
 
-// Both channel lanes of a sum of pixels times 8-bit weights (summing to 256),
-// back to 8 bits each.
-inline std::uint32_t reduce(std::uint32_t lanes) {
-    return ((lanes + kHalf) >> 8) & kLanes;
+// A pixel's four channels, one to each 16-bit lane (blue lowest): a lane
+// times an 8-bit weight, summed over weights making 256, stays in its lane.
+inline std::uint64_t lanes(std::uint32_t p) {
+    std::uint64_t e = p;
+    e = (e | (e << 16)) & 0x0000FFFF0000FFFFull;
+    return (e | (e << 8)) & kLanes;
+}
+
+// Eight 16-bit channels (two pixels), added and multiplied lane by lane.
+using Eight = std::uint16_t __attribute__((vector_size(16)));
+constexpr Eight kRounding = {128, 128, 128, 128, 128, 128, 128, 128};
+// Shrinking to a quarter and less reads more rows than this; the rest of the
+// weight then falls away (the window's smallest size keeps within it).
+constexpr int kMaxDownTaps = 16;
+
+// One source row (its pixels from `base` on spread into lanes) scaled across
+// into `out` (four channels a pixel), for `n` destination pixels whose taps
+// (N each) start at `src` and `weight`.
+template <int N>
+void across(const std::uint64_t* __restrict row, int base, const int* __restrict src,
+            const std::uint16_t* __restrict weight, int taps, std::uint16_t* __restrict out,
+            int n) {
+    const int k = N > 0 ? N : taps;
+    for (int i = 0; i < n; ++i, src += k, weight += k) {
+        std::uint64_t acc = 0;
+        for (int t = 0; t < k; ++t) acc += row[src[t] - base] * weight[t];
+        acc = ((acc + kHalf) >> 8) & kLanes;
+        std::memcpy(out + 4 * i, &acc, sizeof acc);
+    }
 }
 
 // A 32-bit framebuffer laid out as the frame is (red in bits 16-23, green
@@ -31,53 +56,59 @@ bool sameLayout(const SDL_PixelFormat* f) {
 }  // namespace
 
 void FrameScaler::Axis::build(int srcN, int dstN) {
-    first.assign(dstN, 0);
-    count.assign(dstN, 0);
     lowest.assign(dstN, 0);
     highest.assign(dstN, 0);
-    src.clear();
-    weight.clear();
     const double step = static_cast<double>(srcN) / dstN;  // source pixels a destination pixel
     const double radius = std::max(1.0, step);             // half width of the filter
-    std::vector<std::pair<int, double>> taps;
+    std::vector<std::vector<std::pair<int, int>>> all(dstN);
+    std::vector<std::pair<int, double>> near;
     for (int d = 0; d < dstN; ++d) {
         const double centre = (d + 0.5) * step - 0.5;
-        taps.clear();
+        near.clear();
         double sum = 0;
         for (int i = static_cast<int>(std::floor(centre - radius));
              i <= static_cast<int>(std::ceil(centre + radius)); ++i) {
             const double w = 1.0 - std::abs(i - centre) / radius;
             if (w <= 0) continue;
             const int at = std::clamp(i, 0, srcN - 1);
-            if (!taps.empty() && taps.back().first == at) {
-                taps.back().second += w;
+            if (!near.empty() && near.back().first == at) {
+                near.back().second += w;
             } else {
-                taps.push_back({at, w});
+                near.push_back({at, w});
             }
             sum += w;
         }
         // 8-bit weights summing to exactly 256; the heaviest takes the rounding.
-        std::vector<int> ints(taps.size());
+        std::vector<int> ints(near.size());
         int total = 0;
         std::size_t heaviest = 0;
-        for (std::size_t t = 0; t < taps.size(); ++t) {
-            ints[t] = static_cast<int>(std::lround(taps[t].second / sum * 256));
+        for (std::size_t t = 0; t < near.size(); ++t) {
+            ints[t] = static_cast<int>(std::lround(near[t].second / sum * 256));
             total += ints[t];
-            if (taps[t].second > taps[heaviest].second) heaviest = t;
+            if (near[t].second > near[heaviest].second) heaviest = t;
         }
         ints[heaviest] += 256 - total;
-        first[d] = static_cast<int>(src.size());
         lowest[d] = srcN;
         highest[d] = -1;
-        for (std::size_t t = 0; t < taps.size(); ++t) {
+        for (std::size_t t = 0; t < near.size(); ++t) {
             if (ints[t] <= 0) continue;
-            src.push_back(taps[t].first);
-            weight.push_back(static_cast<std::uint16_t>(ints[t]));
-            lowest[d] = std::min(lowest[d], taps[t].first);
-            highest[d] = std::max(highest[d], taps[t].first);
+            all[d].push_back({near[t].first, ints[t]});
+            lowest[d] = std::min(lowest[d], near[t].first);
+            highest[d] = std::max(highest[d], near[t].first);
         }
-        count[d] = static_cast<int>(src.size()) - first[d];
     }
+    taps = 1;
+    for (const auto& t : all) taps = std::max(taps, static_cast<int>(t.size()));
+    src.assign(static_cast<std::size_t>(dstN) * taps, 0);
+    weight.assign(src.size(), 0);
+    for (int d = 0; d < dstN; ++d)
+        for (int t = 0; t < taps; ++t) {
+            // Unused taps read the last used pixel at no weight.
+            const auto& [at, w] = all[d][std::min<std::size_t>(t, all[d].size() - 1)];
+            src[static_cast<std::size_t>(d) * taps + t] = at;
+            weight[static_cast<std::size_t>(d) * taps + t] =
+                static_cast<std::uint16_t>(t < static_cast<int>(all[d].size()) ? w : 0);
+        }
 }
 
 void FrameScaler::setSizes(int srcW, int srcH, int dstW, int dstH) {
@@ -108,37 +139,72 @@ void FrameScaler::scale(const std::uint32_t* src, int srcPitch, std::uint32_t* d
                         const SDL_Rect& d) {
     if (d.w <= 0 || d.h <= 0) return;
     const int sy0 = y_.lowest[d.y], sy1 = y_.highest[d.y + d.h - 1];
-    const std::size_t rowLen = static_cast<std::size_t>(d.w) * 2;
+    // Rows of an even number of pixels, so that the last two read together exist.
+    const std::size_t rowLen = static_cast<std::size_t>(d.w + 1) / 2 * 8;
     rows_.resize(rowLen * (sy1 - sy0 + 1));
-    // Across: each source row the part reads, as red-blue and alpha-green lanes.
+    // Across: each source row the part reads.
+    const int kx = x_.taps;
+    const int* xs = x_.src.data() + static_cast<std::size_t>(d.x) * kx;
+    const std::uint16_t* xw = x_.weight.data() + static_cast<std::size_t>(d.x) * kx;
+    const int sx0 = x_.lowest[d.x], sx1 = x_.highest[d.x + d.w - 1];
+    wide_.resize(static_cast<std::size_t>(sx1 - sx0 + 1));
+    std::uint64_t* wide = wide_.data();
     for (int sy = sy0; sy <= sy1; ++sy) {
-        const std::uint32_t* row = src + static_cast<std::ptrdiff_t>(sy) * srcPitch;
-        std::uint32_t* out = rows_.data() + rowLen * (sy - sy0);
-        for (int i = 0; i < d.w; ++i) {
-            const int dx = d.x + i;
-            std::uint32_t rb = 0, ag = 0;
-            for (int t = x_.first[dx], end = t + x_.count[dx]; t < end; ++t) {
-                const std::uint32_t p = row[x_.src[t]], w = x_.weight[t];
-                rb += (p & kLanes) * w;
-                ag += ((p >> 8) & kLanes) * w;
-            }
-            out[2 * i] = reduce(rb);
-            out[2 * i + 1] = reduce(ag);
+        const std::uint32_t* from = src + static_cast<std::ptrdiff_t>(sy) * srcPitch;
+        for (int x = sx0; x <= sx1; ++x) wide[x - sx0] = lanes(from[x]);
+        const std::uint64_t* row = wide;
+        std::uint16_t* out = rows_.data() + rowLen * (sy - sy0);
+        switch (kx) {
+            case 1:
+                across<1>(row, sx0, xs, xw, kx, out, d.w);
+                break;
+            case 2:
+                across<2>(row, sx0, xs, xw, kx, out, d.w);
+                break;
+            case 3:
+                across<3>(row, sx0, xs, xw, kx, out, d.w);
+                break;
+            case 4:
+                across<4>(row, sx0, xs, xw, kx, out, d.w);
+                break;
+            default:
+                across<0>(row, sx0, xs, xw, kx, out, d.w);
+                break;
         }
     }
-    // Down: each destination row from the rows its taps name.
-    std::vector<std::uint32_t> acc(rowLen);
+    // Down: each destination row from the rows its taps name, two pixels
+    // (eight 16-bit channels) at a time: a sum of channels times weights
+    // making 256 stays below 65536.
+    const int ky = y_.taps;
     for (int j = 0; j < d.h; ++j) {
         const int dy = d.y + j;
-        std::fill(acc.begin(), acc.end(), 0u);
-        for (int t = y_.first[dy], end = t + y_.count[dy]; t < end; ++t) {
-            const std::uint32_t* row = rows_.data() + rowLen * (y_.src[t] - sy0);
-            const std::uint32_t w = y_.weight[t];
-            for (std::size_t k = 0; k < rowLen; ++k) acc[k] += row[k] * w;
+        const std::uint16_t* rowOf[kMaxDownTaps];
+        std::uint16_t weightOf[kMaxDownTaps];
+        int n = 0;
+        for (int t = 0; t < ky; ++t) {
+            const std::size_t tap = static_cast<std::size_t>(dy) * ky + t;
+            if (y_.weight[tap] == 0) continue;
+            if (n == kMaxDownTaps) break;
+            rowOf[n] = rows_.data() + rowLen * (y_.src[tap] - sy0);
+            weightOf[n++] = y_.weight[tap];
         }
         std::uint32_t* out = dst + static_cast<std::ptrdiff_t>(dy) * dstPitch + d.x;
-        for (int i = 0; i < d.w; ++i)
-            out[i] = 0xFF000000u | reduce(acc[2 * i]) | (reduce(acc[2 * i + 1]) << 8);
+        for (int i = 0; i < d.w; i += 2) {
+            Eight sum = kRounding;
+            for (int t = 0; t < n; ++t) {
+                Eight r;
+                std::memcpy(&r, rowOf[t] + 4 * i, sizeof r);
+                sum += r * weightOf[t];
+            }
+            sum >>= 8;
+            std::uint16_t c[8];
+            std::memcpy(c, &sum, sizeof c);
+            out[i] = 0xFF000000u | static_cast<std::uint32_t>(c[2]) << 16 |
+                     static_cast<std::uint32_t>(c[1]) << 8 | c[0];
+            if (i + 1 < d.w)
+                out[i + 1] = 0xFF000000u | static_cast<std::uint32_t>(c[6]) << 16 |
+                             static_cast<std::uint32_t>(c[5]) << 8 | c[4];
+        }
     }
 }
 

@@ -1,8 +1,9 @@
-// The desktop window's own framebuffer as the game's screen: the logical
-// frame, drawn in software exactly as the headless screenshots are, is
-// compared with the frame shown tile by tile, and only the tiles that changed
-// are scaled into the letterboxed window and presented. A screen at rest or
-// with one small thing moving costs a few small copies a frame instead of a
+// The desktop window's own framebuffer as the game's screen: of the logical
+// frame, drawn in software exactly as the headless screenshots are, only the
+// parts that changed are scaled into the letterboxed window and presented,
+// either the parts the renderer knows it drew anew or, when it drew the whole
+// frame, the tiles that differ from the frame shown. A screen at rest or with
+// a few small things moving costs a few small copies a frame instead of a
 // whole-window redraw and upload.
 #pragma once
 
@@ -36,18 +37,21 @@ class FrameScaler {
                const SDL_Rect& d);
 
   private:
-    // One axis: for each destination index its source taps and 8-bit weights
-    // (summing to 256).
+    // One axis: for each destination index the same number of source taps
+    // (unused ones weigh 0) and their 8-bit weights, summing to 256.
     struct Axis {
-        std::vector<int> first, count;  // by destination index: first tap, taps
-        std::vector<int> src;           // tap source indices, by tap
-        std::vector<std::uint16_t> weight;
-        std::vector<int> lowest, highest;  // by destination index: source range read
+        int taps = 0;
+        std::vector<int> src;               // by destination index and tap
+        std::vector<std::uint16_t> weight;  // likewise
+        std::vector<int> lowest, highest;   // by destination index: source range read
         void build(int srcN, int dstN);
     };
     int srcW_ = 0, srcH_ = 0, dstW_ = 0, dstH_ = 0;
     Axis x_, y_;
-    std::vector<std::uint32_t> rows_;  // horizontally scaled source rows (two lanes a pixel)
+    // Source rows scaled across: four 16-bit channels a pixel; and the source
+    // row being scaled, its channels spread into 16-bit lanes.
+    std::vector<std::uint16_t> rows_;
+    std::vector<std::uint64_t> wide_;
 };
 
 // The letterboxed area of a logical screen in a window area of `w` x `h`
