@@ -214,25 +214,22 @@ void robeSkirt(Figure& f, const Outfit& o, double b) {
         });
 }
 
+// The wooden handle of a held thing, from `grip` (in the paw) to `top`.
+void handle(Figure& f, Pt grip, Pt top, double w0, double w1) {
+    f.part([=](cairo_t* c) { tube(c, {grip, top}, w0, w1); }, pal::woodDark, 1.2);
+}
+
 // What the near paw holds, at the paw's centre (hx, hy).
 void heldThing(Figure& f, const Outfit& o, double hx, double hy) {
     switch (o.extra) {
         case Accessory::Fan:
-            f.part(
-                [=](cairo_t* c) {
-                    tube(c, {{hx + 1, hy - 2}, {hx + 4, hy - 14}}, 3, 3);
-                },
-                pal::woodDark, 1.2);
+            handle(f, {hx + 1, hy - 2}, {hx + 4, hy - 14}, 3, 3);
             f.part([=](cairo_t* c) { circle(c, hx + 6, hy - 22, 10); }, o.accent);
             f.decal([=](cairo_t* c) { circle(c, hx + 9, hy - 25, 4); }, pal::rose,
                     [=](cairo_t* c) { circle(c, hx + 6, hy - 22, 10); });
             break;
         case Accessory::Whisk:
-            f.part(
-                [=](cairo_t* c) {
-                    tube(c, {{hx - 1, hy + 3}, {hx + 3, hy - 8}}, 4, 4);
-                },
-                pal::woodDark, 1.2);
+            handle(f, {hx - 1, hy + 3}, {hx + 3, hy - 8}, 4, 4);
             f.part([=](cairo_t* c) { ellipse(c, hx + 6, hy - 17, 5.5, 9, 0.25); }, o.accent);
             f.custom([=](cairo_t* c) {
                 cairo_move_to(c, hx + 4, hy - 9);
@@ -241,11 +238,7 @@ void heldThing(Figure& f, const Outfit& o, double hx, double hy) {
             });
             break;
         case Accessory::Wand:
-            f.part(
-                [=](cairo_t* c) {
-                    tube(c, {{hx - 2, hy + 4}, {hx + 6, hy - 18}}, 3.5, 3);
-                },
-                pal::woodDark, 1.2);
+            handle(f, {hx - 2, hy + 4}, {hx + 6, hy - 18}, 3.5, 3);
             f.part([=](cairo_t* c) { star(c, hx + 7, hy - 22, 8, 3.6, 5); }, o.accent, 1.2);
             f.custom([=](cairo_t* c) { sparkle(c, hx + 16, hy - 30, 4, o.accent); });
             break;
