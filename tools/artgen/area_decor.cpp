@@ -16,18 +16,6 @@
 namespace artgen {
 namespace {
 
-using PathFn = Figure::PathFn;
-
-PathFn rr(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* c) { roundRect(c, x, y, w, h, r); };
-}
-PathFn ell(double x, double y, double rx, double ry, double a = 0) {
-    return [=](cairo_t* c) { ellipse(c, x, y, rx, ry, a); };
-}
-PathFn poly(std::vector<Pt> pts, double r) {
-    return [=](cairo_t* c) { roundPolygon(c, pts, r); };
-}
-
 // A soft shadow on the floor under a standing thing, falling to the lower right.
 void floorShadow(cairo_t* cr, double cx, double y, double rx) {
     softShadow(cr, cx + rx * 0.12, y - 2, rx, rx * 0.16 + 3, 0.16);

@@ -23,21 +23,6 @@ namespace {
 constexpr int kIcon = 120;
 constexpr double kC = kIcon / 2.0;
 
-using PathFn = Figure::PathFn;
-
-PathFn rr(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* c) { roundRect(c, x, y, w, h, r); };
-}
-PathFn ell(double x, double y, double rx, double ry, double a = 0) {
-    return [=](cairo_t* c) { ellipse(c, x, y, rx, ry, a); };
-}
-PathFn circ(double x, double y, double r) {
-    return [=](cairo_t* c) { circle(c, x, y, r); };
-}
-PathFn poly(std::vector<Pt> pts, double r) {
-    return [=](cairo_t* c) { roundPolygon(c, pts, r); };
-}
-
 void spot(cairo_t* cr, Color tint) {
     circle(cr, kC, kC + 2, 54);
     fillRadial(cr, kC - 12, kC - 12, 4, 60,

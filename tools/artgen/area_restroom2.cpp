@@ -22,10 +22,8 @@
 namespace artgen {
 namespace {
 
-using room::oval;
 using room::piece;
 using room::placed;
-using room::rrect;
 
 constexpr int kW = 576, kH = 1024;
 constexpr double kWallBottom = 300, kLedgeTop = 188;
@@ -61,17 +59,17 @@ void drawBackground(cairo_t* cr) {
     line(cr, 0, kWallBottom, kW, kWallBottom, 5, pal::woodDark);
     // Low cabinet at the left: the coffee machine and the cake case stand on it
     // until the café counter comes.
-    piece(cr, rrect(-6, kLedgeTop, 214, kWallBottom - kLedgeTop + 6, 6), pal::wood, kOutlineLarge);
-    piece(cr, rrect(-6, kLedgeTop - 6, 220, 14, 5), lighten(pal::wood, 0.15), kOutline);
+    piece(cr, rr(-6, kLedgeTop, 214, kWallBottom - kLedgeTop + 6, 6), pal::wood, kOutlineLarge);
+    piece(cr, rr(-6, kLedgeTop - 6, 220, 14, 5), lighten(pal::wood, 0.15), kOutline);
     for (double x : {30.0, 130.0}) {
-        piece(cr, rrect(x - 22, 214, 80, 76, 6), darken(pal::wood, 0.06), kInnerLine);
+        piece(cr, rr(x - 22, 214, 80, 76, 6), darken(pal::wood, 0.06), kInnerLine);
         circle(cr, x + 48, 252, 3.5);
         fillFlat(cr, pal::gold);
     }
     // Stepped stand at the right where the ramen wait (cup bottoms 209..259).
     const double steps[][2] = {{378, 209}, {390, 224}, {400, 240}, {410, 259}};
     for (const auto& s : steps)
-        piece(cr, rrect(s[0], s[1], 470 - s[0], kWallBottom - s[1] + 4, 4), darken(pal::wood, 0.04),
+        piece(cr, rr(s[0], s[1], 470 - s[0], kWallBottom - s[1] + 4, 4), darken(pal::wood, 0.04),
               kOutline);
 }
 
@@ -92,8 +90,8 @@ void drawMats(cairo_t* cr) {
 
 void drawFishTank(cairo_t* cr, int frame) {
     // Stand.
-    piece(cr, rrect(28, 104, 104, 44, 6), pal::woodDark, kOutline);
-    piece(cr, rrect(20, 98, 120, 12, 4), pal::wood, kOutline);
+    piece(cr, rr(28, 104, 104, 44, 6), pal::woodDark, kOutline);
+    piece(cr, rr(20, 98, 120, 12, 4), pal::wood, kOutline);
     // Glass.
     roundRect(cr, 14, 8, 132, 92, 10);
     strokeKeep(cr, kOutline * 2);
@@ -117,7 +115,7 @@ void drawFishTank(cairo_t* cr, int frame) {
     for (int i = 0; i < 3; ++i) {
         double t = frame / 4.0 + i / 3.0;
         double x = 26 + std::fmod(t, 1.0) * 110, y = 32 + i * 20 + std::sin(t * kTau) * 4;
-        piece(cr, oval(x, y, 10, 6), fish[i], kOutlineSmall);
+        piece(cr, ell(x, y, 10, 6), fish[i], kOutlineSmall);
         piece(
             cr,
             [=](cairo_t* k) {
@@ -131,20 +129,19 @@ void drawFishTank(cairo_t* cr, int frame) {
     shine(cr, 34, 22, 16, 5, -0.4, 0.55);
     roundRect(cr, 14, 8, 132, 92, 10);
     stroke(cr, kInnerLine, alpha(pal::white, 0.6));
-    piece(cr, rrect(10, 2, 140, 12, 5), pal::slate, kOutline);
+    piece(cr, rr(10, 2, 140, 12, 5), pal::slate, kOutline);
 }
 
 void drawShelf(cairo_t* cr) {
     // Frame x 0..92; shelf boards at frame y 50, 90, 130, 172.
-    piece(cr, rrect(4, 4, 84, 178, 6), darken(pal::wood, 0.18), kOutlineLarge);
+    piece(cr, rr(4, 4, 84, 178, 6), darken(pal::wood, 0.18), kOutlineLarge);
     cairo_rectangle(cr, 12, 12, 68, 164);
     fillFlat(cr, darken(pal::wood, 0.35));
-    for (double y : {50.0, 90.0, 130.0, 172.0})
-        piece(cr, rrect(2, y, 88, 9, 3), pal::wood, kOutline);
+    for (double y : {50.0, 90.0, 130.0, 172.0}) piece(cr, rr(2, y, 88, 9, 3), pal::wood, kOutline);
     // Little snacks beside the cups' places.
-    piece(cr, rrect(14, 30, 12, 20, 3), pal::lemon, kOutlineSmall);
-    piece(cr, rrect(68, 112, 12, 18, 3), pal::mint, kOutlineSmall);
-    piece(cr, oval(20, 164, 8, 8), pal::caramel, kOutlineSmall);
+    piece(cr, rr(14, 30, 12, 20, 3), pal::lemon, kOutlineSmall);
+    piece(cr, rr(68, 112, 12, 18, 3), pal::mint, kOutlineSmall);
+    piece(cr, ell(20, 164, 8, 8), pal::caramel, kOutlineSmall);
 }
 
 void drawRamen(cairo_t* cr, Color lid, Color band) {
@@ -157,7 +154,7 @@ void drawRamen(cairo_t* cr, Color lid, Color band) {
         pal::white, kOutline);
     cairo_rectangle(cr, 6, 14, 28, 10);
     fillFlat(cr, band);
-    piece(cr, rrect(1, 1, 38, 8, 3), lid, kOutlineSmall);
+    piece(cr, rr(1, 1, 38, 8, 3), lid, kOutlineSmall);
     circle(cr, 20, 19, 3.5);
     fillFlat(cr, pal::white);
 }
@@ -165,10 +162,10 @@ void drawRamen(cairo_t* cr, Color lid, Color band) {
 void drawEggSteamer(cairo_t* cr, int frame) {
     // Foot at (40, 86).
     room::groundShadow(cr, 40, 84, 34, 5);
-    piece(cr, rrect(8, 40, 64, 44, 10), pal::wood, kOutline);
+    piece(cr, rr(8, 40, 64, 44, 10), pal::wood, kOutline);
     for (double y : {52.0, 66.0}) line(cr, 12, y, 68, y, 2, alpha(pal::woodDark, 0.7));
-    piece(cr, rrect(4, 32, 72, 12, 5), lighten(pal::wood, 0.12), kOutline);
-    for (int i = 0; i < 3; ++i) piece(cr, oval(22 + i * 18, 28, 8, 10), pal::cream, kOutlineSmall);
+    piece(cr, rr(4, 32, 72, 12, 5), lighten(pal::wood, 0.12), kOutline);
+    for (int i = 0; i < 3; ++i) piece(cr, ell(22 + i * 18, 28, 8, 10), pal::cream, kOutlineSmall);
     for (int i = 0; i < 3; ++i) {
         double x = 20 + i * 20, d = frame ? 4 : 0;
         cairo_move_to(cr, x, 18);
@@ -180,54 +177,54 @@ void drawEggSteamer(cairo_t* cr, int frame) {
 void drawTable(cairo_t* cr) {
     // 240 wide; origin at the middle of the table top (120, 24).
     room::groundShadow(cr, 120, 100, 110, 8);
-    for (double x : {30.0, 200.0}) piece(cr, rrect(x, 30, 14, 68, 4), pal::woodDark, kOutline);
-    piece(cr, rrect(6, 10, 228, 30, 12), pal::wood, kOutlineLarge);
+    for (double x : {30.0, 200.0}) piece(cr, rr(x, 30, 14, 68, 4), pal::woodDark, kOutline);
+    piece(cr, rr(6, 10, 228, 30, 12), pal::wood, kOutlineLarge);
     ellipse(cr, 120, 22, 96, 7);
     fillFlat(cr, alpha(pal::white, 0.22));
-    piece(cr, oval(120, 20, 18, 7), pal::cream, kOutlineSmall);  // a little vase mat
-    piece(cr, rrect(113, 2, 14, 16, 5), pal::sky, kOutlineSmall);
-    piece(cr, oval(120, 0 + 4, 6, 5), pal::rose, kOutlineSmall);
+    piece(cr, ell(120, 20, 18, 7), pal::cream, kOutlineSmall);  // a little vase mat
+    piece(cr, rr(113, 2, 14, 16, 5), pal::sky, kOutlineSmall);
+    piece(cr, ell(120, 0 + 4, 6, 5), pal::rose, kOutlineSmall);
 }
 
 void drawCounter(cairo_t* cr) {
     // Origin top-left; the top surface is at frame y 6 (screen 136).
-    piece(cr, rrect(-8, 10, 218, 164, 6), pal::cocoa, kOutlineLarge);
+    piece(cr, rr(-8, 10, 218, 164, 6), pal::cocoa, kOutlineLarge);
     for (double x : {14.0, 80.0, 146.0})
-        piece(cr, rrect(x, 32, 52, 110, 6), darken(pal::cocoa, 0.08), kInnerLine);
-    piece(cr, rrect(-8, 2, 222, 14, 5), pal::sand, kOutline);
+        piece(cr, rr(x, 32, 52, 110, 6), darken(pal::cocoa, 0.08), kInnerLine);
+    piece(cr, rr(-8, 2, 222, 14, 5), pal::sand, kOutline);
     // A little chalk menu sign at the front.
-    piece(cr, rrect(60, 60, 90, 48, 6), pal::charcoal, kOutline);
+    piece(cr, rr(60, 60, 90, 48, 6), pal::charcoal, kOutline);
     line(cr, 72, 76, 134, 76, 2, alpha(pal::white, 0.8));
     line(cr, 72, 90, 116, 90, 2, alpha(pal::white, 0.6));
-    piece(cr, oval(138, 92, 5, 6), pal::cocoa, kOutlineSmall * 0.6);
+    piece(cr, ell(138, 92, 5, 6), pal::cocoa, kOutlineSmall * 0.6);
 }
 
 void drawCoffeeMachine(cairo_t* cr) {
     // Frame 64 x 84; bottom at frame y 80 (the position is 70 above it).
-    piece(cr, rrect(6, 10, 52, 70, 8), pal::red, kOutline);
-    piece(cr, rrect(12, 16, 40, 18, 5), pal::silver, kInnerLine);
+    piece(cr, rr(6, 10, 52, 70, 8), pal::red, kOutline);
+    piece(cr, rr(12, 16, 40, 18, 5), pal::silver, kInnerLine);
     circle(cr, 22, 25, 3);
     fillFlat(cr, pal::mint);
     circle(cr, 32, 25, 3);
     fillFlat(cr, pal::lemon);
-    piece(cr, rrect(14, 40, 36, 26, 4), darken(pal::charcoal, 0.1), kInnerLine);
-    piece(cr, rrect(26, 40, 12, 8, 2), pal::silver, kOutlineSmall * 0.6);
-    piece(cr, rrect(22, 52, 18, 14, 3), pal::white, kOutlineSmall * 0.8);
-    piece(cr, rrect(2, 76, 60, 6, 3), darken(pal::red, 0.25), kOutlineSmall);
+    piece(cr, rr(14, 40, 36, 26, 4), darken(pal::charcoal, 0.1), kInnerLine);
+    piece(cr, rr(26, 40, 12, 8, 2), pal::silver, kOutlineSmall * 0.6);
+    piece(cr, rr(22, 52, 18, 14, 3), pal::white, kOutlineSmall * 0.8);
+    piece(cr, rr(2, 76, 60, 6, 3), darken(pal::red, 0.25), kOutlineSmall);
     shine(cr, 16, 18, 6, 3, -0.3, 0.5);
 }
 
 void drawCakeCase(cairo_t* cr) {
     // Frame 84 x 64; bottom at frame y 60.
-    piece(cr, rrect(4, 44, 76, 16, 4), pal::wood, kOutline);
+    piece(cr, rr(4, 44, 76, 16, 4), pal::wood, kOutline);
     roundRect(cr, 6, 8, 72, 38, 10);
     strokeKeep(cr, kOutline * 2);
     fillFlat(cr, alpha(lighten(pal::sky, 0.5), 1));
-    piece(cr, rrect(14, 26, 22, 16, 3), pal::pink, kOutlineSmall);
+    piece(cr, rr(14, 26, 22, 16, 3), pal::pink, kOutlineSmall);
     line(cr, 14, 32, 36, 32, 2.4, pal::white);
     circle(cr, 25, 23, 3);
     fillFlat(cr, pal::cherry);
-    piece(cr, rrect(44, 24, 24, 18, 4), pal::caramel, kOutlineSmall);
+    piece(cr, rr(44, 24, 24, 18, 4), pal::caramel, kOutlineSmall);
     line(cr, 44, 30, 68, 30, 2.4, pal::cocoa);
     shine(cr, 20, 14, 10, 3, -0.2, 0.6);
 }
@@ -235,32 +232,32 @@ void drawCakeCase(cairo_t* cr) {
 void drawBarberChair(cairo_t* cr) {
     // Foot at (60, 146).
     room::groundShadow(cr, 60, 144, 44, 6);
-    piece(cr, rrect(40, 112, 40, 10, 3), pal::silver, kOutline);
-    piece(cr, rrect(52, 96, 16, 20, 3), pal::silver, kOutline);
-    piece(cr, oval(60, 138, 40, 8), pal::slate, kOutline);
-    piece(cr, rrect(22, 14, 76, 70, 14), pal::rose, kOutline);  // back
-    piece(cr, rrect(14, 76, 92, 24, 10), pal::rose, kOutline);  // seat
-    piece(cr, rrect(6, 62, 18, 12, 5), pal::silver, kOutline);  // arm rests
-    piece(cr, rrect(96, 62, 18, 12, 5), pal::silver, kOutline);
-    piece(cr, rrect(40, 2, 40, 14, 6), pal::cream, kOutlineSmall);  // head rest
+    piece(cr, rr(40, 112, 40, 10, 3), pal::silver, kOutline);
+    piece(cr, rr(52, 96, 16, 20, 3), pal::silver, kOutline);
+    piece(cr, ell(60, 138, 40, 8), pal::slate, kOutline);
+    piece(cr, rr(22, 14, 76, 70, 14), pal::rose, kOutline);  // back
+    piece(cr, rr(14, 76, 92, 24, 10), pal::rose, kOutline);  // seat
+    piece(cr, rr(6, 62, 18, 12, 5), pal::silver, kOutline);  // arm rests
+    piece(cr, rr(96, 62, 18, 12, 5), pal::silver, kOutline);
+    piece(cr, rr(40, 2, 40, 14, 6), pal::cream, kOutlineSmall);  // head rest
     for (double x : {40.0, 60.0, 80.0})
         line(cr, x, 22, x, 72, 1.6, alpha(darken(pal::rose, 0.3), 0.6));
     // A striped barber pole beside it.
-    piece(cr, rrect(104, 14, 12, 60, 6), pal::white, kOutlineSmall);
+    piece(cr, rr(104, 14, 12, 60, 6), pal::white, kOutlineSmall);
     for (double y : {22.0, 38.0, 54.0}) line(cr, 104, y + 8, 116, y, 3, pal::red);
 }
 
 void drawFreezer(cairo_t* cr) {
     // Foot at (66, 116).
     room::groundShadow(cr, 66, 114, 60, 6);
-    piece(cr, rrect(8, 42, 116, 72, 10), pal::white, kOutline);
+    piece(cr, rr(8, 42, 116, 72, 10), pal::white, kOutline);
     cairo_rectangle(cr, 12, 80, 108, 10);
     fillFlat(cr, pal::sky);
     roundRect(cr, 12, 32, 108, 18, 6);
     strokeKeep(cr, kOutline * 2);
     fillFlat(cr, lighten(pal::sky, 0.5));
     const Color scoops[] = {pal::pink, pal::cream, pal::mint, pal::cocoa};
-    for (int i = 0; i < 4; ++i) piece(cr, oval(28 + i * 25, 40, 10, 6), scoops[i], kOutlineSmall);
+    for (int i = 0; i < 4; ++i) piece(cr, ell(28 + i * 25, 40, 10, 6), scoops[i], kOutlineSmall);
     shine(cr, 30, 36, 16, 3, -0.1, 0.6);
     // Cone sign on top.
     piece(
@@ -269,28 +266,28 @@ void drawFreezer(cairo_t* cr) {
             roundPolygon(k, {{58, 18}, {76, 18}, {67, 36}}, 2);
         },
         pal::tan, kOutlineSmall);
-    piece(cr, oval(67, 12, 11, 9), pal::pink, kOutlineSmall);
-    for (double x : {24.0, 108.0}) piece(cr, oval(x, 114, 6, 3), pal::slate, kOutlineSmall);
+    piece(cr, ell(67, 12, 11, 9), pal::pink, kOutlineSmall);
+    for (double x : {24.0, 108.0}) piece(cr, ell(x, 114, 6, 3), pal::slate, kOutlineSmall);
 }
 
 void drawMassageBed(cairo_t* cr, bool right) {
     // Foot at (110, 88).
     room::groundShadow(cr, 110, 86, 100, 7);
-    for (double x : {24.0, 186.0}) piece(cr, rrect(x, 40, 12, 46, 3), pal::woodDark, kOutline);
-    piece(cr, rrect(8, 26, 204, 22, 10), right ? pal::lilac : pal::sky, kOutline);
-    piece(cr, rrect(right ? 168 : 14, 20, 38, 14, 6), pal::white, kOutlineSmall);  // pillow
+    for (double x : {24.0, 186.0}) piece(cr, rr(x, 40, 12, 46, 3), pal::woodDark, kOutline);
+    piece(cr, rr(8, 26, 204, 22, 10), right ? pal::lilac : pal::sky, kOutline);
+    piece(cr, rr(right ? 168 : 14, 20, 38, 14, 6), pal::white, kOutlineSmall);  // pillow
     line(cr, 20, 42, 200, 42, 2, alpha(pal::white, 0.5));
     // A folded towel and a small aroma bottle at the foot end.
     double fx = right ? 40 : 176;
-    piece(cr, rrect(fx - 16, 12, 32, 12, 4), pal::mint, kOutlineSmall);
-    piece(cr, rrect(fx - 5, -1 + 2, 10, 12, 3), pal::gold, kOutlineSmall * 0.7);
+    piece(cr, rr(fx - 16, 12, 32, 12, 4), pal::mint, kOutlineSmall);
+    piece(cr, rr(fx - 5, -1 + 2, 10, 12, 3), pal::gold, kOutlineSmall * 0.7);
 }
 
 void drawTree(cairo_t* cr) {
     // Foot at (55, 168).
     room::groundShadow(cr, 55, 166, 40, 6);
-    piece(cr, rrect(40, 140, 30, 26, 4), pal::red, kOutline);
-    piece(cr, rrect(49, 128, 12, 16, 2), pal::woodDark, kOutline);
+    piece(cr, rr(40, 140, 30, 26, 4), pal::red, kOutline);
+    piece(cr, rr(49, 128, 12, 16, 2), pal::woodDark, kOutline);
     for (int t = 0; t < 3; ++t) {
         double by = 134 - t * 36, hw = 50 - t * 12;
         piece(
@@ -302,8 +299,7 @@ void drawTree(cairo_t* cr) {
     }
     const Color balls[] = {pal::red, pal::gold, pal::sky, pal::rose, pal::lemon, pal::red};
     const double pos[][2] = {{34, 120}, {72, 110}, {48, 86}, {70, 78}, {42, 58}, {60, 44}};
-    for (int i = 0; i < 6; ++i)
-        piece(cr, oval(pos[i][0], pos[i][1], 5, 5), balls[i], kOutlineSmall);
+    for (int i = 0; i < 6; ++i) piece(cr, ell(pos[i][0], pos[i][1], 5, 5), balls[i], kOutlineSmall);
     star(cr, 55, 22, 14, 6, 5, 0);
     strokeKeep(cr, kOutline);
     fillShaded(cr, pal::gold, 0.4, 0.1);
@@ -323,9 +319,9 @@ void drawGarland(cairo_t* cr) {
         double t = (i + 0.5) / 7.0, u = 1 - t;
         double x = u * u * u * 4 + 3 * u * u * t * 50 + 3 * u * t * t * 150 + t * t * t * 196;
         double y = u * u * u * 8 + 3 * u * u * t * 40 + 3 * u * t * t * 40 + t * t * t * 8;
-        piece(cr, oval(x, y + 7, 4.5, 6), bulbs[i], kOutlineSmall * 0.8);
+        piece(cr, ell(x, y + 7, 4.5, 6), bulbs[i], kOutlineSmall * 0.8);
     }
-    for (double x : {4.0, 196.0}) piece(cr, oval(x, 8, 7, 7), pal::red, kOutlineSmall);
+    for (double x : {4.0, 196.0}) piece(cr, ell(x, 8, 7, 7), pal::red, kOutlineSmall);
 }
 
 // ---- Crane machine ------------------------------------------------------------------
@@ -345,8 +341,8 @@ constexpr ClawPose kPoses[kCraneFrames] = {
     {40, 0, 0.3, false}};
 
 void drawPlush(cairo_t* cr, double x, double y, Color c, double s = 1) {
-    for (int k : {-1, 1}) piece(cr, oval(x + k * 9 * s, y - 9 * s, 5 * s, 5 * s), c, kOutlineSmall);
-    piece(cr, oval(x, y, 13 * s, 11 * s), c, kOutlineSmall);
+    for (int k : {-1, 1}) piece(cr, ell(x + k * 9 * s, y - 9 * s, 5 * s, 5 * s), c, kOutlineSmall);
+    piece(cr, ell(x, y, 13 * s, 11 * s), c, kOutlineSmall);
     for (int k : {-1, 1}) {
         circle(cr, x + k * 4.5 * s, y - 1, 1.6 * s);
         fillFlat(cr, pal::ink);
@@ -360,15 +356,15 @@ void drawCrane(cairo_t* cr, int frame) {
     const ClawPose& p = kPoses[frame];
     room::groundShadow(cr, 88, 250, 78, 6);
     // Cabinet.
-    piece(cr, rrect(10, 170, 150, 80, 10), pal::purple, kOutlineLarge);
-    piece(cr, rrect(26, 186, 48, 40, 6), darken(pal::purple, 0.4), kInnerLine);  // chute
-    piece(cr, rrect(96, 188, 46, 22, 6), pal::lilac, kInnerLine);                // controls
-    piece(cr, oval(108, 196, 5, 5), pal::red, kOutlineSmall * 0.7);
+    piece(cr, rr(10, 170, 150, 80, 10), pal::purple, kOutlineLarge);
+    piece(cr, rr(26, 186, 48, 40, 6), darken(pal::purple, 0.4), kInnerLine);  // chute
+    piece(cr, rr(96, 188, 46, 22, 6), pal::lilac, kInnerLine);                // controls
+    piece(cr, ell(108, 196, 5, 5), pal::red, kOutlineSmall * 0.7);
     line(cr, 128, 202, 128, 190, 3, pal::charcoal);
-    piece(cr, oval(128, 188, 5, 5), pal::gold, kOutlineSmall * 0.7);
-    piece(cr, rrect(104, 218, 30, 10, 3), pal::charcoal, kOutlineSmall * 0.7);  // coin slot
+    piece(cr, ell(128, 188, 5, 5), pal::gold, kOutlineSmall * 0.7);
+    piece(cr, rr(104, 218, 30, 10, 3), pal::charcoal, kOutlineSmall * 0.7);  // coin slot
     // Marquee.
-    piece(cr, rrect(4, 4, 162, 34, 14), pal::rose, kOutlineLarge);
+    piece(cr, rr(4, 4, 162, 34, 14), pal::rose, kOutlineLarge);
     for (int i = 0; i < 7; ++i) {
         circle(cr, 20 + i * 22, 21, 4);
         fillFlat(cr, i % 2 ? pal::lemon : pal::white);
@@ -391,10 +387,10 @@ void drawCrane(cairo_t* cr, int frame) {
     cairo_rectangle(cr, 18, 150, 44, 24);
     fillFlat(cr, alpha(pal::navy, 0.35));
     // Rail and claw.
-    piece(cr, rrect(14, 40, 142, 8, 2), pal::slate, kOutline);
+    piece(cr, rr(14, 40, 142, 8, 2), pal::slate, kOutline);
     double cy = 52 + p.drop;
     line(cr, p.x, 46, p.x, cy, 3, pal::charcoal);
-    piece(cr, rrect(p.x - 10, cy - 4, 20, 10, 3), pal::silver, kOutlineSmall);
+    piece(cr, rr(p.x - 10, cy - 4, 20, 10, 3), pal::silver, kOutlineSmall);
     for (int s : {-1, 1}) {
         double a = s * (0.25 + p.open * 0.55);
         double tx = p.x + std::sin(a) * 18, ty = cy + 6 + std::cos(a) * 18;
@@ -446,8 +442,8 @@ void drawLounge2Deco(cairo_t* cr) {
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, 480, 26);
-    piece(cr, rrect(0, 6, 28, 28, 6), pal::cream, kOutlineSmall);
-    piece(cr, rrect(26, 12, 9, 14, 4), pal::cream, kOutlineSmall);
+    piece(cr, rr(0, 6, 28, 28, 6), pal::cream, kOutlineSmall);
+    piece(cr, rr(26, 12, 9, 14, 4), pal::cream, kOutlineSmall);
     line(cr, 5, 14, 23, 14, 3, pal::cocoa);
     cairo_restore(cr);
 }

@@ -23,10 +23,8 @@
 namespace artgen {
 namespace {
 
-using room::oval;
 using room::piece;
 using room::placed;
-using room::rrect;
 
 constexpr int kW = 576, kH = 1024;
 constexpr double kWallBottom = 330, kPoolTop = 680, kPoolBottom = 872;
@@ -50,7 +48,7 @@ void drawBackground(cairo_t* cr) {
     arch(cr);
     cairo_clip(cr);
     for (int i = 0; i < 5; ++i) {
-        piece(cr, oval(190 + i * 46, 296, 40, 46), i % 2 ? pal::leaf : pal::green, kOutline);
+        piece(cr, ell(190 + i * 46, 296, 40, 46), i % 2 ? pal::leaf : pal::green, kOutline);
     }
     puff(cr, 250, 120, 30, 12, 5, 0.3);
     fillFlat(cr, alpha(pal::white, 0.9));
@@ -90,11 +88,11 @@ void drawBackground(cairo_t* cr) {
 
 void drawTowels(cairo_t* cr) {
     // Hangs from (70, 0); frame 140 x 96.
-    piece(cr, rrect(6, 4, 128, 10, 4), pal::woodDark, kOutline);
+    piece(cr, rr(6, 4, 128, 10, 4), pal::woodDark, kOutline);
     const Color cols[] = {pal::rose, pal::sky, pal::lemon, pal::mint};
     for (int i = 0; i < 4; ++i) {
         double x = 14 + i * 30;
-        piece(cr, rrect(x, 12, 24, 72 - (i % 2) * 10, 6), cols[i], kOutline);
+        piece(cr, rr(x, 12, 24, 72 - (i % 2) * 10, 6), cols[i], kOutline);
         line(cr, x + 4, 60 - (i % 2) * 10, x + 20, 60 - (i % 2) * 10, 2.4, alpha(pal::white, 0.8));
     }
 }
@@ -118,13 +116,13 @@ void drawAloe(cairo_t* cr) {
             roundPolygon(k, {{12, 74}, {68, 74}, {60, 116}, {20, 116}}, 5);
         },
         pal::rust, kOutline);
-    piece(cr, rrect(8, 70, 64, 12, 5), lighten(pal::rust, 0.15), kOutline);
+    piece(cr, rr(8, 70, 64, 12, 5), lighten(pal::rust, 0.15), kOutline);
 }
 
 void drawMassageCat(cairo_t* cr) {
     // Foot at (90, 118): a mat with a cat in an apron standing at its end.
     room::groundShadow(cr, 80, 112, 76, 6);
-    piece(cr, rrect(6, 84, 150, 28, 10), pal::lilac, kOutline);
+    piece(cr, rr(6, 84, 150, 28, 10), pal::lilac, kOutline);
     line(cr, 14, 94, 148, 94, 2, alpha(pal::white, 0.6));
     drawCat(cr,
             CatLook{.fur = pal::silver,
@@ -138,12 +136,12 @@ void drawMassageCat(cairo_t* cr) {
 
 void drawWashFace(cairo_t* cr) {
     // Foot at (50, 132): a pedestal basin with a round mirror above.
-    piece(cr, oval(50, 22, 28, 22), pal::silver, kOutline);
+    piece(cr, ell(50, 22, 28, 22), pal::silver, kOutline);
     ellipse(cr, 50, 22, 20, 15);
     fillFlat(cr, lighten(pal::sky, 0.4));
     shine(cr, 42, 14, 8, 4, -0.5, 0.7);
     room::groundShadow(cr, 50, 130, 26, 4);
-    piece(cr, rrect(40, 78, 20, 52, 6), pal::white, kOutline);
+    piece(cr, rr(40, 78, 20, 52, 6), pal::white, kOutline);
     piece(
         cr,
         [](cairo_t* k) {
@@ -154,26 +152,26 @@ void drawWashFace(cairo_t* cr) {
         pal::white, kOutline);
     ellipse(cr, 50, 66, 36, 5);
     fillFlat(cr, pal::water);
-    piece(cr, rrect(44, 50, 8, 14, 3), pal::silver, kOutlineSmall);
-    for (int i = 0; i < 3; ++i) piece(cr, oval(20 + i * 8, 56 - i * 2, 4, 4), pal::white, 1.5);
+    piece(cr, rr(44, 50, 8, 14, 3), pal::silver, kOutlineSmall);
+    for (int i = 0; i < 3; ++i) piece(cr, ell(20 + i * 8, 56 - i * 2, 4, 4), pal::white, 1.5);
 }
 
 void drawSandBath(cairo_t* cr) {
     // Foot at (80, 92): a wooden frame of warm sand.
-    piece(cr, rrect(4, 38, 152, 52, 8), pal::wood, kOutline);
-    piece(cr, rrect(14, 46, 132, 34, 6), pal::sand, kInnerLine);
+    piece(cr, rr(4, 38, 152, 52, 8), pal::wood, kOutline);
+    piece(cr, rr(14, 46, 132, 34, 6), pal::sand, kInnerLine);
     for (int i = 0; i < 10; ++i) {
         circle(cr, 22 + i * 13, 56 + (i % 3) * 7, 1.5);
         fillFlat(cr, alpha(pal::caramel, 0.8));
     }
-    piece(cr, oval(130, 40, 10, 10), pal::teal, kOutlineSmall);  // a little scoop
+    piece(cr, ell(130, 40, 10, 10), pal::teal, kOutlineSmall);  // a little scoop
     line(cr, 130, 40, 146, 22, 4, pal::teal);
 }
 
 void drawFishFountain(cairo_t* cr, int frame) {
     // Foot at (50, 112): a stone fish on a plinth, spouting into the pool.
-    piece(cr, rrect(14, 80, 72, 32, 6), pal::grey, kOutline);
-    piece(cr, oval(48, 58, 30, 20), pal::silver, kOutline);
+    piece(cr, rr(14, 80, 72, 32, 6), pal::grey, kOutline);
+    piece(cr, ell(48, 58, 30, 20), pal::silver, kOutline);
     piece(
         cr,
         [](cairo_t* k) {
@@ -198,8 +196,8 @@ void drawFishFountain(cairo_t* cr, int frame) {
 }
 
 void plinth(cairo_t* cr) {
-    piece(cr, rrect(14, 84, 72, 28, 5), pal::bluegrey, kOutline);
-    piece(cr, rrect(8, 78, 84, 10, 4), lighten(pal::bluegrey, 0.2), kOutline);
+    piece(cr, rr(14, 84, 72, 28, 5), pal::bluegrey, kOutline);
+    piece(cr, rr(8, 78, 84, 10, 4), lighten(pal::bluegrey, 0.2), kOutline);
 }
 
 void drawDolphinStatue(cairo_t* cr) {
@@ -223,8 +221,8 @@ void drawDolphinStatue(cairo_t* cr) {
 
 void drawTurtleStatue(cairo_t* cr) {
     plinth(cr);
-    piece(cr, oval(78, 58, 12, 10), pal::silver, kOutline);
-    for (int s : {-1, 1}) piece(cr, oval(50 + s * 24, 74, 9, 6), pal::silver, kOutline);
+    piece(cr, ell(78, 58, 12, 10), pal::silver, kOutline);
+    for (int s : {-1, 1}) piece(cr, ell(50 + s * 24, 74, 9, 6), pal::silver, kOutline);
     piece(
         cr,
         [](cairo_t* k) {
@@ -240,7 +238,7 @@ void drawTurtleStatue(cairo_t* cr) {
 
 void drawLuckyCatStatue(cairo_t* cr) {
     plinth(cr);
-    piece(cr, oval(50, 66, 24, 16), pal::white, kOutline);
+    piece(cr, ell(50, 66, 24, 16), pal::white, kOutline);
     for (int s : {-1, 1})
         piece(
             cr,
@@ -248,33 +246,33 @@ void drawLuckyCatStatue(cairo_t* cr) {
                 roundPolygon(k, {{50 + s * 10.0, 22}, {50 + s * 24.0, 20}, {50 + s * 20.0, 36}}, 2);
             },
             pal::white, kOutline);
-    piece(cr, oval(50, 40, 22, 18), pal::white, kOutline);
-    piece(cr, rrect(68, 16, 12, 30, 6), pal::white, kOutline);  // the raised paw
+    piece(cr, ell(50, 40, 22, 18), pal::white, kOutline);
+    piece(cr, rr(68, 16, 12, 30, 6), pal::white, kOutline);  // the raised paw
     for (int s : {-1, 1}) {
         circle(cr, 50 + s * 8, 40, 2.4);
         fillFlat(cr, pal::ink);
     }
-    piece(cr, oval(50, 56, 8, 6), pal::gold, kOutlineSmall);
+    piece(cr, ell(50, 56, 8, 6), pal::gold, kOutlineSmall);
     line(cr, 34, 52, 66, 52, 3, pal::red);
 }
 
 void drawMiniPool(cairo_t* cr) {
     // Foot at (80, 84): a round wooden tub of warm water.
-    piece(cr, oval(80, 50, 76, 32), pal::wood, kOutlineLarge);
+    piece(cr, ell(80, 50, 76, 32), pal::wood, kOutlineLarge);
     ellipse(cr, 80, 46, 62, 22);
     fillRadial(cr, 70, 40, 4, 70, {{0, lighten(pal::water, 0.3)}, {1, pal::waterDeep}});
     ellipse(cr, 80, 46, 62, 22);
     stroke(cr, kInnerLine, darken(pal::wood, 0.3));
     for (double x : {30.0, 60.0, 100.0, 130.0})
         line(cr, x, 70, x, 80, 1.6, alpha(pal::woodDark, 0.7));
-    for (int i = 0; i < 3; ++i) piece(cr, oval(48 + i * 30, 46, 6, 3), pal::pink, 1.4);  // petals
+    for (int i = 0; i < 3; ++i) piece(cr, ell(48 + i * 30, 46, 6, 3), pal::pink, 1.4);  // petals
 }
 
 void drawStoneBed(cairo_t* cr) {
     // Foot at (120, 70): a long warm stone slab for two.
     room::groundShadow(cr, 120, 68, 112, 7);
-    piece(cr, rrect(8, 20, 224, 44, 12), pal::slate, kOutlineLarge);
-    piece(cr, rrect(14, 14, 212, 16, 8), lighten(pal::slate, 0.25), kOutline);
+    piece(cr, rr(8, 20, 224, 44, 12), pal::slate, kOutlineLarge);
+    piece(cr, rr(14, 14, 212, 16, 8), lighten(pal::slate, 0.25), kOutline);
     for (double x : {80.0, 160.0}) line(cr, x, 34, x, 58, 1.6, alpha(pal::charcoal, 0.5));
     for (int i = 0; i < 6; ++i) {
         circle(cr, 30 + i * 36, 46, 3);
@@ -293,7 +291,7 @@ void drawFall(cairo_t* cr, int frame, bool strong) {
     rock(130, 170, 38, 62, pal::grey);
     rock(40, 250, 46, 80, pal::grey);
     rock(132, 272, 40, 52, pal::slate);
-    for (double x : {40.0, 120.0}) piece(cr, oval(x, 58 + x * 0.2, 18, 10), pal::leaf, kOutline);
+    for (double x : {40.0, 120.0}) piece(cr, ell(x, 58 + x * 0.2, 18, 10), pal::leaf, kOutline);
     // The fall.
     cairo_rectangle(cr, 90 - w / 2, 40, w, 280);
     strokeKeep(cr, kOutline * 2, alpha(pal::outline, 0.7));
@@ -309,7 +307,7 @@ void drawFall(cairo_t* cr, int frame, bool strong) {
     cairo_restore(cr);
     // Foam where it meets the pool.
     for (int i = 0; i < 5; ++i)
-        piece(cr, oval(90 - w / 2 - 6 + i * (w + 12) / 4, 318 - (frame + i) % 2 * 3, 9, 7),
+        piece(cr, ell(90 - w / 2 - 6 + i * (w + 12) / 4, 318 - (frame + i) % 2 * 3, 9, 7),
               pal::foam, kOutlineSmall * 0.8);
 }
 
@@ -563,7 +561,7 @@ void build(Area& a) {
     a.pictures.push_back(room::offerPanel(
         "spr_restRoom3ReadyPanel", pal::teal, lighten(pal::teal, 0.62), [](cairo_t* cr) {
             // A small swim ring and a drop in the corners.
-            piece(cr, oval(52, 44, 20, 9), pal::rose, kOutlineSmall);
+            piece(cr, ell(52, 44, 20, 9), pal::rose, kOutlineSmall);
             ellipse(cr, 52, 43, 10, 4);
             fillFlat(cr, lighten(pal::teal, 0.62));
             drop(cr, 500, 46, 11, 0);
@@ -574,7 +572,7 @@ void build(Area& a) {
     // The video sign on a locked tube animal's button: a little screen with a play mark.
     Picture video = centredPicture("spr_tubeVideoIcon", 56, 44);
     video.draw = [](cairo_t* cr, int) {
-        piece(cr, rrect(6, 5, 44, 34, 9), pal::white, kOutlineSmall);
+        piece(cr, rr(6, 5, 44, 34, 9), pal::white, kOutlineSmall);
         piece(
             cr,
             [](cairo_t* k) {

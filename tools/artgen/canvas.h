@@ -172,6 +172,21 @@ class Figure {
     std::vector<Op> ops_;
 };
 
+// Paths to hand to a part (or to anything that takes a path): a rounded
+// rectangle, an ellipse turned by `a`, a circle and a rounded polygon.
+inline Figure::PathFn rr(double x, double y, double w, double h, double r) {
+    return [=](cairo_t* c) { roundRect(c, x, y, w, h, r); };
+}
+inline Figure::PathFn ell(double cx, double cy, double rx, double ry, double a = 0) {
+    return [=](cairo_t* c) { ellipse(c, cx, cy, rx, ry, a); };
+}
+inline Figure::PathFn circ(double cx, double cy, double r) {
+    return [=](cairo_t* c) { circle(c, cx, cy, r); };
+}
+inline Figure::PathFn poly(std::vector<Pt> pts, double r) {
+    return [=](cairo_t* c) { roundPolygon(c, pts, r); };
+}
+
 // Deterministic random numbers for scattered detail (grain, spots, stars).
 class Rand {
   public:

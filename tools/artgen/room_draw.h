@@ -30,14 +30,6 @@ inline void piece(cairo_t* cr, const PathFn& path, Color c, double ow = kOutline
     ui::sticker(cr, path, c, ow, shaded);
 }
 
-inline PathFn rrect(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* k) { roundRect(k, x, y, w, h, r); };
-}
-
-inline PathFn oval(double cx, double cy, double rx, double ry) {
-    return [=](cairo_t* k) { ellipse(k, cx, cy, rx, ry); };
-}
-
 // A soft ground shadow under a standing object (falls to the lower right).
 inline void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
     softShadow(cr, cx + rx * 0.08, cy, rx, ry);
@@ -89,10 +81,10 @@ struct Resident {
 // belly and two feet, drawn before the figure so the chest sits on it.
 inline void residentBody(cairo_t* cr, const Look& l) {
     const Color body = l.body.a > 0 ? l.body : l.fur;
-    piece(cr, oval(52, 108, 30, 22), body);
+    piece(cr, ell(52, 108, 30, 22), body);
     ellipse(cr, 52, 110, 18, 14);
     fillFlat(cr, alpha(l.fur2, 0.9));
-    for (int s : {-1, 1}) piece(cr, oval(52 + s * 16, 126, 11, 7), body, kOutlineSmall);
+    for (int s : {-1, 1}) piece(cr, ell(52 + s * 16, 126, 11, 7), body, kOutlineSmall);
 }
 
 inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
@@ -101,7 +93,7 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
         case Prop::None:
             break;
         case Prop::Towel:  // folded towel on the head
-            piece(cr, rrect(36, 10 - frame, 32, 13, 5), pal::white, kOutlineSmall);
+            piece(cr, rr(36, 10 - frame, 32, 13, 5), pal::white, kOutlineSmall);
             line(cr, 39, 16 - frame, 65, 16 - frame, 1.4, alpha(pal::sky, 0.9));
             break;
         case Prop::Cape:  // barber cape tied at the neck
@@ -121,10 +113,10 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
             break;
         case Prop::Mug: {  // a warm mug held in both paws
             double y = 100 - frame * 3;
-            piece(cr, rrect(42, y, 22, 22, 5), pal::cream, kOutlineSmall);
-            piece(cr, rrect(62, y + 5, 7, 11, 3), pal::cream, kOutlineSmall);
+            piece(cr, rr(42, y, 22, 22, 5), pal::cream, kOutlineSmall);
+            piece(cr, rr(62, y + 5, 7, 11, 3), pal::cream, kOutlineSmall);
             line(cr, 46, y + 6, 60, y + 6, 3, pal::cocoa);
-            for (int s : {-1, 1}) piece(cr, oval(53 + s * 12, y + 16, 6, 5), l.fur, kOutlineSmall);
+            for (int s : {-1, 1}) piece(cr, ell(53 + s * 12, y + 16, 6, 5), l.fur, kOutlineSmall);
             break;
         }
         case Prop::IceCream: {
@@ -135,14 +127,14 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
                     roundPolygon(k, {{60, y}, {76, y}, {68, y + 24}}, 2);
                 },
                 pal::tan, kOutlineSmall);
-            piece(cr, oval(68, y - 4, 10, 8), pal::pink, kOutlineSmall);
+            piece(cr, ell(68, y - 4, 10, 8), pal::pink, kOutlineSmall);
             circle(cr, 71, y - 9, 2.5);
             fillFlat(cr, pal::cherry);
-            piece(cr, oval(64, y + 14, 6, 5), l.fur, kOutlineSmall);
+            piece(cr, ell(64, y + 14, 6, 5), l.fur, kOutlineSmall);
             break;
         }
         case Prop::Blanket:  // a towel over the lap, resting after a massage
-            piece(cr, rrect(18, 108, 68, 24, 10), pal::mint);
+            piece(cr, rr(18, 108, 68, 24, 10), pal::mint);
             line(cr, 24, 116, 80, 116, 2, alpha(pal::white, 0.8));
             break;
         case Prop::Bowl: {  // a bowl of ramen with chopsticks
@@ -175,7 +167,7 @@ inline void residentProp(cairo_t* cr, const Look& l, Prop p, int frame) {
             }
             break;
         case Prop::Goggles:  // swimming goggles pushed up on the forehead
-            for (int s : {-1, 1}) piece(cr, oval(52 + s * 10, 24, 8, 6), pal::sky, kOutlineSmall);
+            for (int s : {-1, 1}) piece(cr, ell(52 + s * 10, 24, 8, 6), pal::sky, kOutlineSmall);
             line(cr, 22, 26, 82, 26, 2.2, pal::blue);
             break;
     }
@@ -256,10 +248,9 @@ inline Picture buyButton(const char* name, int w, int h, Color base) {
     return dimmableButton(name, w, h, base, [](cairo_t* cr, const ui::Rect& f, bool dim) {
         const double s = f.h * 0.5;
         ui::badge(cr, f.x + f.h * 0.55, f.cy(), s * 0.62, dim ? pal::silver : pal::lemon);
-        piece(cr, oval(f.x + f.h * 0.55, f.cy() + s * 0.12, s * 0.3, s * 0.34),
+        piece(cr, ell(f.x + f.h * 0.55, f.cy() + s * 0.12, s * 0.3, s * 0.34),
               dim ? pal::grey : pal::caramel, kOutlineSmall * 0.7);
-        piece(cr,
-              rrect(f.x + f.h * 0.55 - s * 0.34, f.cy() - s * 0.34, s * 0.68, s * 0.26, s * 0.12),
+        piece(cr, rr(f.x + f.h * 0.55 - s * 0.34, f.cy() - s * 0.34, s * 0.68, s * 0.26, s * 0.12),
               dim ? pal::slate : pal::cocoa, kOutlineSmall * 0.7);
     });
 }
