@@ -79,14 +79,19 @@ void drawMasterIdle(cairo_t* cr, int row, int frame) {
     }
 }
 
-void drawWorkerCat(cairo_t* cr, double phase, bool walking) {
+// The worker cat: a tan tabby in a teal apron.
+CatLook workerLook() {
     CatLook look;
     look.fur = pal::tan;
     look.fur2 = pal::white;
     look.stripes = pal::caramel;
     look.coat = pal::teal;
     look.outfit = CatOutfit::Apron;
-    drawCat(cr, look, kFeetX, kFeetY, 0.85, phase, walking);
+    return look;
+}
+
+void drawWorkerCat(cairo_t* cr, double phase, bool walking) {
+    drawCat(cr, workerLook(), kFeetX, kFeetY, 0.85, phase, walking);
 }
 
 void drawSleepZ(cairo_t* cr, int frame) {
@@ -258,13 +263,7 @@ void build(Area& a) {
         softShadow(cr, 78, 84, 56, 6);
         ui::sticker(
             cr, [](cairo_t* c) { roundRect(c, 14, 66, 122, 20, 9); }, pal::lilac);
-        CatLook look;
-        look.fur = pal::tan;
-        look.fur2 = pal::white;
-        look.stripes = pal::caramel;
-        look.coat = pal::teal;
-        look.outfit = CatOutfit::Apron;
-        drawSleepingCat(cr, look, 72, f == 1 ? 76 : 74, f == 1 ? 0.98 : 1.0);
+        drawSleepingCat(cr, workerLook(), 72, f == 1 ? 76 : 74, f == 1 ? 0.98 : 1.0);
     };
     a.pictures.push_back(sleep);
 
