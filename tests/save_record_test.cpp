@@ -113,6 +113,24 @@ TEST_F(SaveRecord, FlagsAreTextsOfOneOrZero) {
     EXPECT_EQ(d.field(kSaunaUnlock), "1");
 }
 
+// The save map's list texts follow every change of their columns from one
+// save to the next (also a change the eye misses: -0 is not 0).
+TEST_F(SaveRecord, TheSaveMapsListsFollowEveryChangeBetweenSaves) {
+    for (double v : {0.0, -0.0, 1.0, 1.0, 0.0, 0.5}) {
+        gs().restRoom2State[4].owned = v;
+        gs().tubeAnimalState[5].owned = v;
+        const std::string file = gs().saveQ.front();
+        scr_gameSave();
+        const json m = json::parse(decode(readFile(this->file(file))).field(kSaveMap));
+        List rr2, tube;
+        for (const auto& r : gs().restRoom2State) rr2.emplace_back(r.owned);
+        for (const auto& r : gs().tubeAnimalState) tube.emplace_back(r.owned);
+        EXPECT_EQ(m["restRoom2State"].get<std::string>(), listWrite(rr2)) << v;
+        EXPECT_EQ(m["tubeAnimalState"].get<std::string>(), listWrite(tube)) << v;
+    }
+    EXPECT_NE(listWrite({Value(-0.0)}), listWrite({Value(0.0)}));
+}
+
 TEST_F(SaveRecord, RotationsAlternateBetweenTheTwoFilesOfEachPair) {
     struct Step {
         bool backup;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -193,14 +194,55 @@ std::span<const SavedField> savedMapFields() {
     return kMapFields;
 }
 
+namespace {
+
+// Whether two lists hold the same values bit for bit (so -0 differs from 0,
+// as their texts do).
+bool sameBits(const List& a, const List& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double* x = std::get_if<double>(&a[i]);
+        const double* y = std::get_if<double>(&b[i]);
+        if (x && y) {
+            if (std::memcmp(x, y, sizeof *x) != 0) return false;
+        } else if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The list text of a save map row's list. Every save gathers the map, and
+// these lists seldom change between saves: the text of the last one is kept
+// and used again while the list is the same (per thread, so gathering stays
+// safe wherever the game runs).
+std::string mapListText(std::size_t row, const List& list) {
+    struct Kept {
+        List list;
+        std::string text;
+        bool made = false;
+    };
+    thread_local std::array<Kept, kMapFields.size()> kept;
+    Kept& k = kept[row];
+    if (!k.made || !sameBits(k.list, list)) {
+        k.list = list;
+        k.text = listWrite(list);
+        k.made = true;
+    }
+    return k.text;
+}
+
+}  // namespace
+
 void gatherSavedFields(G& g) {
     for (std::span<const SavedField> table : {savedRecordFields(), savedMapFields()})
         for (const SavedField& f : table)
             if (f.form == SavedForm::List) f.column.gather(g);
     g.saveMap.clear();
-    for (const SavedField& f : kMapFields) {
+    for (std::size_t row = 0; row < kMapFields.size(); ++row) {
+        const SavedField& f = kMapFields[row];
         if (f.form == SavedForm::List)
-            g.saveMap[f.mapKey] = listWrite(g.*f.list);
+            g.saveMap[f.mapKey] = mapListText(row, g.*f.list);
         else
             g.saveMap[f.mapKey] = g.*f.number;
     }
