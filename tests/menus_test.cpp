@@ -763,6 +763,21 @@ TEST_F(Menus, ResetKeepsProgressAndRepeatedPressesAreHarmless) {
     EXPECT_EQ(gs().money, 1234);
 }
 
+// The title's buttons are drawn whole: none is cut by the screen's edge.
+TEST_F(Menus, TitleButtonsStandWhollyOnTheScreen) {
+    tap(kCautionOkX, kCautionOkY);
+    for (const char* kind : {"obj_mainStartBtn", "obj_mainReset"}) {
+        Entity* e = r->findFirst(kind);
+        ASSERT_NE(e, nullptr) << kind;
+        ASSERT_TRUE(e->hasBox()) << kind;
+        const Rect b = e->box();
+        EXPECT_GE(b.left, 0) << kind;
+        EXPECT_GE(b.top, 0) << kind;
+        EXPECT_LE(b.right, kScreenW) << kind;
+        EXPECT_LE(b.bottom, kScreenH) << kind;
+    }
+}
+
 TEST_F(Menus, TapsDuringScreenChangesDoNotCrash) {
     // Several taps in the frame that leaves the caution screen, and the back
     // key on every screen that ignores it.

@@ -70,7 +70,8 @@ void registerMenus(Runtime& rt) {
         r.create("obj_mainTitle", 0, 0, 1000);
         r.create("obj_mainTitleCleaner", 120, 940, -940);
         r.create("obj_mainStartBtn", kScreenW / 2, 745, -1000);
-        r.create("obj_mainReset", 500, 1000, -1000);
+        // In the corner, its bottom edge 4 units above the screen's.
+        r.create("obj_mainReset", 500, 994, -1000);
     });
     addTableScreen(rt, kHelpScreen, [](Runtime& r) {
         ensurePlacer(r);
