@@ -188,5 +188,30 @@ TEST_F(ArtUi, InterfacePicturesFitTheLayoutAndButtonsShowTheirPress) {
     }
 }
 
+// The hint under rest room 1's bell ("ring the bell to call him back") stands
+// below the bell and to its left: its tail rises from the box's upper edge on
+// the right-hand side, toward the bell, and nothing hangs below the box.
+TEST_F(ArtUi, BellHintBalloonPointsUpAtTheBell) {
+    const SpriteInfo* s = need("spr_bellBalloon");
+    ASSERT_NE(s, nullptr);
+    const arttest::Strip strip = arttest::loadStrip(s->file);
+    ASSERT_GT(strip.w, 0) << s->file;
+    const int w = s->width, h = s->height, cx = static_cast<int>(s->xorigin);
+    auto opaque = [](int a) { return a > 128; };
+    // The box's top edge: the first row that is opaque at the centre.
+    int top = 0;
+    while (top < h && strip.at(cx, top, 3) <= 128) ++top;
+    ASSERT_GT(top, 4) << "the box reaches the picture's top; no room for a tail";
+    const long tailRight = arttest::countAlpha(strip, 0, w, {cx, 0, w, top}, opaque);
+    const long tailLeft = arttest::countAlpha(strip, 0, w, {0, 0, cx, top}, opaque);
+    EXPECT_GT(tailRight, 20) << "no tail above the box on the bell's side";
+    EXPECT_EQ(tailLeft, 0);
+    // The box's bottom edge at the centre, and nothing below it.
+    int bottom = h - 1;
+    while (bottom > 0 && strip.at(cx, bottom, 3) <= 128) --bottom;
+    EXPECT_EQ(arttest::countAlpha(strip, 0, w, {0, bottom + 3, w, h}, opaque), 0)
+        << "something hangs below the box";
+}
+
 }  // namespace
 }  // namespace purlo

@@ -15,7 +15,8 @@
 //                           master's frame.
 //   spr_albaTimer           a stopwatch, 60 x 60, centred (drawn at half size).
 //   spr_adBell              2 frames (still, ringing), 90 x 110, origin at its foot.
-//   spr_bellBalloon         270 x 96, centred; the text sits in its middle.
+//   spr_bellBalloon         270 x 96, its tail rising toward the bell at its
+//                           upper right; origin and text in the middle of its box.
 //   spr_passTicket          76 x 50, centred; the count is drawn at its right.
 //   spr_ticketHint          96 x 64, centred, its tail pointing down.
 //   spr_ticketBG            3 travel cards, 526 x 420, origin top-left.
@@ -316,9 +317,13 @@ void build(Area& a) {
     bell.draw = drawBell;
     a.pictures.push_back(bell);
 
+    // The hint stands under the bell, a little to its left: its tail rises
+    // from the box's upper edge toward the bell. The origin is the box's
+    // centre, where the text sits.
     Picture balloon = centredPicture("spr_bellBalloon", 270, 96);
+    balloon.yorigin = 55;
     balloon.draw = [](cairo_t* cr, int) {
-        speechBalloon(cr, {6, 6, 258, 76}, 30, 135, 94, 80, 15, alpha(pal::navy, 0.85));
+        speechBalloon(cr, {6, 20, 258, 70}, 30, 206, 3, 22, 14, alpha(pal::navy, 0.85));
     };
     a.pictures.push_back(balloon);
 
