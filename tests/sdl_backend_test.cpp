@@ -967,7 +967,7 @@ class BackgroundProbe : public Entity {
                 back.type = SDL_APP_DIDENTERFOREGROUND;
                 SDL_PushEvent(&back);
             });
-        } else if (stepsAt.size() == 4) {
+        } else if (stepsAt.size() == 7) {
             rt().system().quit();
         }
     }
@@ -977,11 +977,20 @@ TEST_F(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
     EXPECT_EQ(runWith<BackgroundProbe>(), 0);
     if (BackgroundProbe::bringBack.joinable()) BackgroundProbe::bringBack.join();
     const auto& at = BackgroundProbe::stepsAt;
-    ASSERT_EQ(at.size(), 4u);
-    // About 24 frames would have run in the 400 ms away; none did, and the
-    // first frame back is one frame, not a catch-up of the time away.
-    EXPECT_GE(at[2] - at[1], 350u);
-    EXPECT_LT(at[3] - at[2], 100u);
+    ASSERT_EQ(at.size(), 7u);
+    // About 24 frames would have run in the 400 ms away; none did: one pause
+    // after the second frame (a slow frame before the event is read may let a
+    // frame or two more run first). The frames back are not a catch-up of the
+    // time away (that would run several at once): two of them take a while.
+    std::size_t gap = 0;
+    for (std::size_t k = 1; k < at.size(); ++k)
+        if (at[k] - at[k - 1] >= 350u) {
+            EXPECT_EQ(gap, 0u) << "a second pause before frame " << k;
+            gap = k;
+        }
+    ASSERT_GE(gap, 2u);
+    ASSERT_LE(gap, 4u);
+    EXPECT_GE(at[gap + 2] - at[gap], 20u);
 }
 
 // Draws one frame of the test strip and shoots the window on its second step.
