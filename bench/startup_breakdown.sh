@@ -24,26 +24,18 @@ while [ $# -gt 0 ]; do
 done
 game="$build/purlo"
 trivial="$build/purlo_trivial_window"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 2; }
-done
-[ -x "$game" ] && [ -x "$trivial" ] || { echo "build first: $game, $trivial" >&2; exit 2; }
+. "$here/window_common.sh"
+need_window_tools "$game" "$trivial"
 
 work="$(mktemp -d /tmp/purlo_startup.XXXXXX)"
-xvfb=""
+screen_pid=""
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$screen_pid" ] && kill "$screen_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_screen "$work"
 
 # A save past the first-run help, so that the game starts as a returning player's does.
 printf 'frames 2\ntap 288 513\nframes 1\ntap 288 745\nframes 1\n' >"$work/prep.script"

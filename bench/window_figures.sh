@@ -36,10 +36,8 @@ while [ $# -gt 0 ]; do
 done
 game="$build/purlo"
 trivial="$build/purlo_trivial_window"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)" >&2; exit 2; }
-done
-[ -x "$game" ] && [ -x "$trivial" ] || { echo "build first: $game, $trivial" >&2; exit 2; }
+. "$here/window_common.sh"
+need_window_tools "$game" "$trivial"
 
 work="$(mktemp -d /tmp/purlo_window_figures.XXXXXX)"
 pids=()
@@ -50,13 +48,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number for our own virtual screen.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_screen "$work"
+pids+=("$screen_pid")
 
 ticks=$(getconf CLK_TCK)
 # CPU time (ticks) of a process and all its threads.
@@ -155,14 +148,6 @@ title_cpu=$title_software hall_cpu=$hall_software hidden_cpu=$hidden_software
 rss_start=$rss_start_software rss_end=$rss_end_software
 
 # --- Start-up -------------------------------------------------------------------
-# Milliseconds from starting a command to its first presented frame.
-first_frame_ms() {
-  local t0 line
-  t0=$(date +%s%N)
-  line=$(PURLO_FIRST_FRAME_EXIT=1 "$@" 2>/dev/null | awk '/^first-frame/ {print $2}')
-  [ -n "$line" ] && awk -v a="$t0" -v b="$line" 'BEGIN {printf "%.1f\n", (b - a) / 1e6}'
-}
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 : >"$work/start_game"; : >"$work/start_gpu"; : >"$work/start_trivial"
 for _ in $(seq "$startup_runs"); do
   first_frame_ms "$trivial" >>"$work/start_trivial"
