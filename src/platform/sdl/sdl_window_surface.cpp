@@ -138,40 +138,49 @@ SDL_Rect FrameScaler::affected(const SDL_Rect& s) const {
 void FrameScaler::scale(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
                         const SDL_Rect& d) {
     if (d.w <= 0 || d.h <= 0) return;
-    const int sy0 = y_.lowest[d.y], sy1 = y_.highest[d.y + d.h - 1];
     // Rows of an even number of pixels, so that the last two read together exist.
     const std::size_t rowLen = static_cast<std::size_t>(d.w + 1) / 2 * 8;
-    rows_.resize(rowLen * (sy1 - sy0 + 1));
-    // Across: each source row the part reads.
+    // The source rows scaled across are kept in a ring as large as the most
+    // rows one destination row reads: they are needed in order, so each is
+    // scaled once, and the ring stays in the cache.
+    int ringRows = 1;
+    for (int dy = d.y; dy < d.y + d.h; ++dy)
+        ringRows = std::max(ringRows, y_.highest[dy] - y_.lowest[dy] + 1);
+    rows_.resize(rowLen * ringRows);
+    ringOf_.assign(static_cast<std::size_t>(ringRows), -1);
     const int kx = x_.taps;
     const int* xs = x_.src.data() + static_cast<std::size_t>(d.x) * kx;
     const std::uint16_t* xw = x_.weight.data() + static_cast<std::size_t>(d.x) * kx;
     const int sx0 = x_.lowest[d.x], sx1 = x_.highest[d.x + d.w - 1];
     wide_.resize(static_cast<std::size_t>(sx1 - sx0 + 1));
     std::uint64_t* wide = wide_.data();
-    for (int sy = sy0; sy <= sy1; ++sy) {
+    // Across: source row `sy` into its place in the ring.
+    const auto acrossRow = [&](int sy) {
+        const int slot = sy % ringRows;
+        std::uint16_t* out = rows_.data() + rowLen * slot;
+        if (ringOf_[slot] == sy) return out;
+        ringOf_[slot] = sy;
         const std::uint32_t* from = src + static_cast<std::ptrdiff_t>(sy) * srcPitch;
         for (int x = sx0; x <= sx1; ++x) wide[x - sx0] = lanes(from[x]);
-        const std::uint64_t* row = wide;
-        std::uint16_t* out = rows_.data() + rowLen * (sy - sy0);
         switch (kx) {
             case 1:
-                across<1>(row, sx0, xs, xw, kx, out, d.w);
+                across<1>(wide, sx0, xs, xw, kx, out, d.w);
                 break;
             case 2:
-                across<2>(row, sx0, xs, xw, kx, out, d.w);
+                across<2>(wide, sx0, xs, xw, kx, out, d.w);
                 break;
             case 3:
-                across<3>(row, sx0, xs, xw, kx, out, d.w);
+                across<3>(wide, sx0, xs, xw, kx, out, d.w);
                 break;
             case 4:
-                across<4>(row, sx0, xs, xw, kx, out, d.w);
+                across<4>(wide, sx0, xs, xw, kx, out, d.w);
                 break;
             default:
-                across<0>(row, sx0, xs, xw, kx, out, d.w);
+                across<0>(wide, sx0, xs, xw, kx, out, d.w);
                 break;
         }
-    }
+        return out;
+    };
     // Down: each destination row from the rows its taps name, two pixels
     // (eight 16-bit channels) at a time: a sum of channels times weights
     // making 256 stays below 65536.
@@ -185,7 +194,7 @@ void FrameScaler::scale(const std::uint32_t* src, int srcPitch, std::uint32_t* d
             const std::size_t tap = static_cast<std::size_t>(dy) * ky + t;
             if (y_.weight[tap] == 0) continue;
             if (n == kMaxDownTaps) break;
-            rowOf[n] = rows_.data() + rowLen * (y_.src[tap] - sy0);
+            rowOf[n] = acrossRow(y_.src[tap]);
             weightOf[n++] = y_.weight[tap];
         }
         std::uint32_t* out = dst + static_cast<std::ptrdiff_t>(dy) * dstPitch + d.x;

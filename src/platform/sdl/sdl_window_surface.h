@@ -48,9 +48,11 @@ class FrameScaler {
     };
     int srcW_ = 0, srcH_ = 0, dstW_ = 0, dstH_ = 0;
     Axis x_, y_;
-    // Source rows scaled across: four 16-bit channels a pixel; and the source
-    // row being scaled, its channels spread into 16-bit lanes.
+    // A ring of source rows scaled across (four 16-bit channels a pixel) and
+    // the source row each place holds; and the source row being scaled, its
+    // channels spread into 16-bit lanes.
     std::vector<std::uint16_t> rows_;
+    std::vector<int> ringOf_;
     std::vector<std::uint64_t> wide_;
 };
 
