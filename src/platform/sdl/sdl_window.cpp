@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -121,9 +122,10 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const Sdl
 // sends it to the background, the window is hidden or minimised, the system
 // ends it): the files handed to the writer are on disk before the event goes
 // on. Watched as events are posted, since a phone may suspend the game before
-// the loop would see them (and posts them from another thread: the writer is
-// all this touches).
-int finishWritesOnLeaving(void*, SDL_Event* ev) {
+// the loop would see them (and posts them from another thread: the writer and
+// the flag `sentAway` points to are all this touches). The flag stops the
+// frames the loop is catching up on, so that none runs once the game is away.
+int finishWritesOnLeaving(void* sentAway, SDL_Event* ev) {
     bool leaving = false;
     switch (ev->type) {
         case SDL_APP_TERMINATING:
@@ -138,7 +140,10 @@ int finishWritesOnLeaving(void*, SDL_Event* ev) {
         default:
             break;
     }
-    if (leaving) fileWriter().flush();
+    if (leaving) {
+        fileWriter().flush();
+        static_cast<std::atomic<bool>*>(sentAway)->store(true);
+    }
     return 1;
 }
 
@@ -213,7 +218,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     // game may end (finishWritesOnLeaving, the loop's end).
     const bool settled = runtime.settleWrites;
     runtime.settleWrites = false;
-    SDL_AddEventWatch(finishWritesOnLeaving, nullptr);
+    std::atomic<bool> sentAway{false};
+    SDL_AddEventWatch(finishWritesOnLeaving, &sentAway);
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double stepSeconds = 1.0 / kFps;
@@ -227,6 +233,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     bool firstFrame = true;
     while (open && !runtime.system().quitRequested) {
         SDL_Event ev;
+        sentAway = false;  // what it tells of is polled now
         while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, *renderer, st);
         if (!open) break;
         if (st.hidden != paused) {
@@ -246,7 +253,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
         due += static_cast<double>(now - last) / freq;
         last = now;
         int steps = 0;
-        while (due >= stepSeconds && steps < kMaxStepsPerDraw && !runtime.system().quitRequested) {
+        while (due >= stepSeconds && steps < kMaxStepsPerDraw && !runtime.system().quitRequested &&
+               !sentAway) {
             runtime.step();
             due -= stepSeconds;
             ++steps;
@@ -270,7 +278,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
         }
     }
 
-    SDL_DelEventWatch(finishWritesOnLeaving, nullptr);
+    SDL_DelEventWatch(finishWritesOnLeaving, &sentAway);
     fileWriter().flush();
     runtime.settleWrites = settled;
     // The services die with the window; the runtime goes back to its own.
