@@ -333,19 +333,23 @@ TEST_F(RuntimeFrame, AdditiveParticlesAddLightOnlyWhileTheyDraw) {
     EXPECT_FALSE(rec.additive);  // turned off again for what draws next
 }
 
-// Draws pictures, one of them twice and one without a file, and changes the
-// drawing state as it goes.
+// Draws pictures, one of them twice and one without a file, and texts in two
+// fonts, and changes the drawing state as it goes.
 class Painter : public Entity {
   public:
     void onDraw() override {
         rt().drawState.alpha = 0.5;
         for (const char* name : {"spr_b", "spr_a", "spr_box", "spr_b"})
             rt().drawSprite(name, 0, 10, 10, 1, 1, 0, kWhite, 1);
+        for (const char* font : {"ft_big", "ft_small", "ft_big"}) {
+            rt().drawState.font = font;
+            rt().drawText(10, 10, "hello");
+        }
         gLog.push_back("paint");
     }
 };
 
-TEST_F(RuntimeFrame, PictureFilesAreWhatTheScreenDrawsEachOnceAndNothingIsPainted) {
+TEST_F(RuntimeFrame, TheFramesNeedsAreWhatTheScreenDrawsEachOnceAndNothingIsPainted) {
     rt.assets.addSprite({"spr_a", "/pictures/a.png", 1, 10, 10, 0, 0, {0, 0, 10, 10}});
     rt.assets.addSprite({"spr_b", "/pictures/b.png", 1, 10, 10, 0, 0, {0, 0, 10, 10}});
     rt.registry.add<Painter>("obj_painter");
@@ -354,10 +358,13 @@ TEST_F(RuntimeFrame, PictureFilesAreWhatTheScreenDrawsEachOnceAndNothingIsPainte
     rt.setRenderer(&rec);
     rt.gotoScreen("rm_a");
     rt.create("obj_painter");
-    EXPECT_EQ(rt.pictureFiles(), (V{"/pictures/b.png", "/pictures/a.png"}));
+    const Runtime::FrameNeeds needs = rt.frameNeeds();
+    EXPECT_EQ(needs.pictureFiles, (V{"/pictures/b.png", "/pictures/a.png"}));
+    EXPECT_EQ(needs.fonts, (V{"ft_big", "ft_small"}));
     EXPECT_EQ(gLog, V{"paint"});
     EXPECT_TRUE(rec.records.empty());         // nothing reached the runtime's renderer
     EXPECT_DOUBLE_EQ(rt.drawState.alpha, 1);  // the next frame starts as it would have
+    EXPECT_EQ(rt.drawState.font, "");
     rt.setRenderer(nullptr);
 }
 

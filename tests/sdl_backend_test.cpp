@@ -993,12 +993,17 @@ TEST_F(SdlWindow, NothingIsSteppedWhileTheGameIsInTheBackground) {
     EXPECT_GE(at[gap + 2] - at[gap], 20u);
 }
 
-// Draws one frame of the test strip and shoots the window on its second step.
+// Draws one frame of the test strip and a text, and shoots the window on its
+// second step.
 class PictureProbe : public Entity {
   public:
     static inline std::string shot;
     int frames = 0;
-    void onDraw() override { rt().drawSprite("spr_test", 1, 30, 40, 2, 2, 0, kWhite, 1); }
+    void onDraw() override {
+        rt().drawSprite("spr_test", 1, 30, 40, 2, 2, 0, kWhite, 1);
+        rt().drawState.font = "ft_probe";
+        rt().drawText(20, 100, "Purlo");
+    }
     void onStep() override {
         if (++frames < 2) return;
         rt().renderer().screenshot(shot);
@@ -1007,9 +1012,9 @@ class PictureProbe : public Entity {
 };
 
 // The window gets the game ready on another thread while it opens: the first
-// frame's pictures are decoded there, and the frame is the one the offscreen
-// renderer draws.
-TEST_P(SdlWindowWays, TheGameGetsReadyWhileTheWindowOpensAndItsFirstPicturesAreDecodedAhead) {
+// frame's pictures are decoded and its fonts opened there, and the frame is
+// the one the offscreen renderer draws.
+TEST_P(SdlWindowWays, TheGameGetsReadyWhileTheWindowOpensWithItsFirstPicturesAndFontsLoaded) {
     const fs::path dir = scenario::freshTestDir();
     runtime.assets.addSprite({"spr_test", writeStrip(dir), 3, 16, 16, 0, 0, {0, 0, 16, 16}});
     PictureProbe::shot = (dir / "window.png").string();
@@ -1020,6 +1025,7 @@ TEST_P(SdlWindowWays, TheGameGetsReadyWhileTheWindowOpensAndItsFirstPicturesAreD
     const int status = sdl::runWindow(runtime, [&] {
         preparedElsewhere = std::this_thread::get_id() != self;
         runtime.registry.add<PictureProbe>("obj_probe");
+        runtime.registerFont("ft_probe", FontSpec{"Noto Sans", 24, false, ""});
         runtime.addScreen({"rm_test", false, nullptr});
         runtime.gotoScreen("rm_test");
         runtime.create("obj_probe");
@@ -1030,7 +1036,8 @@ TEST_P(SdlWindowWays, TheGameGetsReadyWhileTheWindowOpensAndItsFirstPicturesAreD
     EXPECT_TRUE(preparedElsewhere);
     EXPECT_EQ(sdl::picturesTakenAhead(), taken + 1);
 
-    std::unique_ptr<Renderer> offscreen = sdl::makeOffscreenRenderer(runtime.assets, {});
+    std::unique_ptr<Renderer> offscreen =
+        sdl::makeOffscreenRenderer(runtime.assets, runtime.fonts());
     runtime.draw(*offscreen);
     const std::string headless = (dir / "headless.png").string();
     ASSERT_TRUE(offscreen->screenshot(headless));
@@ -1045,6 +1052,10 @@ TEST_P(SdlWindowWays, TheGameGetsReadyWhileTheWindowOpensAndItsFirstPicturesAreD
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(a.at(40, 50), kBlue);
     EXPECT_EQ(a.at(60, 50), kYellow);
+    int lit = 0;  // the text is there
+    for (int y = 100; y < 140; ++y)
+        for (int x = 20; x < 100; ++x) lit += a.at(x, y).r > 128;
+    EXPECT_GT(lit, 50);
 }
 
 // A game that stops while getting ready ends the run with its status before

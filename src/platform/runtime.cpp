@@ -510,39 +510,42 @@ void Runtime::draw(Renderer& target) {
 
 namespace {
 
-// A renderer that paints nothing and notes the picture files drawn; texts are
-// measured by another renderer.
-class PictureNoter : public Renderer {
+// A renderer that paints nothing and notes the picture files and the fonts
+// drawn; texts are measured by another renderer.
+class NeedsNoter : public Renderer {
   public:
-    explicit PictureNoter(Renderer& fonts) : fonts_(fonts) {}
+    explicit NeedsNoter(Renderer& fonts) : fonts_(fonts) {}
     void beginFrame(Color) override {}
     void endFrame() override {}
     void sprite(const SpriteDraw& d) override {
-        if (d.sprite && !d.sprite->file.empty() && seen_.insert(d.sprite->file).second)
-            files.push_back(d.sprite->file);
+        if (d.sprite) note(d.sprite->file, needs.pictureFiles, seenPictures_);
     }
     void rect(double, double, double, double, Color, double, bool) override {}
-    void text(const TextDraw&) override {}
+    void text(const TextDraw& d) override { note(d.font, needs.fonts, seenFonts_); }
     void measureText(const std::string& font, const std::string& text, double wrapWidth,
                      double lineSep, double& w, double& h) override {
         fonts_.measureText(font, text, wrapWidth, lineSep, w, h);
     }
     bool screenshot(const std::string&) override { return false; }
-    std::vector<std::string> files;
+    Runtime::FrameNeeds needs;
 
   private:
+    static void note(const std::string& name, std::vector<std::string>& list,
+                     std::set<std::string>& seen) {
+        if (!name.empty() && seen.insert(name).second) list.push_back(name);
+    }
     Renderer& fonts_;
-    std::set<std::string> seen_;
+    std::set<std::string> seenPictures_, seenFonts_;
 };
 
 }  // namespace
 
-std::vector<std::string> Runtime::pictureFiles() {
-    PictureNoter noter(*renderer_);
+Runtime::FrameNeeds Runtime::frameNeeds() {
+    NeedsNoter noter(*renderer_);
     const DrawState saved = drawState;
     draw(noter);
     drawState = saved;
-    return noter.files;
+    return noter.needs;
 }
 
 // --- Drawing -------------------------------------------------------------------------

@@ -145,10 +145,14 @@ class Runtime {
     // Draws the current screen into the renderer (larger depth first, then overlays).
     void draw();
     void draw(Renderer& target);
-    // The picture files the current screen draws now, each once, in drawing
-    // order: found by a draw that paints nothing and leaves the drawing state
-    // as it was (the window decodes them ahead of its first frame).
-    std::vector<std::string> pictureFiles();
+    // What the current screen draws now, each once, in drawing order: found by
+    // a draw that paints nothing and leaves the drawing state as it was (the
+    // window decodes the pictures and opens the fonts ahead of its first frame).
+    struct FrameNeeds {
+        std::vector<std::string> pictureFiles;
+        std::vector<std::string> fonts;  // names registered with registerFont
+    };
+    FrameNeeds frameNeeds();
     long long frame() const { return frame_; }
     bool pointerDown() const { return pointerDown_; }
     double pointerX() const { return pointerX_; }

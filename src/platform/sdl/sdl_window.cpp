@@ -161,15 +161,22 @@ void reportFirstFrame() {
 int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     // The game gets ready on another thread while SDL's video starts and the
     // window and its renderer open; this thread leaves the runtime alone until
-    // it is joined. Fontconfig starts as soon as the game has named its fonts,
-    // and then the pictures of the first frame are decoded.
+    // it is joined. Fontconfig starts as soon as the game has named its fonts;
+    // meanwhile the pictures of the first frame are decoded, and then its fonts
+    // are opened.
     int prepared = -1;
     std::jthread preparing([&] {
         if (prepare) prepared = prepare();
         if (prepared >= 0) return;
-        FontLibrary::instance().prefetch(runtime.fonts());
-        decodeAhead(runtime.pictureFiles());
+        FontLibrary& fonts = FontLibrary::instance();
+        fonts.prefetch(runtime.fonts());
+        const Runtime::FrameNeeds needs = runtime.frameNeeds();
+        decodeAhead(needs.pictureFiles);
         startupMark("pictures decoded");
+        for (const std::string& name : needs.fonts)
+            if (auto it = runtime.fonts().find(name); it != runtime.fonts().end())
+                fonts.font(it->second);
+        startupMark("fonts opened");
     });
     std::string error;
     if (!init(true, error)) {
