@@ -46,6 +46,13 @@ void across(const std::uint64_t* __restrict row, int base, const int* __restrict
     }
 }
 
+// The scaling across by taps a pixel: made for each small number, any other
+// with the first.
+constexpr int kFixedTaps = 5;
+using Across = void (*)(const std::uint64_t*, int, const int*, const std::uint16_t*, int,
+                        std::uint16_t*, int);
+constexpr Across kAcross[kFixedTaps] = {across<0>, across<1>, across<2>, across<3>, across<4>};
+
 // A 32-bit framebuffer laid out as the frame is (red in bits 16-23, green
 // 8-15, blue 0-7), which the scaler can write directly.
 bool sameLayout(const SDL_PixelFormat* f) {
@@ -162,23 +169,7 @@ void FrameScaler::scale(const std::uint32_t* src, int srcPitch, std::uint32_t* d
         ringOf_[slot] = sy;
         const std::uint32_t* from = src + static_cast<std::ptrdiff_t>(sy) * srcPitch;
         for (int x = sx0; x <= sx1; ++x) wide[x - sx0] = lanes(from[x]);
-        switch (kx) {
-            case 1:
-                across<1>(wide, sx0, xs, xw, kx, out, d.w);
-                break;
-            case 2:
-                across<2>(wide, sx0, xs, xw, kx, out, d.w);
-                break;
-            case 3:
-                across<3>(wide, sx0, xs, xw, kx, out, d.w);
-                break;
-            case 4:
-                across<4>(wide, sx0, xs, xw, kx, out, d.w);
-                break;
-            default:
-                across<0>(wide, sx0, xs, xw, kx, out, d.w);
-                break;
-        }
+        kAcross[kx < kFixedTaps ? kx : 0](wide, sx0, xs, xw, kx, out, d.w);
         return out;
     };
     // Down: each destination row from the rows its taps name, two pixels
