@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 #include "support/scenario.h"
@@ -113,6 +114,36 @@ TEST_F(MenuScenario, HelpPageTextsStayAboveTheOkButtonInEveryLanguage) {
                     EXPECT_LE(t["box"][3].get<double>(), okTop)
                         << lang << " " << shot << ": " << t.dump();
                 }
+            }
+    }
+}
+
+// The bath hall's go-to buttons stand clear of every seat of every bath
+// layout: an animal under a button could be neither seen nor tapped (the
+// button would take the tap and leave the hall).
+TEST_F(MenuScenario, BathGotoButtonsCoverNoSeatOfAnyBath) {
+    ASSERT_TRUE(play("menus_goto_over_baths.script"));
+    for (int bath : {26, 27, 28, 31, 33}) {
+        const json d = dump("bath" + std::to_string(bath) + ".json");
+        ASSERT_EQ(d["screen"], "rm_bath00") << bath;
+        std::vector<json> buttons, animals;
+        for (const json& e : d["entities"]) {
+            const std::string kind = e["kind"];
+            if (!e.contains("bbox")) continue;
+            if (kind.rfind("obj_goto", 0) == 0) buttons.push_back(e);
+            if (e["fields"].contains("bathPosID")) animals.push_back(e);
+        }
+        EXPECT_EQ(buttons.size(), 3u) << bath;
+        EXPECT_GE(animals.size(), 10u) << bath;
+        for (const json& b : buttons)
+            for (const json& a : animals) {
+                const json &p = b["bbox"], &q = a["bbox"];
+                const bool overlap = p[0].get<double>() < q[2].get<double>() &&
+                                     q[0].get<double>() < p[2].get<double>() &&
+                                     p[1].get<double>() < q[3].get<double>() &&
+                                     q[1].get<double>() < p[3].get<double>();
+                EXPECT_FALSE(overlap) << "bath " << bath << ": " << b["kind"] << " covers seat "
+                                      << a["fields"]["bathPosID"] << " " << q.dump();
             }
     }
 }

@@ -102,16 +102,19 @@ void obj_gotoBtn::onDraw() {
     scr_descNormalStyle();
     const int lang = gs().langCode;
     const bool scaled = lang == 9 || lang == 10;
-    double xs = scaled ? row_.labelXScale : 1;
-    double ys = scaled ? row_.labelYScale : 1;
-    // Long names shrink to the button's width so that they stay on screen.
+    // The label shrinks with the button.
+    double xs = (scaled ? row_.labelXScale : 1) * xscale;
+    double ys = (scaled ? row_.labelYScale : 1) * yscale;
+    // Long names shrink to the width of a full-size button's face, so that
+    // they stay on screen and readable (on a smaller button they reach a
+    // little past its rim).
     const std::string& text = langText(row_.label);
     const double w = rt().textWidth(text) * xs;
     if (w > kLabelWidth) {
         xs *= kLabelWidth / w;
         ys *= kLabelWidth / w;
     }
-    drawLabel(x, y - 14 + (frame >= 1 ? 3 : 0), text, xs, ys);
+    drawLabel(x, y + (-14 + (frame >= 1 ? 3 : 0)) * yscale, text, xs, ys);
 }
 
 bool obj_gotoBtn::available() const {
@@ -138,19 +141,24 @@ struct GotoPlace {
     const char* screen;
     const char* kind;
     double x, y;
+    double scale = 1;
 };
 
 // Below the top bar, down the right edge (the bath hall's item tray holds the
 // bottom of the screen, the bath its middle).
 constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
+// The bath hall's column is drawn smaller and higher: at full size its third
+// button would cover the right-hand seats of the larger baths (from 30 seats),
+// whose animals could then be neither seen nor tapped.
+constexpr double kBathScale = 0.8, kBathY1 = 112, kBathY2 = 208, kBathY3 = 304;
 // Over the seated animals and their wish bubbles, so that the buttons stay
 // readable over any bath; a press on one is never an animal's.
 constexpr double kGotoDepth = -1050;
 
 constexpr GotoPlace kPlaces[] = {
-    {kScreenBath, kGotoRestRoom, kGotoX, kGotoY1},
-    {kScreenBath, kGotoRestRoom2, kGotoX, kGotoY2},
-    {kScreenBath, kGotoSauna, kGotoX, kGotoY3},
+    {kScreenBath, kGotoRestRoom, kGotoX, kBathY1, kBathScale},
+    {kScreenBath, kGotoRestRoom2, kGotoX, kBathY2, kBathScale},
+    {kScreenBath, kGotoSauna, kGotoX, kBathY3, kBathScale},
     {kScreenSauna, kGotoBath, kGotoX, kGotoY1},
     {kScreenSauna, kGotoRestRoom, kGotoX, kGotoY2},
     // The sauna's opening screen leads back to the bath hall.
@@ -172,7 +180,8 @@ void placeGotoButtons() {
     const std::string screen = rt().currentScreen();
     for (const GotoPlace& p : kPlaces) {
         if (screen != p.screen) continue;
-        if (!rt().instanceExists(p.kind)) rt().create(p.kind, p.x, p.y, kGotoDepth);
+        if (rt().instanceExists(p.kind)) continue;
+        if (Entity* e = rt().create(p.kind, p.x, p.y, kGotoDepth)) e->xscale = e->yscale = p.scale;
     }
 }
 
