@@ -146,6 +146,33 @@ TEST_F(SaunaScenario, ADutyHoldsTheFireAndRefusesFeeding) {
     EXPECT_EQ(d[1]["fireKeep"], 30);
 }
 
+// The duty countdown stands clear of the working fire worker: its minutes and
+// seconds are not written over the cat's head.
+TEST_F(SaunaScenario, TheDutyCountdownIsNotDrawnOverTheWorkingFireWorker) {
+    const std::string before =
+        "set saunaRoomState 11 owned 1\nset fireAlbaStartTime " + std::to_string(kNowDays) + "\n";
+    auto d = run(inSauna(before, "seconds 3\n" + dump(0) + "texts $DIR/texts.json\n"));
+    ASSERT_EQ(d.size(), 1u);
+    json worker;
+    for (const json& e : entities(d[0], "obj_saunaFireAlba"))
+        if (e["kind"] == "obj_saunaFireAlba" && e["visible"] == true) worker = e;
+    ASSERT_TRUE(worker.is_object()) << "the worker is on duty";
+    const json texts = sc::readJson(dir / "texts.json");
+    ASSERT_TRUE(texts.is_array());
+    int countdowns = 0;
+    for (const json& t : texts) {
+        const std::string text = t["text"];
+        if (text.rfind("59:", 0) != 0) continue;  // the hour's countdown
+        ++countdowns;
+        const json &a = t["box"], &b = worker["bbox"];
+        const bool overlap =
+            a[0].get<double>() < b[2].get<double>() && b[0].get<double>() < a[2].get<double>() &&
+            a[1].get<double>() < b[3].get<double>() && b[1].get<double>() < a[3].get<double>();
+        EXPECT_FALSE(overlap) << t.dump() << " over the worker " << b.dump();
+    }
+    EXPECT_EQ(countdowns, 1);
+}
+
 TEST_F(SaunaScenario, AWatchedVideoPutsTheWorkerOnDutyAndAnUnreadyOfferGrantsNothing) {
     const std::string before = "set saunaRoomState 11 owned 1\n";
     // No video yet: the offer is "loading" and its OK does nothing.

@@ -76,7 +76,9 @@ constexpr double kStoveX = 186, kStoveY = 676;
 constexpr double kFlameDX = 90, kFlameDY = 53;
 constexpr double kHeatTimerX = 404, kHeatTimerY = 708;
 constexpr double kFireWorkerX = 452, kFireWorkerY = 846;
-constexpr double kDutyTimerX = 404, kDutyTimerY = 744;
+// The duty countdown takes the heat timer's place, which stands idle and
+// hidden while the worker keeps the fire, above the worker's head.
+constexpr double kDutyTimerX = kHeatTimerX, kDutyTimerY = kHeatTimerY;
 constexpr double kSaunaHelpBtnX = 40, kSaunaHelpBtnY = 128;
 // The tray along the bottom stands where every tray does (ui/tray.h).
 
