@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Where the window's start-up goes: runs the game (both ways of drawing the
-# window) and the trivial SDL program (bench/window/trivial_window.cpp) on one
-# virtual screen, and prints for each start-up mark the median time from
-# starting the process, in milliseconds, with the step from the mark before.
+# window) and the trivial SDL program (bench/window/trivial_window.cpp, bare
+# and drawing one full-screen texture, as a first frame with pictures costs
+# through SDL's renderer) on one virtual screen, and prints for each start-up
+# mark the median time from starting the process, in milliseconds, with the
+# step from the mark before.
 # The game's marks come from PURLO_STARTUP_TRACE (src/platform/startup_trace.h);
 # some are made on the thread that gets the game ready ("first screen",
 # "pictures decoded") while the main thread starts SDL's video and opens the
@@ -49,26 +51,32 @@ run_once() {
   { grep '^startup ' "$work/trace" || true; awk '/^first-frame/ {print "startup", $2, "first frame"}' "$work/out"; } |
     awk -v t0="$t0" '{ns = $2; $1 = ""; $2 = ""; sub(/^  /, ""); printf "%s\t%.3f\n", $0, (ns - t0) / 1e6}'
 }
-# Medians of every mark over the runs, in the order they first appeared.
+# Medians of every mark over the runs, earliest first.
 report() {
   awk -F'\t' '
     { if (!($1 in n)) order[++k] = $1; v[$1, ++n[$1]] = $2 }
     END {
-      prev = 0
       for (i = 1; i <= k; i++) {
         m = order[i]; c = n[m]
         for (a = 1; a <= c; a++) s[a] = v[m, a]
         for (a = 1; a <= c; a++) for (b = a + 1; b <= c; b++) if (s[b] < s[a]) { t = s[a]; s[a] = s[b]; s[b] = t }
-        med = (c % 2) ? s[(c + 1) / 2] : (s[c / 2] + s[c / 2 + 1]) / 2
-        printf "  %-24s %8.1f ms %+8.1f\n", m, med, med - prev
-        prev = med
+        med[i] = (c % 2) ? s[(c + 1) / 2] : (s[c / 2] + s[c / 2 + 1]) / 2
+      }
+      for (a = 1; a <= k; a++) for (b = a + 1; b <= k; b++) if (med[b] < med[a]) {
+        t = med[a]; med[a] = med[b]; med[b] = t; t = order[a]; order[a] = order[b]; order[b] = t
+      }
+      prev = 0
+      for (i = 1; i <= k; i++) {
+        printf "  %-24s %8.1f ms %+8.1f\n", order[i], med[i], med[i] - prev
+        prev = med[i]
       }
     }' "$1"
 }
 
-: >"$work/software"; : >"$work/gpu"; : >"$work/trivial"
+: >"$work/software"; : >"$work/gpu"; : >"$work/trivial"; : >"$work/texture"
 for _ in $(seq "$runs"); do
   run_once "$trivial" >>"$work/trivial"
+  run_once "$trivial" --texture >>"$work/texture"
   for way in software gpu; do
     rm -rf "$work/boot"; cp -r "$work/save" "$work/boot"
     PURLO_RENDERER=$way run_once "$game" --save-dir "$work/boot" >>"$work/$way"
@@ -80,3 +88,5 @@ echo "the game, through SDL's renderer (PURLO_RENDERER=gpu):"
 report "$work/gpu"
 echo "the trivial program:"
 report "$work/trivial"
+echo "the trivial program drawing one full-screen texture:"
+report "$work/texture"
