@@ -2,7 +2,8 @@
 // 60 frames per second, with the mouse as the pointer. While the window is
 // hidden or minimised (on a phone: the game is in the background) nothing is
 // stepped, drawn or played; the loop sleeps until the window shows again, and
-// the game's clock, being real time, has moved on as after a restart.
+// the game's clock, being real time, has moved on as after a restart. At the
+// start the game gets ready on another thread while the window opens.
 #include <SDL.h>
 
 #include <algorithm>
@@ -197,6 +198,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     startupMark("window");
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenW / 4),
                              static_cast<int>(kScreenH / 4));
+    // The renderer keeps the runtime's font table to read when it draws; the
+    // game is still filling it in meanwhile.
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(
         window, static_cast<int>(kScreenW), static_cast<int>(kScreenH), runtime.fonts(), error);
     if (!renderer) {
