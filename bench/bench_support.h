@@ -60,9 +60,8 @@ struct BenchGame {
         loadLanguageFile(dataDir() + "/Language.json", error);
         gs().langCode = 2;
         buildStartState(kStart);
-        // Every credit saves; as in the window, frames do not wait for the writes.
+        // Every credit saves.
         rt.storage = Storage(saves.dir.string());
-        rt.settleWrites = false;
     }
     ~BenchGame() { setCurrentRuntime(nullptr); }
     BenchGame(const BenchGame&) = delete;

@@ -1,14 +1,10 @@
-// Cost of saving and loading.
-// BM_saveFrameCost: what a save costs the frame (the game's thread) - gather
-// the state, copy the values, stamp them, hand them to the writer - while the
-// writer's thread writes on a real disk; BM_saveSynchronous: what it cost the
-// frame when the record was made and written on the game's thread (the
-// frame's share is the first / the second).
-// BM_scr_gameSave times a whole save to disk (the record made, written and
-// landed) and, in the same loop, a baseline that writes 8000 bytes with their
-// MD5 through the same storage; the counter "ratio" is save time / baseline
-// time (target: at most 1.5). BM_saveRecordBuild: turning the values into the
-// record (the writer's thread). BM_scr_gameLoad loads a full record with all
+// Cost of saving and loading. Saves run on the game's thread inside the
+// handler that made the change, so BM_scr_gameSave is what one save costs the
+// frame: a whole save of a full-progress state (gathering, record text,
+// digest, the atomic write), timed in the same loop as a baseline that writes
+// 8000 bytes with their MD5 through the same storage; the counter "ratio" is
+// save time / baseline time (target: at most 1.5). BM_saveRecordBuild is the
+// part that is not the disk. BM_scr_gameLoad loads a full record with all
 // four record files present (target: under 1 ms).
 #include <benchmark/benchmark.h>
 
@@ -20,7 +16,6 @@
 #include "platform/util.h"
 #include "save/save.h"
 #include "save/save_record.h"
-#include "save/saved_fields.h"
 #include "state/game_state.h"
 #include "state/startup.h"
 
@@ -75,7 +70,6 @@ void BM_scr_gameSave(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Clock::now();
         scr_gameSave();
-        waitForSaves();
         auto t1 = Clock::now();
         std::string digest = md5Hex(plain.data(), plain.size() - 33);
         std::copy(digest.begin(), digest.end(), plain.end() - 33);
@@ -90,35 +84,6 @@ void BM_scr_gameSave(benchmark::State& state) {
     state.counters["ratio"] = benchmark::Counter(baseTime > 0 ? saveTime / baseTime : 0);
 }
 BENCHMARK(BM_scr_gameSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// Saves as a busy frame makes them, one after another, the writer's thread
-// writing meanwhile (records that wait give way to newer ones).
-void BM_saveFrameCost(benchmark::State& state) {
-    SaveBench b("purlo_bench_frame");
-    double frameTime = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        scr_gameSave();
-        auto t1 = Clock::now();
-        frameTime += seconds(t1 - t0);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
-    waitForSaves();
-    state.counters["frame_us"] = benchmark::Counter(frameTime * 1e6 / state.iterations());
-}
-BENCHMARK(BM_saveFrameCost)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The frame's cost of a save as it was: gathered, made and written on the
-// game's thread.
-void BM_saveSynchronous(benchmark::State& state) {
-    SaveBench b("purlo_bench_sync");
-    DateTime stamp = kNow;
-    for (auto _ : state) {
-        gatherSavedFields(gs());
-        b.runtime.storage.writeBytes("purlo_buffer00.save", buildSaveRecordBytes(stamp += 1e-6));
-    }
-}
-BENCHMARK(BM_saveSynchronous)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The part of a save that is not the disk: gathering and building the record.
 void BM_saveRecordBuild(benchmark::State& state) {

@@ -366,9 +366,6 @@ int main(int argc, char** argv) {
         }
         runtime.setAudio(nullptr);
     }
-    // How the last saves went (the runtime's end may have saved too): a save
-    // that failed after the last frame is still told on stderr.
-    waitForSaves();
     sdl::shutdown();
     return status;
 }

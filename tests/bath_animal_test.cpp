@@ -5,7 +5,6 @@
 #include "bath/earnings.h"
 #include "bath/items.h"
 #include "bath_fixture.h"
-#include "platform/file_writer.h"
 
 namespace purlo::testing_bath {
 namespace {
@@ -144,7 +143,6 @@ TEST_F(Animal, AServedItemRaisesReputationTwiceAndCountsAVisit) {
     EXPECT_EQ(gs().animalState[0].visitCount, 1);
     EXPECT_EQ(gs().reputation, 2) << "the payment worth at once";
     EXPECT_EQ(runtime.instanceCount("obj_heartMovingEffect"), 1);
-    fileWriter().flush();
     EXPECT_TRUE(runtime.storage.exists("purlo_buffer00.save") ||
                 runtime.storage.exists("purlo_buffer01.save"))
         << "serving saves at once";

@@ -10,7 +10,6 @@
 #include "bath/bath_ui.h"
 #include "bath/item_tray.h"
 #include "bath/items.h"
-#include "platform/file_writer.h"
 #include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
@@ -109,7 +108,6 @@ class BathUi : public ::testing::Test {
         return out;
     }
     bool saved() const {
-        fileWriter().flush();
         return std::filesystem::exists(dir / "purlo_buffer00.save") ||
                std::filesystem::exists(dir / "purlo_buffer01.save");
     }

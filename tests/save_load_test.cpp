@@ -410,7 +410,6 @@ TEST_F(SaveLoad, FirstRecordAfterMigrationGoesToTheMatchingFile) {
     scr_gameLoad();
     gs().money = 11;
     scr_gameSave();
-    waitForSaves();
     EXPECT_TRUE(fs::exists(file("purlo_buffer00.save")));
     EXPECT_FALSE(fs::exists(file("purlo_buffer01.save")));
     freshState();
@@ -426,7 +425,7 @@ TEST_F(SaveLoad, ResetDeletesOnlyTheOldestKeyFileAndProgressStays) {
     gs().money = 900;
     gs().animalState[5].unlocked = 1;
     scr_gameSave();
-    scr_gameReset();  // waits for the save
+    scr_gameReset();
     EXPECT_FALSE(fs::exists(file("velmorand.save")));
     EXPECT_TRUE(fs::exists(file("purlo00.save")));
     EXPECT_TRUE(fs::exists(file("purlo_buffer00.save")));
@@ -488,7 +487,6 @@ TEST_F(SaveLoad, FailingWritesAreReportedOnceAndTouchNothingElse) {
     scr_gameSave();  // purlo_buffer01 works
     gs().money = 5;
     scr_gameSave();  // fails again: reported again, since saving worked in between
-    waitForSaves();
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("purlo_buffer00.save"), std::string::npos) << err;
     // Failing, working again, failing again: one line each.
@@ -499,14 +497,12 @@ TEST_F(SaveLoad, FailingWritesAreReportedOnceAndTouchNothingElse) {
     // message in all.
     fs::remove(file("purlo_buffer00.save.tmp"));
     scr_gameSave();  // money 5 into purlo_buffer01
-    waitForSaves();
     runtime.storage = Storage((dir / "gone" / "deeper").string());
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 5; ++i) {
         scr_gameSave();
         scr_gameBackup();
     }
-    waitForSaves();
     err = ::testing::internal::GetCapturedStderr();
     std::size_t lines = static_cast<std::size_t>(std::count(err.begin(), err.end(), '\n'));
     EXPECT_EQ(lines, 1u) << err;

@@ -24,7 +24,6 @@ using SaveSafety = SaveFixture;
 
 // Every file of the folder (links as links) with its bytes or link target.
 std::map<std::string, std::string> folderContents(const fs::path& dir, const fs::path& sub = {}) {
-    waitForSaves();
     std::map<std::string, std::string> out;
     for (const auto& e : fs::directory_iterator(dir / sub)) {
         const fs::path key = sub / e.path().filename();
@@ -203,7 +202,6 @@ TEST_F(SaveSafety, APlantedLinkAtTheTemporaryNameRedirectsNothing) {
     fs::create_symlink(victim, file("purlo_buffer00.save.tmp"));
     gs().money = 42;
     scr_gameSave();
-    waitForSaves();
     EXPECT_FALSE(saveHealth().failing) << saveHealth().reason;
     EXPECT_EQ(scenario::readText(victim), "keep me");
     EXPECT_FALSE(fs::is_symlink(file("purlo_buffer00.save")));
@@ -213,7 +211,6 @@ TEST_F(SaveSafety, APlantedLinkAtTheTemporaryNameRedirectsNothing) {
     // A stale temporary file of a killed run is replaced, not appended to.
     writeText(file("purlo_buffer01.save.tmp"), std::string(20000, 'x'));
     scr_gameSave();
-    waitForSaves();
     EXPECT_EQ(readFile(file("purlo_buffer01.save")).size(), 8000u);
     EXPECT_FALSE(fs::exists(file("purlo_buffer01.save.tmp")));
 }

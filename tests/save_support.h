@@ -142,9 +142,7 @@ inline Bytes encodeAt(double date, std::vector<std::string> texts = plainTexts()
     return encode({date, -1, -1, 0, 0, -1}, texts);
 }
 
-// A file's bytes, once every record handed to the writer has landed.
 inline Bytes readFile(const fs::path& p) {
-    waitForSaves();
     std::ifstream in(p, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

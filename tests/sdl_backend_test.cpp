@@ -26,7 +26,6 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
 #include "support/scenario.h"
-#include "support/stuck_disk.h"
 
 namespace purlo {
 namespace {
@@ -1065,72 +1064,6 @@ TEST_F(SdlWindow, AGameThatStopsWhileGettingReadyEndsTheRunWithItsStatus) {
     EXPECT_EQ(sdl::runWindow(runtime, [] { return 3; }), 3);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(runtime.frame(), 0);
-}
-
-// Every event after which the system may end the game waits for the file
-// writer before it goes on (the event watch runs inside SDL_PushEvent); so
-// does the loop's end. Each step writes a file on a stuck disk that opens a
-// while later, sends one such event, notes whether the writer was done right
-// after, and brings the game back.
-class LeavingProbe : public Entity {
-  public:
-    struct Leaving {
-        const char* name;
-        Uint32 type;
-        Uint8 windowEvent;
-        Uint32 backType;
-        Uint8 backWindowEvent;
-    };
-    static constexpr Leaving kLeavings[] = {
-        {"terminating", SDL_APP_TERMINATING, 0, 0, 0},
-        {"will enter background", SDL_APP_WILLENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
-        {"did enter background", SDL_APP_DIDENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
-        {"hidden", SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN},
-        {"minimised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT,
-         SDL_WINDOWEVENT_RESTORED},
-    };
-    static inline std::vector<std::string> notDone;  // events after which a write was pending
-    static inline fs::path dir;
-    static inline std::unique_ptr<testing_disk::StuckDisk> disk;
-    std::size_t next = 0;
-
-    static void stuckWrite(const std::string& name) {
-        disk->shut();
-        fileWriter().write(Storage(dir.string()), name,
-                           [] { return std::vector<std::uint8_t>{'x'}; });
-        disk->waitForStuckWrite();
-        disk->openAfter(40);
-    }
-    static void push(Uint32 type, Uint8 windowEvent) {
-        SDL_Event ev{};
-        ev.type = type;
-        ev.window.event = windowEvent;
-        SDL_PushEvent(&ev);
-    }
-    void onStep() override {
-        if (next == std::size(kLeavings)) {
-            stuckWrite("at quit");
-            rt().system().quit();
-            return;
-        }
-        const Leaving& l = kLeavings[next++];
-        stuckWrite(l.name);
-        push(l.type, l.windowEvent);
-        if (!fileWriter().idle()) notDone.push_back(l.name);
-        if (l.backType) push(l.backType, l.backWindowEvent);
-    }
-};
-
-TEST_F(SdlWindow, LeavingTheForegroundAndTheLoopsEndWaitForTheFileWriter) {
-    LeavingProbe::dir = scenario::freshTestDir();
-    LeavingProbe::disk = std::make_unique<testing_disk::StuckDisk>(fileWriter());
-    EXPECT_EQ(runWith<LeavingProbe>(), 0);
-    EXPECT_TRUE(fileWriter().idle()) << "the loop ended with a write pending";
-    EXPECT_EQ(LeavingProbe::notDone, std::vector<std::string>{});
-    EXPECT_TRUE(runtime.settleWrites) << "the window gives the runtime back as it was";
-    for (const auto& l : LeavingProbe::kLeavings)
-        EXPECT_TRUE(fs::exists(LeavingProbe::dir / l.name));
-    LeavingProbe::disk.reset();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_writer.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
 #include "support/frame_input.h"
@@ -44,7 +43,6 @@ TEST_F(TubePopup, OwnsTheWatchedTubeAnimalSavesAndClosesOnOK) {
     ASSERT_NE(game->create(kTubeAnimalPopupKind, kTubeAnimalPopupX, kTubeAnimalPopupY), nullptr);
     EXPECT_EQ(gs().tubeAnimalState[3].owned, 1);
     EXPECT_EQ(gs().tubeAnimalState[2].owned, other);
-    fileWriter().flush();
     EXPECT_TRUE(std::filesystem::exists(dir / "purlo_buffer00.save") ||
                 std::filesystem::exists(dir / "purlo_buffer01.save"));
     EXPECT_TRUE(game->ads().calls.back() == "load") << "asks for the next video";

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <set>
 
-#include "platform/file_writer.h"
 #include "platform/null_services.h"
 
 namespace purlo {
@@ -66,9 +65,6 @@ Runtime::~Runtime() {
         if (e->created_) e->onDestroy();
     globals_.clear();
     gCurrent = prev == this ? nullptr : prev;
-    // What the game wrote (also from the handlers above) is on disk before
-    // the runtime's files can be looked at or its folder let go.
-    fileWriter().flush();
 }
 
 void Runtime::setRenderer(Renderer* r) {
@@ -377,12 +373,6 @@ void Runtime::step() {
     Runtime* prev = gCurrent;
     gCurrent = this;
     inFrame_ = true;
-
-    // How the files written so far went, for this frame to see.
-    if (settleWrites)
-        fileWriter().flush();
-    else
-        fileWriter().publish();
 
     while (!input_.empty()) {
         InputEvent ev = input_.front();

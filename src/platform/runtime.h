@@ -133,15 +133,9 @@ class Runtime {
     // --- The frame -----------------------------------------------------------
     void post(const InputEvent& e) { input_.push_back(e); }
     void postAdEvent(const AdEvent& e) { adEvents_.push_back(e); }
-    // Runs one frame: the outcomes of file writes (file_writer.h), input,
-    // timers, step, motion and paths, animation end, particles, screen
-    // change. Drawing is separate (draw()).
+    // Runs one frame: input, timers, step, motion and paths, animation end,
+    // particles, screen change. Drawing is separate (draw()).
     void step();
-    // Whether each frame first waits for the files written before it, so
-    // that the frame an outcome reaches is the same in every run (headless
-    // runs and tests). The window sets it off: its frames never wait for
-    // the disk, and outcomes reach the first frame after they are known.
-    bool settleWrites = true;
     // Draws the current screen into the renderer (larger depth first, then overlays).
     void draw();
     void draw(Renderer& target);

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/file_writer.h"
 #include "platform/runtime.h"
 #include "platform/value.h"
 
@@ -208,8 +207,6 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
         if (w.size() > 2) e.detail = w[2];  // e.g. `ad consent personalized`
         rt_.postAdEvent(e);
     } else if (cmd == "dump") {
-        // The state dumped is on disk too, for whoever looks at the save folder next.
-        fileWriter().flush();
         nlohmann::json j = rt_.dump();
         if (w.size() > 1) {
             std::ofstream f(w[1]);
@@ -240,20 +237,16 @@ bool ScriptRunner::runLine(const ScriptLine& l, std::ostream& out, std::string& 
 }
 
 int ScriptRunner::run(const std::vector<ScriptLine>& lines, std::ostream& out, std::ostream& err) {
-    int status = 0;
     for (const ScriptLine& l : lines) {
         std::string error;
         bool quit = false;
         if (!runLine(l, out, error, quit)) {
             err << "script line " << l.line << ": " << error << "\n";
-            status = 1;
-            break;
+            return 1;
         }
         if (quit || rt_.system().quitRequested) break;
     }
-    // The run's files are on disk when it ends, whichever way it ends.
-    fileWriter().flush();
-    return status;
+    return 0;
 }
 
 }  // namespace purlo

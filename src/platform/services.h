@@ -160,8 +160,7 @@ constexpr std::size_t kMaxStoredFileBytes = 1 << 20;
 
 // Holds a folder for this process alone (an advisory lock on a lock file in
 // it) until destroyed. A second process asking for the same folder is told
-// that it is taken; the first one's files are not touched. Letting the lock
-// go waits for the process's file writer (file_writer.h) first.
+// that it is taken; the first one's files are not touched.
 class FolderLock {
   public:
     FolderLock() = default;
@@ -175,8 +174,6 @@ class FolderLock {
     // Takes the lock of `dir` (creating the lock file if needed).
     Result take(const std::string& dir, std::string& why);
     bool held() const { return fd_ >= 0; }
-    // Lets the lock go (when held).
-    void release();
 
   private:
     int fd_ = -1;

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/file_writer.h"
 #include "platform/services.h"
 #include "platform/value.h"
 
@@ -196,21 +195,12 @@ bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t
 // --- FolderLock ------------------------------------------------------------------------
 
 FolderLock::~FolderLock() {
-    release();
-}
-
-void FolderLock::release() {
-    if (fd_ < 0) return;
-    // Another game may take the folder the moment the lock goes: every file
-    // this one handed to the writer is on disk first.
-    fileWriter().flush();
-    ::close(fd_);
-    fd_ = -1;
+    if (fd_ >= 0) ::close(fd_);
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& o) noexcept {
     if (this != &o) {
-        release();
+        if (fd_ >= 0) ::close(fd_);
         fd_ = o.fd_;
         o.fd_ = -1;
     }
@@ -236,7 +226,7 @@ FolderLock::Result FolderLock::take(const std::string& dir, std::string& why) {
         why = "cannot lock '" + p + "': " + systemError(err);
         return Result::Failed;
     }
-    release();
+    if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
     return Result::Taken;
 }

@@ -5,10 +5,8 @@
 #include <deque>
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <optional>
 
-#include "platform/file_writer.h"
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "save/save_record.h"
@@ -74,24 +72,6 @@ void setFailing(bool failing, const std::string& reason) {
     ++h.changes;
 }
 
-// Takes in how the writes published so far went, in the order written: the
-// last one says whether saving works. Each switch is told once on stderr.
-void takeWriteOutcomes() {
-    for (const FileWriter::Outcome& o : fileWriter().takeOutcomes()) {
-        if (o.ok) {
-            if (health().failing) std::cerr << "purlo: saving works again\n";
-            setFailing(false, "");
-            continue;
-        }
-        // The storage writes through a temporary file, so the old content of
-        // the file and the other file of its pair are untouched; play goes on.
-        if (!health().failing)
-            std::cerr << "purlo: cannot write save file '" << o.path << "' (" << o.why
-                      << "); progress stays in memory and the next save tries again\n";
-        setFailing(true, o.why);
-    }
-}
-
 void applyEffectsGain() {
     setEffectsOn(gs().SFX == 1);
 }
@@ -123,8 +103,6 @@ void noteProblem(const std::string& name, const std::string& reason) {
 }  // namespace
 
 void resetSaveSession() {
-    fileWriter().flush();
-    fileWriter().takeOutcomes();
     newestStamp() = -std::numeric_limits<double>::infinity();
     health() = SaveHealth{};
     problem().reset();
@@ -135,13 +113,7 @@ const std::optional<SaveProblem>& saveProblem() {
 }
 
 const SaveHealth& saveHealth() {
-    takeWriteOutcomes();
     return health();
-}
-
-void waitForSaves() {
-    fileWriter().flush();
-    takeWriteOutcomes();
 }
 
 bool isRecordDate(DateTime t) {
@@ -182,19 +154,11 @@ void scr_gamePureSave(const std::string& file) {
     scr_gameBufferSave(file);
 }
 
-namespace {
-
-std::vector<std::uint8_t> recordBytes(DateTime stamp, const SavedValues& values) {
+std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp) {
     SaveRecordWriter w;
     w.real(stamp);
-    writeSavedFields(values, w);
+    writeSavedFields(gs(), w);
     return w.finish();
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp) {
-    return recordBytes(stamp, copySavedFields(gs()));
 }
 
 void scr_gameBufferSave(const std::string& file) {
@@ -204,32 +168,35 @@ void scr_gameBufferSave(const std::string& file) {
         setFailing(true, "save file '" + problem()->path + "' cannot be read");
         return;
     }
-    // Outcomes nobody asked about yet: taken in here, so that they never pile up.
-    takeWriteOutcomes();
-    // The frame copies the values and stamps them; the writer's thread makes
-    // the record's text and digest and writes it.
-    auto values = std::make_shared<const SavedValues>(copySavedFields(gs()));
-    const DateTime stamp = nextStamp(r.now());
-    fileWriter().write(r.storage, file, [values, stamp] { return recordBytes(stamp, *values); });
+    std::vector<std::uint8_t> bytes = buildSaveRecordBytes(nextStamp(r.now()));
+    std::string why;
+    if (r.storage.writeBytes(file, bytes, &why)) {
+        if (health().failing) std::cerr << "purlo: saving works again\n";
+        setFailing(false, "");
+        return;
+    }
+    // The storage writes through a temporary file, so the old content of
+    // `file` and the other file of its pair are untouched; play goes on.
+    if (!health().failing)
+        std::cerr << "purlo: cannot write save file '" << r.storage.path(file) << "' (" << why
+                  << "); progress stays in memory and the next save tries again\n";
+    setFailing(true, why);
 }
 
 // --- Loader -----------------------------------------------------------------------
 
 int scr_checkSaveCorruption(const std::string& file) {
-    waitForSaves();
     auto bytes = rt().storage.readBytes(file);
     return bytes && saveRecordComplete(bytes->data(), bytes->size()) ? 1 : 0;
 }
 
 DateTime scr_getBufferDate(const std::string& file) {
-    waitForSaves();
     auto bytes = rt().storage.readBytes(file);
     if (!bytes) return -1;
     return recordDate(*bytes).value_or(-1);
 }
 
 DateTime scr_getSaveDate(const std::string& file) {
-    waitForSaves();
     auto kf = readKeyFile(file);
     if (!kf || kf->readReal("check", "checkSum", 0) != 1) return -1;
     return kf->readReal("check", "current_time", -1);
@@ -251,7 +218,6 @@ void loadSaveKeyFile(const KeyFile& file) {
 void scr_gameLoad() {
     G& g = gs();
     Storage& st = rt().storage;
-    waitForSaves();
     problem().reset();
 
     // 1-2: the newest complete record file; ties go to the first in order. A
@@ -310,7 +276,6 @@ void scr_gameLoad() {
 }
 
 void scr_gameReset() {
-    waitForSaves();
     if (rt().storage.exists(kOldestKeyFile)) rt().storage.remove(kOldestKeyFile);
 }
 

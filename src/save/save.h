@@ -3,18 +3,12 @@
 // Writers: `scr_gameSave` after every change of saved state (rotating between
 // "purlo_buffer00.save" and "purlo_buffer01.save" through `saveQ`) and
 // `scr_gameBackup` every 30 seconds from `obj_gameBackupController` (through
-// `saveBackupQ`). Each makes one whole record (save_record.h) of the state as
-// it stands, stamped later than every record before it, and hands it to the
-// process's file writer (platform/file_writer.h), whose thread writes it
-// through the runtime's Storage: the frame never waits for the disk. Records
-// land in the order made; while the disk is slow, a record waiting for a
-// file gives way to a newer one for the same file. The storage replaces a
-// file only once the new one is complete, so a crash at any moment leaves
-// each file either old or new, and the newest complete record on disk is the
-// last one that landed: the loader's choice holds all progress up to it.
-// Everything that reads or replaces the save files waits for the writer first
-// (waitForSaves; the loader and reset, export and import, the runtime at its
-// end, the folder lock when let go, the window when the game may be ended).
+// `saveBackupQ`). Each writes one whole record (save_record.h) through the
+// runtime's Storage, which replaces a file only once the new one is complete,
+// so a crash at any moment leaves each file either old or new. The write
+// happens on the calling thread, inside the handler that made the change: the
+// record is complete on disk when the call returns (a game killed right after
+// loses nothing), and saveHealth() already tells how it went.
 //
 // Loader: `scr_gameLoad` takes the newest complete record of the four record
 // files, else the older key-file saves, else "velmorand.save", else leaves
@@ -67,8 +61,7 @@ struct SaveProblem {
 const std::optional<SaveProblem>& saveProblem();
 
 // Whether the last write worked. `changes` counts the switches between
-// failing and working, so a notice can tell each switch once. Writes finished
-// on the writer's thread count from the next frame (or waitForSaves) on.
+// failing and working, so a notice can tell each switch once.
 struct SaveHealth {
     bool failing = false;
     int changes = 0;
@@ -81,12 +74,8 @@ void scr_gameSave();
 void scr_gameBackup();
 // Gathers the state into the save lists and `saveMap`, then writes `file`.
 void scr_gamePureSave(const std::string& file);
-// Takes the record's values from the state, the save lists and `saveMap` and
-// hands the record for `file` to the writer.
+// Builds the record from the state, the save lists and `saveMap` and writes `file`.
 void scr_gameBufferSave(const std::string& file);
-// Waits until every record handed to the writer has landed or failed, and
-// takes in how the writes went (saveHealth).
-void waitForSaves();
 
 // The record scr_gameBufferSave would write, stamped with `stamp` (field 1).
 std::vector<std::uint8_t> buildSaveRecordBytes(DateTime stamp);

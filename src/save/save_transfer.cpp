@@ -74,7 +74,6 @@ std::string backupFolderName(DateTime now) {
 }  // namespace
 
 bool exportSave(const Storage& saves, const std::string& file, std::string& message) {
-    waitForSaves();  // the newest record of this process is on disk
     std::optional<Newest> newest;
     if (!newestRecord(saves, newest, message)) return false;
     if (!newest) {
@@ -95,8 +94,6 @@ bool exportSave(const Storage& saves, const std::string& file, std::string& mess
 }
 
 bool importSave(const Storage& saves, const std::string& file, DateTime now, std::string& message) {
-    // No record of this process may land after the installed one.
-    waitForSaves();
     // 1. The file must be a complete record with a usable date.
     auto in = outside(file, message);
     if (!in) return false;

@@ -248,36 +248,21 @@ void gatherSavedFields(G& g) {
     }
 }
 
-SavedValues copySavedFields(const G& g) {
-    SavedValues v;
-    v.numbers.reserve(kRecordFields.size());
-    v.lists.reserve(kRecordFields.size());
-    for (const SavedField& f : kRecordFields) {
-        if (f.form == SavedForm::List)
-            v.lists.push_back(g.*f.list);
-        else
-            v.numbers.push_back(g.*f.number);
-    }
-    v.map = g.saveMap;
-    return v;
-}
-
-void writeSavedFields(const SavedValues& v, SaveRecordWriter& w) {
-    std::size_t number = 0, list = 0;
+void writeSavedFields(const G& g, SaveRecordWriter& w) {
     for (const SavedField& f : kRecordFields) {
         switch (f.form) {
             case SavedForm::Real:
-                w.real(v.numbers.at(number++));
+                w.real(g.*f.number);
                 break;
             case SavedForm::Number:
-                w.text(numberText(v.numbers.at(number++)));
+                w.text(numberText(g.*f.number));
                 break;
             case SavedForm::List:
-                w.text(listWrite(v.lists.at(list++)));
+                w.text(listWrite(g.*f.list));
                 break;
         }
     }
-    w.text(mapWrite(v.map));
+    w.text(mapWrite(g.saveMap));
 }
 
 void readSavedFields(G& g, const SaveRecordFields& rec) {

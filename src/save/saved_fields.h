@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "platform/services.h"
 #include "save/save_record.h"
@@ -48,18 +47,8 @@ std::span<const SavedField> savedMapFields();
 
 // Fills every save list from its table column, then `saveMap` from the state.
 void gatherSavedFields(GameState& g);
-
-// The values of record fields 2-36 as the state and save lists stand, copied
-// out of the state: cheap to take in a frame, and turned into the record's
-// text anywhere (the file writer's thread) without touching the state.
-struct SavedValues {
-    std::vector<double> numbers;  // the Real and Number rows, in record order
-    std::vector<List> lists;      // the List rows' save lists, in record order
-    Map map;                      // `saveMap`
-};
-SavedValues copySavedFields(const GameState& g);
-// Writes record fields 2-36 from those values.
-void writeSavedFields(const SavedValues& v, SaveRecordWriter& w);
+// Writes record fields 2-36 (the state and save lists as they stand).
+void writeSavedFields(const GameState& g, SaveRecordWriter& w);
 // Stores the fields of a complete record. Values that are not numbers, and
 // lists or a map that cannot be read, leave what they would set as it was.
 void readSavedFields(GameState& g, const SaveRecordFields& rec);

@@ -15,7 +15,6 @@
 #include <functional>
 #include <thread>
 
-#include "platform/file_writer.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_pictures.h"
@@ -119,14 +118,13 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const Sdl
     return true;
 }
 
-// Moments after which the system may end the game without a word (a phone
-// sends it to the background, the window is hidden or minimised, the system
-// ends it): the files handed to the writer are on disk before the event goes
-// on. Watched as events are posted, since a phone may suspend the game before
-// the loop would see them (and posts them from another thread: the writer and
-// the flag `sentAway` points to are all this touches). The flag stops the
-// frames the loop is catching up on, so that none runs once the game is away.
-int finishWritesOnLeaving(void* sentAway, SDL_Event* ev) {
+// Moments after which the game is away (a phone sends it to the background,
+// the window is hidden or minimised, the system ends it). Watched as events
+// are posted, since a phone may suspend the game before the loop would see
+// them (and posts them from another thread: the flag `sentAway` points to is
+// all this touches). The flag stops the frames the loop is catching up on, so
+// that none runs once the game is away.
+int stopFramesOnLeaving(void* sentAway, SDL_Event* ev) {
     bool leaving = false;
     switch (ev->type) {
         case SDL_APP_TERMINATING:
@@ -141,10 +139,7 @@ int finishWritesOnLeaving(void* sentAway, SDL_Event* ev) {
         default:
             break;
     }
-    if (leaving) {
-        fileWriter().flush();
-        static_cast<std::atomic<bool>*>(sentAway)->store(true);
-    }
+    if (leaving) static_cast<std::atomic<bool>*>(sentAway)->store(true);
     return 1;
 }
 
@@ -224,12 +219,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     runtime.setRenderer(renderer.get());
     runtime.setSystem(&system);
     openAudioDevice(runtime.audio());
-    // Frames never wait for the disk here; the writer is waited for where the
-    // game may end (finishWritesOnLeaving, the loop's end).
-    const bool settled = runtime.settleWrites;
-    runtime.settleWrites = false;
     std::atomic<bool> sentAway{false};
-    SDL_AddEventWatch(finishWritesOnLeaving, &sentAway);
+    SDL_AddEventWatch(stopFramesOnLeaving, &sentAway);
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double stepSeconds = 1.0 / kFps;
@@ -288,9 +279,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
         }
     }
 
-    SDL_DelEventWatch(finishWritesOnLeaving, &sentAway);
-    fileWriter().flush();
-    runtime.settleWrites = settled;
+    SDL_DelEventWatch(stopFramesOnLeaving, &sentAway);
     // The services die with the window; the runtime goes back to its own.
     if (paused) runtime.audio().setPaused(false);
     runtime.setRenderer(nullptr);
