@@ -1,7 +1,10 @@
 // Crash consistency: a child process saves as fast as it can (saves and
-// backups, each with a distinct state) and is killed with SIGKILL at a random
-// moment; then the files are loaded. The state must be exactly that of the
-// last save the child finished, or of the one it was writing when it died
+// backups, each with a distinct state) on a disk that is fast or slowed at
+// each step of a write, and is killed with SIGKILL at a
+// random moment; then the files are loaded. The child checks that each save is
+// complete on disk, as the newest record, when scr_gameSave (or the backup)
+// returns, before it reports it. The loaded state must be exactly that of the
+// last save the child reported, or of the one it was writing when it died
 // (already complete on disk but not yet reported) - never a mix, never older,
 // never a new game once a save had completed. Each folder takes many kills in
 // a row; every child first loads what the previous one left.
@@ -15,6 +18,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "save_support.h"
 
@@ -43,17 +47,36 @@ std::string consistency(double n) {
     return "";
 }
 
-[[noreturn]] void saveStorm(int reportFd) {
+// The child's exit status when a save returned before its record was on disk.
+constexpr int kNotOnDisk = 4;
+
+// The child: loads, then saves without end, each write step first waiting up
+// to `slowUs` microseconds (a slow disk); reports each save once it returned
+// and its record was found whole on disk.
+[[noreturn]] void saveStorm(int reportFd, int slowUs, unsigned seed) {
     gs() = GameState{};
     buildStartState(kNow);
     resetSaveSession();
     scr_gameLoad();
+    std::minstd_rand rng(seed);
+    rt().storage.writeStep = [slowUs, rng](const std::string&, Storage::WriteStep) mutable {
+        if (slowUs > 0) ::usleep(static_cast<useconds_t>(rng() % slowUs));
+    };
+    double stamp = -1;  // the newest record's
     for (double n = gs().money + 1;; ++n) {
         setSaveState(n);
-        if (static_cast<long long>(n) % 5 == 0)
+        const bool backup = static_cast<long long>(n) % 5 == 0;
+        const std::string file = backup ? gs().saveBackupQ.front() : gs().saveQ.front();
+        if (backup)
             scr_gameBackup();
         else
             scr_gameSave();
+        const Bytes b = readFile(rt().storage.path(file));
+        const Decoded d = decode(b);
+        if (saveHealth().failing || !digestMatches(b, d) || std::stod(d.field(kMoney)) != n ||
+            d.reals[0] <= stamp)
+            ::_exit(kNotOnDisk);
+        stamp = d.reals[0];
         if (::write(reportFd, &n, sizeof n) != sizeof n) ::_exit(3);
     }
 }
@@ -65,6 +88,7 @@ TEST_F(SaveCrash, KilledMidSaveLosesAtMostTheSaveInProgress) {
     if (const char* env = std::getenv("PURLO_SAVE_CRASH_KILLS"))
         kills = std::max(1, std::atoi(env));
     const int perFolder = 25;
+    const int slowDisks[] = {0, 150, 1500};  // microseconds a write step may wait at most
     std::mt19937 rng(20260301);
     std::uniform_int_distribution<int> delayUs(0, 6000);
 
@@ -79,19 +103,25 @@ TEST_F(SaveCrash, KilledMidSaveLosesAtMostTheSaveInProgress) {
         }
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
+        const int slowUs = slowDisks[k % 3];
+        const unsigned seed = static_cast<unsigned>(rng());
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(fds[0]);
-            saveStorm(fds[1]);
+            saveStorm(fds[1], slowUs, seed);
         }
         ::close(fds[1]);
+        // The moment counts from the child's first save (it loads first).
+        double n;
+        if (::read(fds[0], &n, sizeof n) == sizeof n) last = n;
         ::usleep(static_cast<useconds_t>(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == kNotOnDisk)
+            << "kill " << k << ": a save returned before its record was whole on disk";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
-        double n;
         while (::read(fds[0], &n, sizeof n) == sizeof n) last = n;
         ::close(fds[0]);
 

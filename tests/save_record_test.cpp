@@ -113,6 +113,70 @@ TEST_F(SaveRecord, FlagsAreTextsOfOneOrZero) {
     EXPECT_EQ(d.field(kSaunaUnlock), "1");
 }
 
+// What every handler that changes saved state relies on: when scr_gameSave
+// (or a backup) returns, its record is whole on disk as the newest one, so a
+// game killed right after the handler loses nothing. A tapped entity changes
+// the money, saves and reads the file back at once in the same handler; with
+// the folder gone the save fails and is told as failing at once, and the first
+// save after it is back works and is told so at once.
+class SavingTap : public Entity {
+  public:
+    struct Seen {
+        bool whole;  // a complete record with a matching digest
+        double money, stamp;
+        bool failing;  // saveHealth() right after the save
+    };
+    static inline std::vector<Seen> seen;
+    void onPress() override {
+        GameState& g = gs();
+        g.money += 10;
+        const bool backup = seen.size() % 3 == 2;
+        const std::string file = backup ? g.saveBackupQ.front() : g.saveQ.front();
+        if (backup)
+            scr_gameBackup();
+        else
+            scr_gameSave();
+        const Bytes b = readFile(rt().storage.path(file));
+        const Decoded d = decode(b);
+        const bool whole = digestMatches(b, d);
+        seen.push_back({whole, whole ? std::stod(d.field(kMoney)) : -1, whole ? d.reals[0] : -1,
+                        saveHealth().failing});
+    }
+};
+
+TEST_F(SaveRecord, WhenASaveReturnsInItsHandlerItsRecordIsWholeOnDisk) {
+    runtime.assets.addSprite({"spr_box", "", 1, 100, 100, 0, 0, {0, 0, 100, 100}});
+    runtime.registry.add<SavingTap>("obj_saving_tap", "", "spr_box");
+    runtime.addScreen({"rm_taps", false, nullptr});
+    runtime.gotoScreen("rm_taps");
+    runtime.create("obj_saving_tap");
+    SavingTap::seen.clear();
+    const bool folderThere[] = {true, true, true, true, false, false, true, true};
+    ::testing::internal::CaptureStderr();
+    for (bool there : folderThere) {
+        if (there)
+            fs::create_directories(dir);
+        else
+            fs::remove_all(dir);
+        runtime.post({InputType::Press, 10, 10});
+        runtime.step();
+        runtime.post({InputType::Release, 10, 10});
+        runtime.step();
+    }
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(SavingTap::seen.size(), std::size(folderThere));
+    double stamp = -1;
+    for (std::size_t i = 0; i < std::size(folderThere); ++i) {
+        const SavingTap::Seen& s = SavingTap::seen[i];
+        EXPECT_EQ(s.failing, !folderThere[i]) << "tap " << i;
+        EXPECT_EQ(s.whole, folderThere[i]) << "tap " << i;
+        if (!folderThere[i]) continue;
+        EXPECT_EQ(s.money, 10.0 * static_cast<double>(i + 1)) << "tap " << i;
+        EXPECT_GT(s.stamp, stamp) << "tap " << i;
+        stamp = s.stamp;
+    }
+}
+
 // The save map's list texts follow every change of their columns from one
 // save to the next (also a change the eye misses: -0 is not 0).
 TEST_F(SaveRecord, TheSaveMapsListsFollowEveryChangeBetweenSaves) {

@@ -150,6 +150,9 @@ class Storage {
 
     // Tests: make reading `name` fail with this system error (0 = none).
     std::function<int(const std::string& name)> readFault;
+    // Tests: called at each step of writing `name` (a slow disk waits here).
+    enum class WriteStep { Creating, Renaming };  // before the temporary file; before its rename
+    std::function<void(const std::string& name, WriteStep step)> writeStep;
 
   private:
     std::string dir_;

@@ -152,6 +152,7 @@ bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t
     std::string p = path(name);
     if (p.empty()) return fail("not a plain file name");
     std::string tmp = p + ".tmp";
+    if (writeStep) writeStep(name, WriteStep::Creating);
     // Created exclusively and never through a link: whatever stands at the
     // temporary name (a stale file of a killed run, a planted link) is removed
     // first - unlink removes a link itself, never what it points to.
@@ -183,6 +184,7 @@ bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t
         ::unlink(tmp.c_str());
         return fail("cannot close '" + tmp + "': " + systemError(err));
     }
+    if (writeStep) writeStep(name, WriteStep::Renaming);
     if (::rename(tmp.c_str(), p.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
