@@ -65,18 +65,11 @@ constexpr int kNotOnDisk = 4;
     double stamp = -1;  // the newest record's
     for (double n = gs().money + 1;; ++n) {
         setSaveState(n);
-        const bool backup = static_cast<long long>(n) % 5 == 0;
-        const std::string file = backup ? gs().saveBackupQ.front() : gs().saveQ.front();
-        if (backup)
-            scr_gameBackup();
-        else
-            scr_gameSave();
-        const Bytes b = readFile(rt().storage.path(file));
-        const Decoded d = decode(b);
-        if (saveHealth().failing || !digestMatches(b, d) || std::stod(d.field(kMoney)) != n ||
-            d.reals[0] <= stamp)
+        const ReadBack r = saveAndReadBack(static_cast<long long>(n) % 5 == 0);
+        if (saveHealth().failing || !r.whole || std::stod(r.record.field(kMoney)) != n ||
+            r.record.reals[0] <= stamp)
             ::_exit(kNotOnDisk);
-        stamp = d.reals[0];
+        stamp = r.record.reals[0];
         if (::write(reportFd, &n, sizeof n) != sizeof n) ::_exit(3);
     }
 }

@@ -128,19 +128,10 @@ class SavingTap : public Entity {
     };
     static inline std::vector<Seen> seen;
     void onPress() override {
-        GameState& g = gs();
-        g.money += 10;
-        const bool backup = seen.size() % 3 == 2;
-        const std::string file = backup ? g.saveBackupQ.front() : g.saveQ.front();
-        if (backup)
-            scr_gameBackup();
-        else
-            scr_gameSave();
-        const Bytes b = readFile(rt().storage.path(file));
-        const Decoded d = decode(b);
-        const bool whole = digestMatches(b, d);
-        seen.push_back({whole, whole ? std::stod(d.field(kMoney)) : -1, whole ? d.reals[0] : -1,
-                        saveHealth().failing});
+        gs().money += 10;
+        const ReadBack r = saveAndReadBack(seen.size() % 3 == 2);
+        seen.push_back({r.whole, r.whole ? std::stod(r.record.field(kMoney)) : -1,
+                        r.whole ? r.record.reals[0] : -1, saveHealth().failing});
     }
 };
 

@@ -157,6 +157,25 @@ inline void writeText(const fs::path& p, const std::string& s) {
     out << s;
 }
 
+// Saves (a backup when `backup`) and reads the record it wrote back from disk
+// at once; `whole`: complete, with a matching digest.
+struct ReadBack {
+    bool whole = false;
+    Decoded record;
+};
+inline ReadBack saveAndReadBack(bool backup) {
+    const GameState& g = gs();
+    const std::string file = backup ? g.saveBackupQ.front() : g.saveQ.front();
+    if (backup)
+        scr_gameBackup();
+    else
+        scr_gameSave();
+    const Bytes b = readFile(rt().storage.path(file));
+    ReadBack r{false, decode(b)};
+    r.whole = digestMatches(b, r.record);
+    return r;
+}
+
 // 2026-03-01T12:00:00 in days.
 constexpr DateTime kNow = 20513.5;
 
