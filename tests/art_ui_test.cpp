@@ -213,5 +213,27 @@ TEST_F(ArtUi, BellHintBalloonPointsUpAtTheBell) {
         << "something hangs below the box";
 }
 
+// The six tube animals of rest room 3 are told apart at a glance, the two
+// white birds (pelican and swan) too: every pair differs clearly over the
+// part above the swim ring.
+TEST_F(ArtUi, TubeAnimalsLookDifferentFromEachOther) {
+    std::vector<arttest::Strip> strips;
+    int fw = 0, ringY = 0;
+    for (int i = 0; i < 6; ++i) {
+        const SpriteInfo* s = need("spr_tubeAnimal0" + std::to_string(i));
+        ASSERT_NE(s, nullptr);
+        strips.push_back(arttest::loadStrip(s->file));
+        ASSERT_GT(strips.back().w, 0) << s->file;
+        fw = s->width;
+        ringY = static_cast<int>(s->yorigin) - 20;  // the ring's upper edge
+    }
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            EXPECT_GT(arttest::frameDistance(strips[i], 0, strips[j], 0, fw, {0, 0, fw, ringY},
+                                             arttest::Blend::Premultiplied),
+                      0.05)
+                << "spr_tubeAnimal0" << i << " and spr_tubeAnimal0" << j << " look nearly the same";
+}
+
 }  // namespace
 }  // namespace purlo
