@@ -45,6 +45,21 @@ bool isBackKey(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
 }
 
+// Whether an event sends the game away: to the background on a phone, or its
+// window hidden or minimised. Nothing is stepped, drawn or played after it.
+bool sendsAway(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return true;
+        case SDL_WINDOWEVENT:
+            return ev.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                   ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
+        default:
+            return false;
+    }
+}
+
 struct LoopState {
     bool redraw = true;   // draw (and present) at once, changed or not
     bool hidden = false;  // minimised, hidden or in the background
@@ -53,13 +68,13 @@ struct LoopState {
 // Handles one event; false when the window is closed.
 bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const SdlRenderer& renderer,
             LoopState& st) {
+    if (sendsAway(ev)) {
+        st.hidden = true;
+        return true;
+    }
     switch (ev.type) {
         case SDL_QUIT:
             return false;
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND:
-            st.hidden = true;
-            break;
         case SDL_APP_DIDENTERFOREGROUND:
             st.hidden = false;
             st.redraw = true;
@@ -68,10 +83,6 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const Sdl
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     return false;
-                case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    st.hidden = true;
-                    break;
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
@@ -125,21 +136,8 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const Sdl
 // all this touches). The flag stops the frames the loop is catching up on, so
 // that none runs once the game is away.
 int stopFramesOnLeaving(void* sentAway, SDL_Event* ev) {
-    bool leaving = false;
-    switch (ev->type) {
-        case SDL_APP_TERMINATING:
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND:
-            leaving = true;
-            break;
-        case SDL_WINDOWEVENT:
-            leaving = ev->window.event == SDL_WINDOWEVENT_HIDDEN ||
-                      ev->window.event == SDL_WINDOWEVENT_MINIMIZED;
-            break;
-        default:
-            break;
-    }
-    if (leaving) static_cast<std::atomic<bool>*>(sentAway)->store(true);
+    if (sendsAway(*ev) || ev->type == SDL_APP_TERMINATING)
+        static_cast<std::atomic<bool>*>(sentAway)->store(true);
     return 1;
 }
 
