@@ -30,12 +30,13 @@ constexpr int kChannels = 16;
 constexpr int kEffectsGroup = 1;
 
 // The mixer's functions the audio calls, as a table.
-#define PURLO_MIXER_FUNCTIONS(X)                                                               \
-    X(OpenAudio)                                                                               \
-    X(CloseAudio)                                                                              \
-    X(AllocateChannels) X(GroupChannels) X(GroupAvailable) X(GroupOldest) X(Volume) X(LoadWAV) \
-        X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Pause) X(Resume) X(LoadMUS) X(FreeMusic)  \
-            X(PlayMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PlayingMusic)
+#define PURLO_MIXER_FUNCTIONS(X)                                                              \
+    X(OpenAudio)                                                                              \
+    X(CloseAudio)                                                                             \
+    X(AllocateChannels)                                                                       \
+    X(GroupChannels) X(GroupAvailable) X(GroupOldest) X(Volume) X(LoadWAV) X(FreeChunk)       \
+        X(PlayChannel) X(HaltChannel) X(Pause) X(Resume) X(LoadMUS) X(FreeMusic) X(PlayMusic) \
+            X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PlayingMusic)
 
 struct Mixer {
 #define PURLO_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
@@ -119,12 +120,12 @@ class SdlAudio : public Audio {
         }
         current_ = sound;
         loop_ = loop;
-        if (open_) startMusic(file);
+        if (open()) startMusic(file);
     }
 
     void stopMusic() override {
         current_.clear();
-        if (!open_) return;
+        if (!open()) return;
         mix_->HaltMusic();
         if (music_) mix_->FreeMusic(music_);
         music_ = nullptr;
@@ -133,13 +134,13 @@ class SdlAudio : public Audio {
     bool musicPlaying() const override {
         if (current_.empty()) return false;
         // Silent, a track plays until it is stopped (as in the null audio).
-        return !open_ || mix_->PlayingMusic() != 0;
+        return !open() || mix_->PlayingMusic() != 0;
     }
 
     std::string currentMusic() const override { return current_; }
 
     void playSound(const std::string& sound) override {
-        if (!open_) {
+        if (!open()) {
             if (!assets_.hasSound(sound)) reportMissingAsset("sound", sound);
             return;
         }
@@ -173,7 +174,7 @@ class SdlAudio : public Audio {
 
     void setPaused(bool paused) override {
         paused_ = paused;
-        if (!open_) return;
+        if (!open()) return;
         if (paused) {
             mix_->Pause(-1);
             mix_->PauseMusic();
@@ -224,9 +225,8 @@ class SdlAudio : public Audio {
     // meanwhile, as it stands now.
     void takeDevice() {
         opener_.join();
-        open_ = opened_;
-        state_ = open_ ? AudioDevice::Open : AudioDevice::Silent;
-        if (!open_) return;
+        state_ = opened_ ? AudioDevice::Open : AudioDevice::Silent;
+        if (!open()) return;
         applyGain();
         if (!current_.empty()) startMusic(assets_.sound(current_));
         if (paused_) setPaused(true);
@@ -255,8 +255,11 @@ class SdlAudio : public Audio {
         return c;
     }
 
+    // The device is taken and playing.
+    bool open() const { return state_ == AudioDevice::Open; }
+
     void applyGain() {
-        if (!open_) return;
+        if (!open()) return;
         const int volume = static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME));
         for (int ch = 0; ch < kChannels; ++ch) mix_->Volume(ch, volume);
     }
@@ -268,7 +271,6 @@ class SdlAudio : public Audio {
     bool opened_ = false;             // written by the opener before ready_
     const Mixer* mix_ = nullptr;      // likewise
     bool ownsSubsystem_ = false;      // likewise
-    bool open_ = false;               // the device is taken and playing
     bool loop_ = false;
     bool paused_ = false;
     Mix_Music* music_ = nullptr;
