@@ -379,10 +379,10 @@ void WindowSurface::toLogical(double x, double y, double& lx, double& ly) const 
         lx = x, ly = y;
         return;
     }
-    const double s =
-        std::min(static_cast<double>(w) / logicalW_, static_cast<double>(h) / logicalH_);
-    lx = (x - (w - logicalW_ * s) / 2) / s;
-    ly = (y - (h - logicalH_ * s) / 2) / s;
+    // The screen's place in window points, as it is drawn in pixels.
+    const SDL_Rect r = letterbox(w, h, logicalW_, logicalH_);
+    lx = (x - r.x) * logicalW_ / r.w;
+    ly = (y - r.y) * logicalH_ / r.h;
 }
 
 }  // namespace purlo::sdl
