@@ -148,6 +148,18 @@ TEST_F(MenuScenario, BathGotoButtonsCoverNoSeatOfAnyBath) {
     }
 }
 
+// A level toast sliding over the go-to buttons takes none of their taps: the
+// player who taps Lounge during it reaches the lounge, and the toast has paid.
+TEST_F(MenuScenario, ATapOnAGotoButtonUnderTheLevelToastIsTheButtons) {
+    ASSERT_TRUE(play("menus_goto_under_toast.script"));
+    const json during = dump("d0.json"), after = dump("d1.json");
+    ASSERT_EQ(during["screen"], "rm_bath00");
+    ASSERT_EQ(count(during, "obj_archivementToast"), 1) << "the toast stands when the tap comes";
+    EXPECT_EQ(after["screen"], "rm_restRoom");
+    EXPECT_EQ(after["achievementLevel"], 2);
+    EXPECT_EQ(after["money"], 600);
+}
+
 TEST_F(MenuScenario, MenuButtonAndBackKeyOpenAndCloseInEitherCombination) {
     ASSERT_TRUE(play("menus_toggle.script"));
     const json first = dump("open_button.json");

@@ -646,7 +646,7 @@ TEST_F(Menus, GotoButtonsStandOverTheBubblesAndKeepTheirPressesFromTheAnimals) {
     EXPECT_NE(animal->state, kOffering);
 }
 
-TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {
+TEST_F(Menus, GotoButtonsStandInFrontOfTheLevelToastAndKeepOutOfThePopup) {
     if (!r->screenDef("rm_restRoom")) r->addScreen({"rm_restRoom", false, nullptr});
     r->gotoScreen("rm_bath00");
     frames(2);
@@ -654,17 +654,14 @@ TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {
     ASSERT_TRUE(drewText(lounge));
     auto* rest = r->findFirstAs<obj_gotoBtn>("obj_gotoRestRoomBtn");
     ASSERT_NE(rest, nullptr);
-    // The toast stands over the top button: it is not drawn and takes no tap;
-    // the buttons below the toast stay.
-    scr_createArchivementToast();
+    const double ownDepth = rest->depth;
+    // The toast stands over the top button: the button is drawn in front of
+    // it and its tap is the button's.
+    Entity* toast = scr_createArchivementToast();
+    ASSERT_NE(toast, nullptr);
     frames(40);
-    EXPECT_FALSE(drewText(lounge));
-    EXPECT_TRUE(drewText(sauna));
-    tap(rest->x, rest->y);
-    EXPECT_EQ(screen(), "rm_bath00");
-    frames(6 * 60);
-    ASSERT_FALSE(has("obj_archivementToast"));
     EXPECT_TRUE(drewText(lounge));
+    EXPECT_LT(rest->depth, toast->depth) << "drawn in front of the toast";
     // The level-up popup covers the lower buttons.
     Entity* popup = r->create("obj_levelUpPopup", 0, 290);
     frames(1);
@@ -675,6 +672,10 @@ TEST_F(Menus, GotoButtonsKeepOutOfTheWayOfTheLevelToastAndPopup) {
     EXPECT_TRUE(drewText(sauna));
     tap(rest->x, rest->y);
     EXPECT_EQ(screen(), "rm_restRoom");
+    r->gotoScreen("rm_bath00");
+    frames(6 * 60);
+    ASSERT_FALSE(has("obj_archivementToast"));
+    EXPECT_EQ(rest->depth, ownDepth) << "back at its own depth once the toast is gone";
 }
 
 TEST_F(Menus, AnOpenedMenuCoversTheLevelUpPopupAndItsButton) {

@@ -15,10 +15,25 @@ namespace purlo {
 namespace {
 constexpr double kLabelWidth = 112;  // inside the button's face
 
-// The level toast and the level-up popup stand over the right edge where the
-// go-to buttons are; a button under one of them keeps out of its way (not
-// drawn, no taps) until it is gone.
-constexpr const char* kCoveringKinds[] = {kArchivementToastKind, kLevelUpPopupKind};
+// The level-up popup stands over the right edge where the go-to buttons are;
+// a button under it keeps out of its way (not drawn, no taps) until it is
+// gone. A level toast only passes by: a button under one is drawn in front of
+// it and keeps its taps.
+constexpr const char* kCoveringKinds[] = {kLevelUpPopupKind};
+
+// Over the seated animals and their wish bubbles, so that the buttons stay
+// readable over any bath; a press on one is never an animal's.
+constexpr double kGotoDepth = -1050;
+
+bool overlapsAny(const Entity& button, const char* kind) {
+    if (!button.hasBox()) return false;
+    const Rect mine = button.box();
+    bool under = false;
+    rt().forEach(kind, [&](Entity& e) {
+        if (!under && e.hasBox() && e.box().overlaps(mine)) under = true;
+    });
+    return under;
+}
 
 constexpr const char* kGotoBath = "obj_gotoBathBtn";
 constexpr const char* kGotoRestRoom = "obj_gotoRestRoomBtn";
@@ -76,14 +91,13 @@ std::string obj_gotoBtn::target() const {
 }
 
 bool obj_gotoBtn::covered() const {
-    if (!hasBox()) return false;
-    const Rect mine = box();
-    bool under = false;
     for (const char* kind : kCoveringKinds)
-        rt().forEach(kind, [&](Entity& e) {
-            if (!under && e.hasBox() && e.box().overlaps(mine)) under = true;
-        });
-    return under;
+        if (overlapsAny(*this, kind)) return true;
+    return false;
+}
+
+void obj_gotoBtn::onStep() {
+    depth = overlapsAny(*this, kArchivementToastKind) ? kToastDepth - 1 : kGotoDepth;
 }
 
 void obj_gotoBtn::onPress() {
@@ -151,10 +165,6 @@ constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
 // button would cover the right-hand seats of the larger baths (from 30 seats),
 // whose animals could then be neither seen nor tapped.
 constexpr double kBathScale = 0.8, kBathY1 = 112, kBathY2 = 208, kBathY3 = 304;
-// Over the seated animals and their wish bubbles, so that the buttons stay
-// readable over any bath; a press on one is never an animal's.
-constexpr double kGotoDepth = -1050;
-
 constexpr GotoPlace kPlaces[] = {
     {kScreenBath, kGotoRestRoom, kGotoX, kBathY1, kBathScale},
     {kScreenBath, kGotoRestRoom2, kGotoX, kBathY2, kBathScale},

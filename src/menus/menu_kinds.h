@@ -213,10 +213,12 @@ class obj_gotoBtn : public obj_superBtn {
     void onCreate() override;
     // A press through the open main menu's panel is the menu's, not this button's.
     void onPress() override;
+    // In front of a level toast passing over it, else at its own depth.
+    void onStep() override;
     void onDraw() override;
     void onClick() override;
     bool available() const override;
-    // True while a level toast or level-up popup stands over the button.
+    // True while a level-up popup stands over the button.
     bool covered() const;
     bool takesPointer() const override { return obj_superBtn::takesPointer() && !covered(); }
     // The screen the button leads to now.

@@ -17,7 +17,6 @@ namespace purlo {
 
 namespace {
 
-constexpr double kToastDepth = -1500;
 // The panel is drawn at full width and this share of its height; the toast's
 // yscale holds it, so its box is the panel as seen (it takes no taps).
 constexpr double kPanelYScale = 0.65;

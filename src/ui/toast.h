@@ -11,6 +11,8 @@ class Entity;
 class Runtime;
 
 constexpr const char* kArchivementToastKind = "obj_archivementToast";
+// The toast draws in front of the play screens' pictures and the top bar.
+constexpr double kToastDepth = -1500;
 
 // Creates the toast for the current achievementLevel (raise the level first).
 Entity* scr_createArchivementToast();
