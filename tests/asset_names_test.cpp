@@ -71,6 +71,9 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
     // Rest rooms 2 and 3 furnished, every resident's look in turn, the crane's
     // popups and the tube animals (with each visit drawing new looks).
     script << "set restRoom2Unlock 1\nset restRoom3Unlock 1\nset goldMoney 100\n";
+    // Lounge 2 still empty first: its hint, and the menu's paw on Upgrade.
+    script << "goto rm_restRoom2\nframes 3\nscreenshot /dev/null\n"
+              "tap 60 35\nframes 30\nscreenshot /dev/null\nback\nframes 2\n";
     for (int row = 0; row < 19; ++row) script << "set restRoom2State " << row << " owned 1\n";
     for (int row = 0; row < 12; ++row) script << "set restRoom3State " << row << " owned 1\n";
     for (int row = 0; row < 6; ++row) script << "set tubeAnimalState " << row << " owned 1\n";

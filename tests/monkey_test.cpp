@@ -609,9 +609,31 @@ class Checker {
         failures.push_back({what, where_, 1});
     }
 
+    // A room's hint shows only while it is due, and while due it shows unless
+    // a popup or the main menu stands over the room; it says `text`.
+    void roomHint(const json& d, const char* kind, bool due, int text) {
+        const json* hint = nullptr;
+        bool covered = false;
+        int n = 0;
+        for (const json& e : d["entities"]) {
+            const std::string k = e.value("kind", "");
+            if (k == kind) hint = &e, ++n;
+            if (k == "obj_mainMenu" || k.find("Popup") != std::string::npos) covered = true;
+        }
+        if (n != 1) return fail(num(n) + " " + kind + " on " + d["screen"].get<std::string>());
+        const bool shown = (*hint)["visible"] == true;
+        if (shown && !due) fail(std::string(kind) + " shows with nothing to say");
+        if (due && !shown && !covered) fail(std::string(kind) + " is hidden while it is due");
+        if (shown && (*hint)["fields"]["text"] != text)
+            fail(std::string(kind) + " says text " + (*hint)["fields"]["text"].dump());
+    }
+
     // One crane popup at most, a result naming a discovered animal, the
     // machine busy exactly while a play or its result is under way.
     void restRoom2(const json& d, std::map<std::string, int>& count) {
+        bool empty = d["restRoom2Unlock"] == 1;
+        for (const json& row : d["restRoom2State"]) empty = empty && row["owned"] == 0;
+        roomHint(d, "obj_lounge2Hint", empty, 131);
         if (count["obj_cranePopup"] > 1 || count["obj_cranePopupResult"] > 1)
             fail("more than one crane popup");
         for (const json& e : d["entities"]) {
@@ -919,6 +941,10 @@ class Checker {
               "obj_fireLevel", "obj_saunaTimer", "obj_saunaItemController",
               "obj_saunaItemRightArrow", "obj_archivementController", "obj_guiMenuBtn"})
             if (count[k] != 1) fail(num(count[k]) + " " + k + " in the sauna");
+        // The stove asks for a tap exactly while the fire is out and unkept:
+        // how to light it until it first burned, then that it went out.
+        const bool out = fire <= 0 && d["fireAlbaStartTime"] == -1;
+        roomHint(d, "obj_stoveHint", out, d["fireStartTime"] == 0 ? 129 : 130);
         // With no rebuild pending: one slot per held snack.
         if (d["isSaunaItemBlockChanged"] != 0) return;
         std::multiset<double> shown, held;

@@ -37,6 +37,32 @@ int count(const json& d, const std::string& kind) {
     return n;
 }
 
+// A newly opened Lounge 2 stands empty: its hint points to the menu, stands
+// aside while the menu is open (whose Upgrade leads to the lounge's upgrade
+// screen), and once a facility is bought it is gone.
+TEST(RestRoomScenario, AnEmptyLoungeTwoPointsToItsUpgradeScreenUntilSomethingIsBought) {
+    const fs::path dir = sc::freshTestDir("save");
+    run(dir, "restrooms_lounge2_hint.script", "d3.json");
+    auto hint = [](const json& d) {
+        for (const json& e : d["entities"])
+            if (e["kind"] == "obj_lounge2Hint")
+                return e["visible"] == true ? e["fields"]["text"].get<int>() : -1;
+        return -2;
+    };
+    const json d0 = sc::readJson(dir / "d0.json"), d1 = sc::readJson(dir / "d1.json"),
+               d2 = sc::readJson(dir / "d2.json"), d3 = sc::readJson(dir / "d3.json");
+    ASSERT_EQ(d0["screen"], "rm_restRoom2");
+    EXPECT_EQ(hint(d0), 131);
+    EXPECT_EQ(count(d1, "obj_mainMenu"), 1);
+    EXPECT_EQ(hint(d1), -1) << "out of the open menu's way";
+    EXPECT_EQ(d2["screen"], "rm_restUpgrade2");
+    ASSERT_EQ(d3["screen"], "rm_restRoom2");
+    double owned = 0;
+    for (const json& row : d3["restRoom2State"]) owned += row["owned"].get<double>();
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(hint(d3), -1);
+}
+
 TEST(RestRoomScenario, ANewGameOpensBothRoomsPlaysTheCraneAndTheNextStartKeepsIt) {
     const fs::path dir = sc::freshTestDir("save");
     run(dir, "restrooms_open_and_play.script", "d4.json");

@@ -243,6 +243,37 @@ int firstWhere(const std::vector<json>& d, const std::function<bool(const json&)
     return -1;
 }
 
+// The sauna teaches its one action: out, the stove looks cold and a hint says
+// to tap it; lit, the hint stands aside; when the fire dies with guests in,
+// they walk out and the stove asks for a tap. Once the fire has been lit the
+// hint says it went out instead, also after a restart (from the saved start
+// of the fire, so older saves need nothing new).
+TEST_F(SaunaScenario, TheStoveTeachesItsTapAndAsksAgainWhenTheFireDies) {
+    auto hint = [](const json& d) {
+        const auto h = entities(d, "obj_stoveHint");
+        return h.size() == 1 && h[0]["visible"] == true ? h[0]["fields"]["text"].get<int>() : -1;
+    };
+    auto lit = [](const json& d) { return entities(d, "obj_fireWork")[0]["fields"]["lit"]; };
+    auto d = run(sc::scenarioText("sauna_stove_hint.script"));
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(hint(d[0]), 129) << "how to light the fire";
+    EXPECT_EQ(lit(d[0]), false);
+    EXPECT_EQ(hint(d[1]), -1) << "no hint while it burns";
+    EXPECT_EQ(lit(d[1]), true);
+    EXPECT_FALSE(seated(d[1]).empty() && walking(d[1]).empty()) << "guests come";
+    EXPECT_LE(d[2]["fireTime"].get<double>(), 0);
+    EXPECT_EQ(hint(d[2]), 130) << "the fire went out: tap again";
+    EXPECT_EQ(lit(d[2]), false);
+    EXPECT_TRUE(seated(d[2]).empty()) << "the guests walk out";
+    auto again = run(sc::scenarioText("sauna_stove_hint_again.script"), true);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(hint(again[0]), 130);
+    // The hint takes no tap: a tap on the stove under the balloon's paw feeds it.
+    auto paw = run(inSauna("", "tap 344 788\nframes 2\n" + dump(0)));
+    ASSERT_EQ(paw.size(), 1u);
+    EXPECT_GT(paw[0]["fireTime"].get<double>(), 0);
+}
+
 TEST_F(SaunaScenario, GuestsWalkOutWhenTheFireDiesAndTurnBackWhenItIsFed) {
     // A first run finds a guest half way along its route.
     std::string probe = kStoveTap;

@@ -3,8 +3,9 @@
 // bath hall) and writes where each text lands (`texts FILE`); the checks:
 // - no text that shows on the screen runs past its left or right edge;
 // - no text is squeezed below a readability floor to fit its box;
-// - the labels of the caution screen, the title, the main menu, the options and
-//   the go-to buttons, as a table, keep above the floor on their own screens
+// - the labels of the caution screen, the title, the main menu, the options,
+//   the go-to buttons and the rooms' hints, as a table, keep above the floor on
+//   their own screens
 //   (Malay and Indonesian go-to labels are drawn at half width by rule; their
 //   floor counts from there).
 #include <gtest/gtest.h>
@@ -82,6 +83,9 @@ const Label kLabels[] = {
     {"rm_bath00", 92, true},
     {"rm_restRoom", 5, true},
     {"rm_restRoom2", 122, true},
+    {"sauna_first_fire", 129},
+    {"sauna_fire_out", 130},
+    {"lounge2_empty", 131},
 };
 
 class TextFit : public ::testing::Test {
@@ -111,6 +115,14 @@ class TextFit : public ::testing::Test {
         shot("menu");
         s << "tap 416 632\nframes 10\n";
         shot("options");
+        // The hints: the sauna's stove before its first fire and after a
+        // fire went out, and Lounge 2 newly opened and empty.
+        s << "back\nframes 2\nset saunaUnlock 1\ngoto rm_sauna\nseconds 1\n";
+        shot("sauna_first_fire");
+        s << "set fireStartTime 1\nframes 2\n";
+        shot("sauna_fire_out");
+        s << "set restRoom2Unlock 1\ngoto rm_restRoom2\nseconds 1\n";
+        shot("lounge2_empty");
         const fs::path script = sc::writeScript(dir, "walk.script", s.str());
         EXPECT_EQ(sc::runHeadless(dir, script, std::string("--lang ") + l.flag,
                                   dir / (std::string("save-") + l.flag)),

@@ -5,7 +5,8 @@
 // back key: the go-to buttons, the main menu (shop, upgrades, collection
 // book, goals, options, help), the shops' and books' tabs and the upgrade
 // chain. Each step checks where it arrived, and that no button on the way is
-// dimmed for want of a screen. A restart keeps everything.
+// dimmed for want of a screen; the new sauna and Lounge 2 show their hints.
+// A restart keeps everything.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,7 +20,6 @@
 #include "restrooms/restroom3.h"
 #include "sauna/sauna.h"
 #include "save/save.h"
-#include "save/save_screens.h"
 #include "save/save_screens.h"
 #include "state/game_state.h"
 #include "support/game_process.h"
@@ -256,6 +256,13 @@ TEST_F(WholeGame, AFreshSaveOpensEveryAreaAndReachesEveryScreenThroughTheGamesOw
     go(kScreenSaunaReady);
     press(kReadyBuyBtnKind, kScreenSauna);
     EXPECT_EQ(gs().saunaUnlock, 1);
+    // It opens cold: the stove's hint teaches its tap, and the tap lights it.
+    Entity* stoveHint = r->findFirst(kStoveHintKind);
+    ASSERT_NE(stoveHint, nullptr);
+    EXPECT_TRUE(stoveHint->visible);
+    press(kFireWorkKind, kScreenSauna);
+    EXPECT_GT(gs().fireTime, 0);
+    EXPECT_FALSE(stoveHint->visible);
     menuTour(kScreenSauna);
 
     // Rest room 1, open from the start.
@@ -266,6 +273,10 @@ TEST_F(WholeGame, AFreshSaveOpensEveryAreaAndReachesEveryScreenThroughTheGamesOw
     go(kScreenRestRoom2Ready);
     press(kRestRoom2BuyBtnKind, kScreenRestRoom2);
     EXPECT_EQ(gs().restRoom2Unlock, 1);
+    // It opens empty, and its hint points to the menu.
+    Entity* loungeHint = r->findFirst("obj_lounge2Hint");
+    ASSERT_NE(loungeHint, nullptr);
+    EXPECT_TRUE(loungeHint->visible);
     menuTour(kScreenRestRoom2);
 
     // Rest room 3, bought on its opening screen (from rest room 2's go-to button).

@@ -13,6 +13,7 @@
 #include "state/settings.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/hint.h"
 
 namespace purlo {
 
@@ -20,6 +21,8 @@ namespace {
 
 // The room between the two stars of the menu's title plate.
 constexpr double kLevelLineWidth = 250;
+// The paw on the upgrade button, at its lower right corner clear of the label.
+constexpr double kUpgradePawDX = 104, kUpgradePawDY = 20;
 
 obj_mainMenu* liveMenu() {
     return rt().findFirstAs<obj_mainMenu>(kMainMenuKind);
@@ -137,6 +140,13 @@ void obj_shopBtn::onCreate() {
 void obj_restRoomBtn::onCreate() {
     ojb_superMenuBtn::onCreate();
     toRoom = upgradeScreenFor(gs().currentRoom);
+}
+
+void obj_restRoomBtn::onDraw() {
+    obj_labelledMenuBtn::onDraw();
+    // From an empty Lounge 2 the paw shows the way to its facilities.
+    if (gs().currentRoom == kScreenRestRoom2 && restRoom2StandsEmpty())
+        drawTapPaw(x + kUpgradePawDX, y + kUpgradePawDY);
 }
 
 void obj_dogamBtn::onCreate() {

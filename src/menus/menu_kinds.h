@@ -65,6 +65,7 @@ class obj_shopBtn : public obj_labelledMenuBtn {
 class obj_restRoomBtn : public obj_labelledMenuBtn {
   public:
     void onCreate() override;
+    void onDraw() override;
     int label() const override { return 10; }
 };
 

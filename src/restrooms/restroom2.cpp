@@ -9,6 +9,7 @@
 #include "restrooms/crane.h"
 #include "restrooms/restroom1.h"
 #include "state/game_state.h"
+#include "ui/hint.h"
 #include "ui/levels.h"
 #include "ui/screens.h"
 #include "ui/topbar.h"
@@ -91,12 +92,29 @@ const std::array<ResidentRow, 8> kResidents = {{
      {"spr_rest2Crane00", "spr_rest2Crane01", "spr_rest2Crane02", "spr_rest2Crane03"}},
 }};
 
+// Lounge 2 newly opened and still empty: a balloon under the menu button says
+// where its facilities are bought, with the paw tapping the button.
+constexpr const char* kLounge2HintKind = "obj_lounge2Hint";
+constexpr double kHintX = 206, kHintY = 158, kHintPawX = 74, kHintPawY = 50;
+constexpr int kTextLounge2Empty = 131;
+
+class ObjLounge2Hint : public obj_hintBalloon {
+  public:
+    void onCreate() override {
+        pawX = kHintPawX;
+        pawY = kHintPawY;
+        obj_hintBalloon::onCreate();
+    }
+    int textNow() const override { return restRoom2StandsEmpty() ? kTextLounge2Empty : -1; }
+};
+
 void buildRestRoom2(Runtime& r) {
     createBackdrop("spr_restRoom2Bg");
     r.create(kRestRoomControllerKind);
     r.create(kArchivementControllerKind);
     for (const FacilityPlace& p : kFacilities) r.create(p.kind, p.x, p.y, p.depth);
     for (const ResidentRow& a : kResidents) r.create(a.kind, a.x, a.y, a.depth);
+    r.create(kLounge2HintKind, kHintX, kHintY, kHintDepth);
 }
 
 const RoomOffer kOffer = {
@@ -139,6 +157,7 @@ void registerRestRoom2(Runtime& r) {
     r.registry.add<obj_restAnimalParents2>(kRestAnimal2Kind);
     for (const ResidentRow& a : kResidents)
         r.registry.add<obj_restAnimalParents2>(a.kind, kRestAnimal2Kind, a.looks.front());
+    r.registry.add<ObjLounge2Hint>(kLounge2HintKind, "", "spr_hintBalloonUp");
     addTableScreen(r, kScreenRestRoom2, buildRestRoom2);
     registerRoomOffer(r, kOffer);
 }

@@ -18,12 +18,21 @@
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/effects.h"
+#include "ui/hint.h"
 
 namespace purlo {
 
 namespace {
 
 constexpr const char* kTimerIcon = "spr_saunaTimer";
+// Stove frames: its window glowing, or cold and dark.
+constexpr int kStoveLitFrame = 0, kStoveOutFrame = 1;
+// The stove's hint: its balloon above the stove, the paw on the firebox.
+constexpr double kHintX = kStoveX + 92, kHintY = kStoveY - 78;
+constexpr double kHintPawX = kStoveX + 158, kHintPawY = kStoveY + 112;
+// What it says: how to light the fire, until it has been lit once (the fire
+// has a start then, which the save keeps); afterwards, that it went out.
+constexpr int kTextLightStove = 129, kTextFireWentOut = 130;
 constexpr Color kTimerOutline{90, 40, 30};
 // Flame frames: 0 unlit, 1-2 a normal flame, 3-4 a strong one (flickering).
 constexpr int kUnlitFrame = 0, kNormalFrame = 1, kStrongFrame = 3;
@@ -178,6 +187,10 @@ void ObjFireWork::onScreenStart() {
     showFirewood();
 }
 
+void ObjFireWork::onStep() {
+    frame = gs().fireTime > 0 ? kStoveLitFrame : kStoveOutFrame;
+}
+
 void ObjFireWork::onPress() {
     if (isTouch || gs().fireAlbaStartTime != -1) return;
     scr_feedFire();
@@ -230,6 +243,7 @@ void ObjFireWork::dumpFields(nlohmann::json& out) const {
     out["plusTime"] = plusTime;
     out["isTouch"] = isTouch;
     out["inst"] = inst;
+    out["lit"] = frame == kStoveLitFrame;
 }
 
 // --- Flame and grill -------------------------------------------------------------------------
@@ -301,12 +315,34 @@ void ObjSaunaTimer::onDraw() {
     if (gs().fireKeep > 0) drawCountdown(kTimerIcon, 0.7, x, y, gs().fireTime, kTimerOutline);
 }
 
+// --- The stove's hint ---------------------------------------------------------------------------
+
+// Shown while the fire is out and no fire worker keeps it.
+class ObjStoveHint : public obj_hintBalloon {
+  public:
+    void onCreate() override {
+        pawX = kHintPawX;
+        pawY = kHintPawY;
+        obj_hintBalloon::onCreate();
+    }
+    int textNow() const override {
+        const GameState& g = gs();
+        if (g.fireTime > 0 || g.fireAlbaStartTime != -1) return -1;
+        return g.fireStartTime == 0 ? kTextLightStove : kTextFireWentOut;
+    }
+};
+
+void createStoveHint() {
+    rt().create(kStoveHintKind, kHintX, kHintY, kHintDepth);
+}
+
 void registerSaunaFire(Runtime& rt) {
     Registry& r = rt.registry;
     r.add<ObjFireWork>(kFireWorkKind, "", "spr_fireWork00", {kFireSound, kSizzleSound});
     r.add<ObjFireLevel>(kFireLevelKind, "", "spr_fireLevel00", {kSizzleSound});
     r.add<ObjSaunaTimer>(kSaunaTimerKind, "", kTimerIcon);
     r.add<Entity>(kSaunaBakedEffetKind, "", "spr_saunaBakedEffet");
+    r.add<ObjStoveHint>(kStoveHintKind, "", "spr_hintBalloon");
 }
 
 }  // namespace purlo

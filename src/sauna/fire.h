@@ -54,6 +54,8 @@ class ObjFireWork : public Entity {
 
     void onCreate() override;
     void onScreenStart() override;
+    // Shows the stove out (cold, dark window) or burning.
+    void onStep() override;
     void onPress() override;
     void onAlarm(int n) override;
     void onGlobalRelease() override;
@@ -85,6 +87,10 @@ class ObjSaunaTimer : public Entity {
 // Where grill place `place` is on screen (around the flame, or where the flame
 // stands on the sauna screen when there is none).
 std::pair<double, double> grillPlacePosition(int place);
+
+// The hint over the stove while the fire is out: how to light it on the first
+// visit, later that it went out and wants a tap.
+void createStoveHint();
 
 void registerSaunaFire(Runtime& rt);
 

@@ -106,6 +106,7 @@ void buildSaunaRoom(Runtime& r) {
     r.create(kFireAlbaRestKind, kFireWorkerX, kFireWorkerY, -kFireWorkerY);
     r.create(kFireAlbaTimerKind, kDutyTimerX, kDutyTimerY);
     r.create(kFireWorkKind, kStoveX, kStoveY);
+    createStoveHint();
     r.create(kSaunaItemControllerKind);
     r.create(kSaunaHelpBtnKind, kSaunaHelpBtnX, kSaunaHelpBtnY, kSaunaHudDepth);
     r.create(kArchivementControllerKind);

@@ -31,6 +31,7 @@ constexpr const char* kFireWorkKind = "obj_fireWork";
 constexpr const char* kFireLevelKind = "obj_fireLevel";
 constexpr const char* kSaunaTimerKind = "obj_saunaTimer";
 constexpr const char* kSaunaBakedEffetKind = "obj_saunaBakedEffet";
+constexpr const char* kStoveHintKind = "obj_stoveHint";
 // The fire worker.
 constexpr const char* kFireAlbaRestKind = "obj_saunaFireAlbaRest";
 constexpr const char* kFireAlbaKind = "obj_saunaFireAlba";

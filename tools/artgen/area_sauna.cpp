@@ -11,9 +11,10 @@
 //     seat table; a guest's feet stand on the seat point).
 //   spr_saunaDoor        100 x 204, stands at (0, 680); guests step out at its foot.
 //   spr_fireWork00 .. 07 the stove for firewood 6, 7, 8, 9, 10, 12, 13, 14:
-//     184 x 184, standing at (186, 676); its hit box is the whole stove.
+//     184 x 184, standing at (186, 676); its hit box is the whole stove;
+//     2 frames: 0 burning (embers in its window), 1 out (cold, ash).
 //   spr_fireLevel00 .. 07 5 frames of 168 x 150, origin (84, 60) at the grill's
-//     middle (the stove's top + (90, 53)): 0 cold, 1-2 burning, 3-4 blazing.
+//     middle (the stove's top + (90, 53)): 0 out (empty), 1-2 burning, 3-4 blazing.
 //   spr_saunaTimer       52 x 52 centred: a flame in a round badge.
 //   spr_saunaFireAlbaRest 2 frames, spr_saunaFireAlba 2 frames,
 //   spr_saunaFireAlbaWalk 8 frames: 140 x 150, origin (74, 142) at the feet.
@@ -193,13 +194,25 @@ void drawStove(cairo_t* cr, int look, bool cold) {
     f.part([](cairo_t* c) { roundRect(c, 8, 60, 168, 16, 7); }, fw.trim);
     f.part([](cairo_t* c) { roundRect(c, 44, 98, 96, 52, 12); }, darken(fw.body, 0.35));
     f.render(cr);
-    // The firebox window: embers or ashes.
+    // The firebox window: glowing embers, or cold and dark with grey ash and
+    // two charred logs, so that an unlit stove reads as out at a glance.
     cairo_save(cr);
     roundRect(cr, 48, 102, 88, 44, 10);
     cairo_clip(cr);
     if (cold) {
-        cairo_rectangle(cr, 40, 130, 110, 20);
+        cairo_rectangle(cr, 40, 96, 110, 56);
+        fillVertical(cr, 100, 148, {{0, darken(fw.body, 0.7)}, {1, darken(fw.body, 0.5)}});
+        for (double lx : {60.0, 88.0}) {
+            roundRect(cr, lx, 126, 38, 11, 5);
+            strokeKeep(cr, kOutlineSmall);
+            fillFlat(cr, darken(pal::cocoa, 0.45));
+        }
+        ellipse(cr, 92, 146, 40, 9);
         fillFlat(cr, pal::grey);
+        for (double ax : {72.0, 100.0, 114.0}) {
+            circle(cr, ax, 140, 2.2);
+            fillFlat(cr, pal::silver);
+        }
     } else {
         fillRadial(cr, 92, 146, 4, 60,
                    {{0, pal::lemon}, {0.45, fw.ember}, {1, darken(fw.ember, 0.3)}});
@@ -233,16 +246,11 @@ void flameShape(cairo_t* c, double x, double y, double w, double h, double lean)
     cairo_close_path(c);
 }
 
-// Frame 0 cold (a wisp of smoke), 1-2 burning, 3-4 blazing with sparks.
+// Frame 0 out (nothing over the cold stones), 1-2 burning, 3-4 blazing with sparks.
 void drawFlame(cairo_t* cr, int look, int frame) {
     const FirewoodLook& fw = kFirewood[look];
     const double cx = 84, cy = 60;
-    if (frame == 0) {
-        cairo_move_to(cr, cx, cy - 6);
-        cairo_curve_to(cr, cx - 10, cy - 20, cx + 10, cy - 30, cx, cy - 46);
-        stroke(cr, 5, alpha(pal::silver, 0.45));
-        return;
-    }
+    if (frame == 0) return;  // out: the cold stove shows it
     const bool strong = frame >= 3;
     const double flick = (frame % 2) ? 1 : -1;
     glow(cr, cx, cy, 20, strong ? 84 : 64, alpha(fw.ember, strong ? 0.5 : 0.35));
@@ -593,8 +601,9 @@ void build(Area& a) {
         stove.name = name;
         stove.width = 184;
         stove.height = 188;
+        stove.frames = 2;
         stove.bbox = Box{6, 30, 178, 182};
-        stove.draw = [i](cairo_t* cr, int) { drawStove(cr, i, false); };
+        stove.draw = [i](cairo_t* cr, int f) { drawStove(cr, i, f == 1); };
         a.pictures.push_back(stove);
         std::snprintf(name, sizeof name, "spr_fireLevel%02d", i);
         Picture flame;

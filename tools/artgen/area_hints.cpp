@@ -1,0 +1,103 @@
+// Pictures that teach and celebrate: the hint balloons a room shows to point
+// the player at what to do next (the game writes the hint in them), the
+// tapping paw that bobs over the thing to tap, and the burst of light behind
+// a newly discovered animal.
+//
+//   spr_hintBalloon     400 x 150, its tail hanging from the middle of its
+//                       lower edge; origin at the middle of its text box
+//                       (200, 58), the tail's tip at (200, 146).
+//   spr_hintBalloonUp   400 x 150, its tail rising from the left of its upper
+//                       edge; origin at the middle of its text box (200, 92),
+//                       the tail's tip at (54, 4).
+//   spr_tapPaw          2 frames of 110 x 110 (raised, pressed with rings);
+//                       origin at the fingertip (55, 55).
+//   spr_discoveryLight  360 x 360 centred: soft rays and a glow, drawn turning
+//                       and fading behind the new animal.
+#include <cmath>
+
+#include "canvas.h"
+#include "help_draw.h"
+#include "registry.h"
+#include "ui_draw.h"
+
+namespace artgen {
+namespace {
+
+// The balloon's box with a pointed tail whose tip is (tipX, tipY) and whose
+// base, `half` either side of tipX, sits on the box's edge at `baseY`.
+void hintBalloon(cairo_t* cr, ui::Rect box, double tipX, double tipY, double baseY, double half) {
+    ui::sticker(
+        cr,
+        [=](cairo_t* c) {
+            roundRect(c, box.x, box.y, box.w, box.h, 30);
+            cairo_move_to(c, tipX - half, baseY);
+            cairo_line_to(c, tipX, tipY);
+            cairo_line_to(c, tipX + half, baseY);
+            cairo_close_path(c);
+        },
+        alpha(pal::navy, 0.88), kOutlineSmall, false);
+    // A light inner rim, so the balloon reads as soft over any room.
+    roundRect(cr, box.x + 5, box.y + 5, box.w - 10, box.h - 10, 25);
+    stroke(cr, 2, alpha(pal::sky, 0.55));
+    sparkle(cr, box.x + box.w - 22, box.y + 16, 7, pal::lemon);
+}
+
+void drawLight(cairo_t* cr) {
+    const double c = 180;
+    glow(cr, c, c, 10, 170, alpha(pal::lemon, 0.55));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6, w = 0.13;
+        cairo_move_to(cr, c + std::cos(a - w) * 40, c + std::sin(a - w) * 40);
+        cairo_line_to(cr, c + std::cos(a - w) * 176, c + std::sin(a - w) * 176);
+        cairo_line_to(cr, c + std::cos(a + w) * 176, c + std::sin(a + w) * 176);
+        cairo_line_to(cr, c + std::cos(a + w) * 40, c + std::sin(a + w) * 40);
+        cairo_close_path(cr);
+        fillRadial(cr, c, c, 40, 176,
+                   {{0, alpha(pal::white, 0.8)},
+                    {0.6, alpha(pal::lemon, 0.45)},
+                    {1, alpha(pal::lemon, 0)}});
+    }
+    glow(cr, c, c, 4, 80, alpha(pal::white, 0.8));
+    const double dots[][3] = {{70, 80, 8}, {292, 96, 10}, {96, 286, 7}, {280, 270, 9}};
+    for (const auto& d : dots) sparkle(cr, d[0], d[1], d[2], pal::white);
+}
+
+void build(Area& a) {
+    Picture down;
+    down.name = "spr_hintBalloon";
+    down.width = 400;
+    down.height = 150;
+    down.xorigin = 200;
+    down.yorigin = 58;
+    down.draw = [](cairo_t* cr, int) { hintBalloon(cr, {6, 6, 388, 106}, 200, 146, 108, 16); };
+    a.pictures.push_back(down);
+
+    Picture up;
+    up.name = "spr_hintBalloonUp";
+    up.width = 400;
+    up.height = 150;
+    up.xorigin = 200;
+    up.yorigin = 92;
+    up.draw = [](cairo_t* cr, int) { hintBalloon(cr, {6, 40, 388, 104}, 54, 4, 42, 16); };
+    a.pictures.push_back(up);
+
+    Picture paw = centredPicture("spr_tapPaw", 110, 110, 2);
+    paw.draw = [](cairo_t* cr, int f) {
+        // Raised a little above the fingertip, then pressed down with rings.
+        if (f == 0)
+            help::tapPaw(cr, 55, 47, 0.95, false);
+        else
+            help::tapPaw(cr, 55, 55, 0.95, true);
+    };
+    a.pictures.push_back(paw);
+
+    Picture light = centredPicture("spr_discoveryLight", 360, 360);
+    light.draw = [](cairo_t* cr, int) { drawLight(cr); };
+    a.pictures.push_back(light);
+}
+
+}  // namespace
+
+ARTGEN_AREA("hints", build);
+
+}  // namespace artgen
