@@ -81,7 +81,7 @@ TEST_F(UpgradeArt, SwappedPicturesStandInPlaceAndVisitorsStandOnTheTray) {
         ASSERT_TRUE(s);
         EXPECT_EQ(s->frames, 2);
         const double feet = kShowerStalls[0].spotY - s->yorigin + s->bbox.bottom;
-        EXPECT_NEAR(feet, kShowerWalkY, 12) << pair;
+        EXPECT_NEAR(feet, kShowerRowWalkY, 12) << pair;
     }
     for (int w = 0; w < 5; ++w) {
         const SpriteInfo* s = need("spr_showerWalk0" + std::to_string(w));

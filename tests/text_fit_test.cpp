@@ -7,9 +7,10 @@
 //   the go-to buttons and the rooms' hints, as a table, keep above the floor on
 //   their own screens
 //   (Malay and Indonesian go-to labels are drawn at half width by rule; their
-//   floor counts from there).
+//   floor counts from there; a go-to label may take two lines).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,6 +146,10 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsInEveryLanguage) {
         std::set<std::string> gotoLabels;
         for (const Label& lb : kLabels)
             if (lb.gotoLabel) gotoLabels.insert(text(lb.entry, l));
+        auto unbroken = [](std::string t) {
+            std::replace(t.begin(), t.end(), '\n', ' ');
+            return t;
+        };
         const auto shots = walk(l);
         for (const auto& [name, texts] : shots) {
             ASSERT_TRUE(texts.is_array()) << l.flag << " " << name << ": no text boxes written";
@@ -154,7 +159,8 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsInEveryLanguage) {
                 const json& b = t["box"];
                 EXPECT_GE(b[0].get<double>(), -kEdgeSlack) << what;
                 EXPECT_LE(b[2].get<double>(), kScreenW + kEdgeSlack) << what;
-                const double rule = gotoLabels.count(t["text"].get<std::string>()) ? l.gotoRule : 1;
+                const double rule =
+                    gotoLabels.count(unbroken(t["text"].get<std::string>())) ? l.gotoRule : 1;
                 EXPECT_GE(t["xscale"].get<double>(), kFloor * rule) << what;
                 EXPECT_GE(t["yscale"].get<double>(), kFloor) << what;
             }
@@ -164,7 +170,10 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsInEveryLanguage) {
             const std::string want = text(lb.entry, l);
             bool found = false;
             for (const json& t : shots.at(lb.shot)) {
-                if (t["text"] != want) continue;
+                // A go-to label may take two lines, broken at a space.
+                std::string shown = t["text"].get<std::string>();
+                if (lb.gotoLabel) std::replace(shown.begin(), shown.end(), '\n', ' ');
+                if (shown != want) continue;
                 found = true;
                 const double rule = lb.gotoLabel ? l.gotoRule : 1;
                 EXPECT_GE(t["xscale"].get<double>() / rule, kFloor)

@@ -65,8 +65,11 @@ void ObjBathFacilController::onStep() {
     for (std::size_t i = 0; i < kShowerStalls.size(); ++i) {
         const ShowerStall& s = kShowerStalls[i];
         if (showerState[i] == 1 || !showerOwned(s.row)) continue;
-        rt().create(kShowerSetKind, s.setX, s.setY, kShowerSetDepth);
-        rt().create(kShowerCatKind, s.spotX, s.spotY, kShowerSpotDepth);
+        for (Entity* e :
+             {rt().create(kShowerSetKind, showerRowX(s.setX), showerRowY(s.setY), kShowerSetDepth),
+              rt().create(kShowerCatKind, showerRowX(s.spotX), showerRowY(s.spotY),
+                          kShowerSpotDepth)})
+            if (e) e->xscale = e->yscale = kShowerScale;
         showerState[i] = 1;
     }
 }
@@ -159,6 +162,7 @@ void ObjShowerCat::dumpFields(nlohmann::json& out) const {
 
 void ObjWalkingShowerAnimals::onCreate() {
     solidHit = false;
+    xscale = yscale = kShowerScale;
     animSpeed = kWalkAnimSpeed;
 }
 
@@ -178,6 +182,7 @@ void ObjWalkingShowerAnimals::dumpFields(nlohmann::json& out) const {
 
 void ObjBackWalkingShowerAnimal::onCreate() {
     solidHit = false;
+    xscale = yscale = kShowerScale;
     animSpeed = kWalkAnimSpeed;
 }
 
@@ -187,7 +192,7 @@ void ObjBackWalkingShowerAnimal::onStep() {
 }
 
 void ObjBackWalkingShowerAnimal::onDraw() {
-    rt().drawSprite(sprite, static_cast<int>(frame), x, y, -1, 1, 0, blend, alpha);
+    rt().drawSprite(sprite, static_cast<int>(frame), x, y, -xscale, yscale, 0, blend, alpha);
 }
 
 void ObjBackWalkingShowerAnimal::dumpFields(nlohmann::json& out) const {

@@ -31,8 +31,22 @@ constexpr const char* kWalkingShowerAnimalsKind = "obj_walkingShowerAnimals";
 constexpr const char* kBackWalkingShowerAnimalKind = "obj_backWalkingShowerAnimal";
 constexpr const char* kCleanerKind = "obj_cleaner";
 
-// Where the visitors walk, where they come from and go to, their speed.
-constexpr double kShowerWalkY = 340;
+// The row of stalls (fixtures, showering and walking visitors) is drawn at
+// kShowerScale and moved as one onto the floor line kShowerFloorY, from
+// kShowerRowX: so the fourth stall keeps clear of the go-to column
+// (ui/play_layout.h). The stalls' places below are the row's own.
+constexpr double kShowerScale = 0.8, kShowerRowX = 6, kShowerFloorY = 374;
+constexpr double showerRowX(double x) {
+    return kShowerRowX + kShowerScale * x;
+}
+constexpr double showerRowY(double y) {
+    return kShowerFloorY - kShowerScale * (kShowerFloorY - y);
+}
+
+// Where the visitors walk (in the row's units and on the screen), where they
+// come from and go to, their speed.
+constexpr double kShowerRowWalkY = 340;
+constexpr double kShowerWalkY = showerRowY(kShowerRowWalkY);
 constexpr double kShowerOffX = -60;
 constexpr double kShowerWalkSpeed = 2;
 // Acorns a shower pays.
@@ -49,7 +63,8 @@ constexpr std::array<ShowerStall, 4> kShowerStalls = {{{1, 90, 230, 80, 260},
                                                        {4, 516, 230, 510, 260}}};
 // The cleaning cat's row and his floor line.
 constexpr int kCleanerRow = 0;
-constexpr double kCleanerX = 120, kCleanerY = 470;
+// (clear of the go-to column above it).
+constexpr double kCleanerX = 120, kCleanerY = 484;
 
 class ObjBathFacilController : public Entity {
   public:

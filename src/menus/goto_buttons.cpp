@@ -1,30 +1,38 @@
 // The go-to buttons between the play screens, and the global placer that
 // stands them on every play screen.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "menus/menu_art.h"
 #include "menus/menu_common.h"
 #include "menus/menu_kinds.h"
 #include "platform/runtime.h"
 #include "state/game_state.h"
+#include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/levels.h"
+#include "ui/play_layout.h"
 #include "ui/toast.h"
 #include "ui/topbar.h"
 
 namespace purlo {
 
 namespace {
-constexpr double kLabelWidth = 112;  // inside the button's face
-
-// The level-up popup stands over the right edge where the go-to buttons are;
-// a button under it keeps out of its way (not drawn, no taps) until it is
-// gone. A level toast only passes by: a button under one is drawn in front of
-// it and keeps its taps.
-constexpr const char* kCoveringKinds[] = {kLevelUpPopupKind};
+// The label band across the button's face, in picture units (the drawn
+// button is smaller by its scale).
+constexpr double kLabelWidth = 100, kLabelHeight = 50;
+// Two lines are drawn only when they read this much larger than one.
+constexpr double kTwoLinesGain = 1.15;
+// Lines of a two-line label stand this share of a line's height apart.
+constexpr double kLineStep = 0.8;
 
 // Over the seated animals and their wish bubbles, so that the buttons stay
 // readable over any bath; a press on one is never an animal's.
 constexpr double kGotoDepth = -1050;
 
+// A level toast only passes by: a button under one is drawn in front of it
+// and keeps its taps.
 bool overlapsAny(const Entity& button, const char* kind) {
     if (!button.hasBox()) return false;
     const Rect mine = button.box();
@@ -33,6 +41,22 @@ bool overlapsAny(const Entity& button, const char* kind) {
         if (!under && e.hasBox() && e.box().overlaps(mine)) under = true;
     });
     return under;
+}
+
+// `text` broken in two at the space nearest its middle; empty without a
+// space that leaves a word of kShortestLine bytes or more on each line (a
+// room's number stays with its name).
+constexpr std::size_t kShortestLine = 3;
+std::pair<std::string, std::string> halves(const std::string& text) {
+    const double middle = text.size() / 2.0;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+        const bool both = i >= kShortestLine && text.size() - i - 1 >= kShortestLine;
+        if (both && (best == std::string::npos || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    }
+    if (best == std::string::npos) return {};
+    return {text.substr(0, best), text.substr(best + 1)};
 }
 
 constexpr const char* kGotoBath = "obj_gotoBathBtn";
@@ -91,9 +115,9 @@ std::string obj_gotoBtn::target() const {
 }
 
 bool obj_gotoBtn::covered() const {
-    for (const char* kind : kCoveringKinds)
-        if (overlapsAny(*this, kind)) return true;
-    return false;
+    // A popup (the level-up popup too) or the main menu stands alone:
+    // nothing of the room's buttons beside it.
+    return mainMenuOpen() || rt().instanceExists(kSuperPopupKind);
 }
 
 void obj_gotoBtn::onStep() {
@@ -102,11 +126,6 @@ void obj_gotoBtn::onStep() {
 
 void obj_gotoBtn::onPress() {
     if (covered()) return;
-    const double px = rt().pointerX(), py = rt().pointerY();
-    bool onMenu = false;
-    rt().forEach(kMainMenuKind,
-                 [&](Entity& menu) { onMenu = onMenu || menu.containsPoint(px, py); });
-    if (onMenu) return;
     obj_superBtn::onPress();
 }
 
@@ -116,19 +135,29 @@ void obj_gotoBtn::onDraw() {
     scr_descNormalStyle();
     const int lang = gs().langCode;
     const bool scaled = lang == 9 || lang == 10;
-    // The label shrinks with the button.
-    double xs = (scaled ? row_.labelXScale : 1) * xscale;
-    double ys = (scaled ? row_.labelYScale : 1) * yscale;
-    // Long names shrink to the width of a full-size button's face, so that
-    // they stay on screen and readable (on a smaller button they reach a
-    // little past its rim).
+    const double xs = scaled ? row_.labelXScale : 1;
+    const double ys = scaled ? row_.labelYScale : 1;
+    const double room = kLabelWidth * xscale, tall = kLabelHeight * yscale;
+    const double labelY = y + (-14 + (frame >= 1 ? 3 : 0)) * yscale;
+    // One line, or two broken at a space when that reads larger; each as
+    // large as the label band holds, never above the style's size.
+    Runtime& r = rt();
     const std::string& text = langText(row_.label);
-    const double w = rt().textWidth(text) * xs;
-    if (w > kLabelWidth) {
-        xs *= kLabelWidth / w;
-        ys *= kLabelWidth / w;
+    const double lineH = std::max(1.0, r.textHeight(text));
+    auto fit = [&](double width, double lines) {
+        const double height = (1 + (lines - 1) * kLineStep) * lineH * ys;
+        return std::min({1.0, room / std::max(1.0, width * xs), tall / height});
+    };
+    const double one = fit(r.textWidth(text), 1);
+    const auto [first, second] = halves(text);
+    const double two =
+        first.empty() ? 0 : fit(std::max(r.textWidth(first), r.textWidth(second)), 2);
+    if (two <= one * kTwoLinesGain) {
+        drawLabel(x, labelY, text, xs * one, ys * one);
+        return;
     }
-    drawLabel(x, y + (-14 + (frame >= 1 ? 3 : 0)) * yscale, text, xs, ys);
+    draw_text_outline_line_ext(x, labelY, first + "\n" + second, 4, kBlack, 8, lineH * kLineStep,
+                               -1, xs * two, ys * two);
 }
 
 bool obj_gotoBtn::available() const {
@@ -145,6 +174,7 @@ void obj_gotoBtn::onClick() {
 void obj_gotoBtn::dumpFields(nlohmann::json& out) const {
     obj_superBtn::dumpFields(out);
     out["toRoom"] = target();
+    if (covered()) out["hidden"] = 1;
 }
 
 // --- Placement ------------------------------------------------------------------------
@@ -155,20 +185,20 @@ struct GotoPlace {
     const char* screen;
     const char* kind;
     double x, y;
-    double scale = 1;
 };
 
-// Below the top bar, down the right edge (the bath hall's item tray holds the
-// bottom of the screen, the bath its middle).
-constexpr double kGotoX = 506, kGotoY1 = 150, kGotoY2 = 290, kGotoY3 = 430;
-// The bath hall's column is drawn smaller and higher: at full size its third
-// button would cover the right-hand seats of the larger baths (from 30 seats),
-// whose animals could then be neither seen nor tapped.
-constexpr double kBathScale = 0.8, kBathY1 = 112, kBathY2 = 208, kBathY3 = 304;
+// One slim column on every play screen, against the right edge below the top
+// bar; the rooms keep their pictures, seats and guests out of it (each
+// button's box is kGotoColumnLeft .. the edge). The bath hall's buttons stand
+// closer together, above its larger baths' seats.
+constexpr double kGotoScale = kGotoColumnWidth / kGotoFaceWidth;
+constexpr double kGotoX = kGotoColumnLeft + kGotoColumnWidth / 2;
+constexpr double kGotoY1 = kGotoRows[0], kGotoY2 = kGotoRows[1], kGotoY3 = kGotoRows[2];
+constexpr double kBathY1 = kBathGotoRows[0], kBathY2 = kBathGotoRows[1], kBathY3 = kBathGotoRows[2];
 constexpr GotoPlace kPlaces[] = {
-    {kScreenBath, kGotoRestRoom, kGotoX, kBathY1, kBathScale},
-    {kScreenBath, kGotoRestRoom2, kGotoX, kBathY2, kBathScale},
-    {kScreenBath, kGotoSauna, kGotoX, kBathY3, kBathScale},
+    {kScreenBath, kGotoRestRoom, kGotoX, kBathY1},
+    {kScreenBath, kGotoRestRoom2, kGotoX, kBathY2},
+    {kScreenBath, kGotoSauna, kGotoX, kBathY3},
     {kScreenSauna, kGotoBath, kGotoX, kGotoY1},
     {kScreenSauna, kGotoRestRoom, kGotoX, kGotoY2},
     // The sauna's opening screen leads back to the bath hall.
@@ -191,7 +221,8 @@ void placeGotoButtons() {
     for (const GotoPlace& p : kPlaces) {
         if (screen != p.screen) continue;
         if (rt().instanceExists(p.kind)) continue;
-        if (Entity* e = rt().create(p.kind, p.x, p.y, kGotoDepth)) e->xscale = e->yscale = p.scale;
+        if (Entity* e = rt().create(p.kind, p.x, p.y, kGotoDepth))
+            e->xscale = e->yscale = kGotoScale;
     }
 }
 

@@ -212,14 +212,15 @@ class obj_gotoBtn : public obj_superBtn {
   public:
     explicit obj_gotoBtn(const GotoButtonRow& row) : row_(row) {}
     void onCreate() override;
-    // A press through the open main menu's panel is the menu's, not this button's.
+    // No press while covered (see covered()).
     void onPress() override;
     // In front of a level toast passing over it, else at its own depth.
     void onStep() override;
     void onDraw() override;
     void onClick() override;
     bool available() const override;
-    // True while a level-up popup stands over the button.
+    // True while a popup or the main menu is open, or a level-up popup
+    // stands over the button: then it is not drawn and takes no press.
     bool covered() const;
     bool takesPointer() const override { return obj_superBtn::takesPointer() && !covered(); }
     // The screen the button leads to now.

@@ -343,7 +343,8 @@ Picture labelPlate(const char* name, std::function<void(cairo_t*, double, double
 // ---- Go-to buttons -----------------------------------------------------------
 
 // Round buttons on the play screens: the label crosses the upper middle (14
-// above the centre), a small picture of the place sits below it.
+// above the centre, on one line or two), a small picture of the place sits
+// below it.
 Picture gotoButton(const char* name, Color base,
                    std::function<void(cairo_t*, double, double)> place) {
     Picture p = centredPicture(name, 130, 130, 2);
@@ -360,11 +361,16 @@ Picture gotoButton(const char* name, Color base,
         circle(cr, cx, cy, r);
         fillShadedKeep(cr, pressed ? darken(base, 0.08) : base, 0.28, 0.1);
         stroke(cr, kInnerLine, darken(base, 0.45));
-        // A lighter band where the label goes.
-        roundRect(cr, cx - 52, cy - 14 - 15, 104, 30, 15);
+        // A lighter band where the label goes (one line or two), the
+        // place's small picture below it.
+        roundRect(cr, cx - 52, cy - 14 - 24, 104, 48, 20);
         fillFlat(cr, alpha(pal::white, 0.22));
-        if (!pressed) shine(cr, cx - 26, cy - 34, 14, 7, -0.5, 0.55);
-        place(cr, cx, cy + 30);
+        if (!pressed) shine(cr, cx - 26, cy - 40, 14, 7, -0.5, 0.55);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + 36);
+        cairo_scale(cr, 0.72, 0.72);
+        place(cr, 0, 0);
+        cairo_restore(cr);
     };
     return p;
 }
