@@ -34,12 +34,13 @@ TEST_F(BathFloor, AStallIsSetUpOnceItsShowerIsBoughtEvenWhileThePlayerIsAway) {
     enter();
     frames(2);
     ASSERT_EQ(spots().size(), 1u);
-    EXPECT_EQ(spots()[0]->x, 230);
-    EXPECT_EQ(spots()[0]->y, 260);
+    // The stall's places, in the row moved as one clear of the go-to column.
+    EXPECT_EQ(spots()[0]->x, showerRowX(230));
+    EXPECT_EQ(spots()[0]->y, showerRowY(260));
     Entity* set = runtime.findFirst(kShowerSetKind);
     ASSERT_TRUE(set);
-    EXPECT_EQ(set->x, 237);
-    EXPECT_EQ(set->y, 230);
+    EXPECT_EQ(set->x, showerRowX(237));
+    EXPECT_EQ(set->y, showerRowY(230));
     own(1);
     own(4);
     seconds(30);
