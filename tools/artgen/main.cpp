@@ -1,10 +1,12 @@
 // artgen: draws every picture of the game with cairo and synthesises every
-// sound, into <out>/sprites, <out>/sounds and <out>/manifest.json.
+// sound, into <out>/sprites, <out>/sounds and <out>/manifest.json; with
+// --icons, the game's own icons for home screens and browser tabs instead.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app_icon.h"
 #include "pipeline.h"
 #include "registry.h"
 #include "tile.h"
@@ -15,7 +17,8 @@ void usage() {
     std::fprintf(stderr,
                  "usage: artgen --out DIR [--override DIR] [--contact-sheet DIR] [--jobs N] "
                  "[--force] [--quiet] [--list]\n"
-                 "       artgen --tile OUT.png TITLE COLUMNS CAPTION=SHOT.png...\n");
+                 "       artgen --tile OUT.png TITLE COLUMNS CAPTION=SHOT.png...\n"
+                 "       artgen --icons DIR\n");
 }
 
 }  // namespace
@@ -46,6 +49,13 @@ int tile(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--tile") return tile(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--icons") {
+        if (argc != 3) {
+            usage();
+            return 2;
+        }
+        return artgen::writeAppIcons(argv[2]) ? 0 : 1;
+    }
     artgen::Options opt;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
