@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "save/saved_fields.h"
 #include "save_support.h"
 
 namespace purlo::savetest {
@@ -93,7 +94,9 @@ TEST_F(SaveRecord, StartStateRecordIsPaddedTo8000BytesWithEveryField) {
           "restRoom3State", "restRoom3Unlock", "tubeAnimalState", "fixMasterTime", "coupon",
           "firstBanner", "squidSelect", "restDoorSelectIdx"})
         EXPECT_TRUE(m.contains(key)) << key;
-    EXPECT_EQ(m.size(), 12u);
+    // ... and the mark of the record's format, which older builds read past.
+    EXPECT_EQ(m[kSaveFormatKey].get<double>(), kSaveFormat);
+    EXPECT_EQ(m.size(), 13u);
     EXPECT_EQ(m["coupon"].get<double>(), 2);
     EXPECT_EQ(m["restDoorSelectIdx"].get<double>(), 44);
     EXPECT_EQ(json::parse(m["restRoom2State"].get<std::string>()).size(), 19u);

@@ -12,8 +12,10 @@
 #include <map>
 #include <set>
 
+#include "platform/value.h"
 #include "save/save_record.h"
 #include "save/save_transfer.h"
+#include "save/saved_fields.h"
 #include "save_support.h"
 #include "support/scenario.h"
 
@@ -41,10 +43,16 @@ std::map<std::string, std::string> folderContents(const fs::path& dir, const fs:
     return out;
 }
 
-Bytes recordWithMoney(double date, double money) {
+Bytes recordWithMoney(double date, double money, const std::string& map = "{}") {
     std::vector<std::string> t = plainTexts();
     t[kMoney - 7] = numberText(money);
+    t[kSaveMap - 7] = map;
     return encodeAt(date, t);
+}
+
+// The save map of a record written by a build of format `format`.
+std::string mapOfFormat(double format) {
+    return mapWrite({{kSaveFormatKey, format}});
 }
 
 // Every writer, a few times over.
@@ -304,6 +312,61 @@ TEST_F(SaveSafety, TheSaveFolderLockIsHeldByOneAtATime) {
               FolderLock::Result::Failed);
 }
 
+// --- Records of a newer version ---------------------------------------------------------
+
+TEST_F(SaveSafety, ANewestRecordOfANewerVersionIsNeitherLoadedNorWrittenOver) {
+    writeFile(file("purlo_buffer00.save"), recordWithMoney(kNow - 2, 10, mapOfFormat(kSaveFormat)));
+    writeFile(file("purlo_buffer01.save"), recordWithMoney(kNow, 20, mapOfFormat(kSaveFormat + 1)));
+    const auto before = folderContents(dir);
+    ::testing::internal::CaptureStderr();
+    scr_gameLoad();
+    EXPECT_EQ(gs().money, 0) << "nothing is loaded, not even the older record";
+    saveStorm();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(saveProblem().has_value());
+    EXPECT_TRUE(saveProblem()->newer);
+    EXPECT_EQ(saveProblem()->name, "purlo_buffer01.save");
+    EXPECT_NE(err.find("newer version"), std::string::npos) << err;
+    EXPECT_EQ(folderContents(dir), before) << "a file was written or replaced";
+
+    // Records of this format, of an older one and of none (before the mark)
+    // load, and every save marks its own format.
+    for (const std::string& map : {mapOfFormat(kSaveFormat), mapOfFormat(0), std::string("{}")}) {
+        writeFile(file("purlo_buffer01.save"), recordWithMoney(kNow, 20, map));
+        freshState();
+        scr_gameLoad();
+        EXPECT_FALSE(saveProblem().has_value()) << map;
+        EXPECT_EQ(gs().money, 20) << map;
+    }
+    scr_gameSave();
+    auto rec = readSaveRecord(readFile(file(gs().saveQ.back())));
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(savedFormat(*rec), kSaveFormat);
+}
+
+TEST(SaveFormat, RaisedWheneverTheSavedFieldsChange) {
+    // A newer build that saves more fields than an older one reads must say
+    // so through kSaveFormat, or the older one would load its save and drop
+    // them at its next save. This list is the fields of format 1.
+    std::string fields;
+    for (auto table : {savedRecordFields(), savedMapFields()})
+        for (const SavedField& f : table)
+            fields += std::string(f.mapKey ? f.mapKey : f.keyFileKey) + " ";
+    EXPECT_EQ(kSaveFormat, 1);
+    EXPECT_EQ(fields,
+              "masterState albaTimeState autoMoneyStartTime fireStartTime fireAlbaStartTime money "
+              "goldmoney reputation animalLock animalLevel animalVisitNum restRoomLock itemNum "
+              "isItemAlba firstGame selectedBath archivementLevel AllTrophy BGM SFX "
+              "animalSaunaLock animalSaunaLevel animalSaunaVisitNum saunaRoomLock itemSaunaNum "
+              "bgRoomLock bakeIndex bakeTime fireKeep saunaUnlock shopRoomLocation "
+              "facilRoomLocation dogamRoomLocation selectedFireWork selectedBgRoom "
+              "selectedMasterCatCloth restRoom2State restRoom2Unlock restRoom3State "
+              "restRoom3Unlock tubeAnimalState fixMasterTime coupon firstBanner squidSelect "
+              "restDoorSelectIdx ")
+        << "a saved field was added, removed or renamed: raise kSaveFormat (saved_fields.h) and "
+           "write the new list here";
+}
+
 // --- Export and import ------------------------------------------------------------------
 
 TEST_F(SaveSafety, ExportThenImportCarriesProgressAndKeepsTheOldFiles) {
@@ -361,9 +424,10 @@ TEST_F(SaveSafety, ADamagedOrForeignImportIsRefusedAndChangesNothing) {
     Bytes huge = recordWithMoney(kNow, 9);
     huge.resize(kMaxStoredFileBytes + 10, 0);
     writeFile(outside / "huge.save", huge);
+    writeFile(outside / "newer.save", recordWithMoney(kNow, 9, mapOfFormat(kSaveFormat + 1)));
     std::string message;
     for (const char* name :
-         {"damaged.save", "notes.txt", "nodate.save", "huge.save", "none.save"}) {
+         {"damaged.save", "notes.txt", "nodate.save", "huge.save", "none.save", "newer.save"}) {
         EXPECT_FALSE(importSave(runtime.storage, (outside / name).string(), kNow, message)) << name;
         EXPECT_FALSE(message.empty());
         EXPECT_EQ(folderContents(dir), before) << name;

@@ -14,7 +14,9 @@
 #include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/value.h"
 #include "save/save.h"
+#include "save/saved_fields.h"
 #include "save_support.h"
 #include "state/startup.h"
 #include "support/scenario.h"
@@ -177,6 +179,7 @@ TEST_F(SaveScreens, TheirTextsFitInEveryLanguage) {
     };
     const Box boxes[] = {
         {kTextSaveUnreadable, scr_descNormalStyle, 440, 300, 0.95},
+        {kTextSaveNewer, scr_descNormalStyle, 440, 300, 0.95},
         {kTextNoticeTitle, scr_menuBtnStyle, 440, 60, 1},
         {kTextTryAgain, scr_menuBtnStyle, 170, 56, 0.9},
         {kTextQuit, scr_menuBtnStyle, 170, 56, 0.9},
@@ -208,6 +211,16 @@ TEST_F(SaveScreens, TheirTextsFitInEveryLanguage) {
         ASSERT_EQ(r->currentScreen(), kSaveProblemScreen);
         shot(std::string("problem_") + name);
     }
+    // A save of a newer version: the same screen with its own message.
+    std::vector<std::string> texts = plainTexts();
+    texts[kSaveMap - 7] = mapWrite({{kSaveFormatKey, double(kSaveFormat + 1)}});
+    writeFile(dir / "save" / "purlo_buffer00.save", encodeAt(kNow + 1, texts));
+    start();
+    ASSERT_EQ(r->currentScreen(), kSaveProblemScreen);
+    nlohmann::json j;
+    r->findFirst(kSaveProblemKind)->dumpFields(j);
+    EXPECT_EQ(j["newer"], true);
+    shot("problem_newer_en");
 }
 
 TEST(SaveScreenTexts, AlreadyRunningIsInThePlayersLanguage) {

@@ -100,6 +100,13 @@ void noteProblem(const std::string& name, const std::string& reason) {
               << reason << "); to keep the progress in it, the game writes no save\n";
 }
 
+void noteNewer(const std::string& name) {
+    problem() = SaveProblem{name, rt().storage.path(name), "written by a newer version", true};
+    std::cerr << "purlo: save file '" << problem()->path
+              << "' was written by a newer version of the game; to keep the progress in it, "
+                 "this one loads nothing and writes no save\n";
+}
+
 }  // namespace
 
 void resetSaveSession() {
@@ -118,6 +125,11 @@ const SaveHealth& saveHealth() {
 
 bool isRecordDate(DateTime t) {
     return std::isfinite(t) && t >= kFirstDate && t <= kLastDate;
+}
+
+bool isNewerRecord(const std::vector<std::uint8_t>& bytes) {
+    auto rec = readSaveRecord(bytes);
+    return rec && savedFormat(*rec) > kSaveFormat;
 }
 
 std::optional<DateTime> recordDate(const std::vector<std::uint8_t>& bytes) {
@@ -241,6 +253,10 @@ void scr_gameLoad() {
         }
     }
     if (best >= 0) {
+        if (isNewerRecord(files[best].bytes)) {
+            noteNewer(kRecordFiles[best]);
+            return;
+        }
         loadSaveRecordBytes(files[best].bytes.data(), files[best].bytes.size());
         return;
     }

@@ -14,7 +14,10 @@
 // files, else the older key-file saves, else "velmorand.save", else leaves
 // the start values. A file that is there but cannot be read stops it before
 // anything is loaded, and no writer writes until a later load can read every
-// file (saveProblem(); save_screens.h tells the player). A record is read only
+// file (saveProblem(); save_screens.h tells the player). So does a newest
+// record written by a newer build (saved_fields.h, kSaveFormat): an older
+// copy of the game, say one a browser kept, never loads it half and never
+// writes over it. A record is read only
 // up to a bound and counts only with a real date. Values are stored as they
 // were saved; NaN, infinities and texts that are not numbers count as absent
 // and leave the field as it was.
@@ -57,6 +60,7 @@ struct SaveProblem {
     std::string name;    // the file's name in the storage
     std::string path;    // where it is
     std::string reason;  // why it cannot be read
+    bool newer = false;  // it can be read, but a newer build wrote it
 };
 const std::optional<SaveProblem>& saveProblem();
 
@@ -68,6 +72,9 @@ struct SaveHealth {
     std::string reason;
 };
 const SaveHealth& saveHealth();
+
+// Whether a complete record was written by a newer build than this one.
+bool isNewerRecord(const std::vector<std::uint8_t>& bytes);
 
 // --- Writers ----------------------------------------------------------------------
 void scr_gameSave();

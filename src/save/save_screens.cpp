@@ -66,8 +66,10 @@ class ObjSaveProblem : public Entity {
         scr_menuBtnStyle();
         drawFitted(cx, y + kTitleY, langText(kTextNoticeTitle), kTextW, 60, 1);
         scr_descNormalStyle();
-        drawFitted(cx, y + (kMessageTop + kMessageBottom) / 2, langText(kTextSaveUnreadable),
-                   kTextW, kMessageBottom - kMessageTop, 0.95);
+        const bool newer = saveProblem() && saveProblem()->newer;
+        drawFitted(cx, y + (kMessageTop + kMessageBottom) / 2,
+                   langText(newer ? kTextSaveNewer : kTextSaveUnreadable), kTextW,
+                   kMessageBottom - kMessageTop, 0.95);
         if (const auto& p = saveProblem()) {
             scr_descSmallStyle();
             rt().drawState.color = Color{90, 60, 45};
@@ -85,6 +87,7 @@ class ObjSaveProblem : public Entity {
         const auto& p = saveProblem();
         out["file"] = p ? p->name : "";
         out["reason"] = p ? p->reason : "";
+        out["newer"] = p && p->newer;
     }
     // Try Again found a file still unreadable.
     void refused() { shake_ = kShakeFrames; }
@@ -178,7 +181,8 @@ void registerSaveScreens(Runtime& r) {
     r.registry.add<ObjSaveNotice>(kSaveNoticeKind);
     r.addScreen({kSaveProblemScreen, false,
                  [](Runtime& rt) {
-                     // Only a file that cannot be read keeps the player here.
+                     // Only a file that cannot be read (or is a newer
+                     // version's) keeps the player here.
                      if (!saveProblem()) {
                          rt.gotoScreen(screenAfterStart());
                          return;

@@ -1,7 +1,7 @@
 // What the save tells the player. When a save file exists but cannot be read,
-// start-up shows the screen `rm_saveProblem` instead of going on: what
-// happened, which file, and the buttons Try Again (reads the files again and
-// goes on when they can be read) and Quit. In play, the global notice
+// or was written by a newer version of the game, start-up shows the screen
+// `rm_saveProblem` instead of going on: what happened, which file, and the buttons Try Again (reads
+// the files again and goes on when they can be read) and Quit. In play, the global notice
 // `obj_saveNotice` tells once when saving starts failing and once when it
 // works again. All of it in the player's language.
 #pragma once
@@ -39,6 +39,7 @@ constexpr int kTextTryAgain = 125;
 constexpr int kTextSaveFailed = 126;
 constexpr int kTextSaveWorksAgain = 127;
 constexpr int kTextAlreadyRunning = 128;
+constexpr int kTextSaveNewer = 132;
 
 // How long the notice stays, in frames.
 constexpr int kSaveNoticeFrames = 4 * 60;

@@ -118,6 +118,12 @@ bool importSave(const Storage& saves, const std::string& file, DateTime now, std
                   "another kind of file); nothing was changed";
         return false;
     }
+    if (isNewerRecord(record)) {
+        message = "'" + file +
+                  "' was saved by a newer version of the game; update the game to load it. "
+                  "Nothing was changed";
+        return false;
+    }
 
     // 2. Every current file must be readable, so that it can be kept.
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> current;

@@ -234,6 +234,16 @@ std::string mapListText(std::size_t row, const List& list) {
 
 }  // namespace
 
+double savedFormat(const SaveRecordFields& rec) {
+    if (rec.texts.size() < kSaveRecordTexts) return 0;
+    auto m = mapRead(rec.texts[kSaveRecordTexts - 1]);
+    if (!m) return 0;
+    auto it = m->find(kSaveFormatKey);
+    if (it == m->end()) return 0;
+    auto v = valueNumber(it->second);
+    return v && !std::isnan(*v) ? *v : 0;
+}
+
 void gatherSavedFields(G& g) {
     for (std::span<const SavedField> table : {savedRecordFields(), savedMapFields()})
         for (const SavedField& f : table)
@@ -246,6 +256,7 @@ void gatherSavedFields(G& g) {
         else
             g.saveMap[f.mapKey] = g.*f.number;
     }
+    g.saveMap[kSaveFormatKey] = double(kSaveFormat);
 }
 
 void writeSavedFields(const G& g, SaveRecordWriter& w) {

@@ -41,6 +41,18 @@ struct SavedField {
     const char* mapKey = nullptr;  // set on the rows of the save map
 };
 
+// The record's format, written into the save map under kSaveFormatKey by
+// every save. A build reads records of its own format and older ones (a
+// record without the key predates the mark and reads as format 0); a record
+// of a later format was written by a newer build, whose fields this one would
+// drop, so the loader refuses it instead of loading it and writing over it.
+// Raise it whenever a saved field is added, removed or changes its meaning.
+constexpr int kSaveFormat = 1;
+constexpr const char* kSaveFormatKey = "saveFormat";
+// The format a complete record names; 0 when its map names none (or names
+// something that is not a number).
+double savedFormat(const SaveRecordFields& rec);
+
 // Record fields 2-35 in order, and the keys of the save map (field 36).
 std::span<const SavedField> savedRecordFields();
 std::span<const SavedField> savedMapFields();
