@@ -111,6 +111,12 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
               "tap 540 960\nframes 2\nscreenshot /dev/null\ntap 40 128\nframes 2\n"
               "screenshot /dev/null\ntap 40 128\ntap 452 800\nframes 2\nscreenshot /dev/null\n"
               "back\nset fireKeep 1\nframes 3\nscreenshot /dev/null\n";
+    // A new animal's moment in the master's result popup.
+    script << "goto rm_restRoom\nframes 2\nset coupon 1\nset reputation 100000\n";
+    for (int r = 0; r < 50; ++r) script << "set animalState " << r << " discoverChance 10\n";
+    for (int r = 20; r < 50; ++r) script << "set animalState " << r << " unlocked 0\n";
+    script << "tap 470 890\ntap 203 493\nseconds 1\nscreenshot /dev/null\nseconds 1\n"
+              "screenshot /dev/null\n";
     // Every language has its own title and help pictures.
     for (const char* lang :
          {"ko-KR", "en-US", "ja-JP", "zh-CN", "zh-TW", "es-US", "pt-BR", "ru-RU", "vi-VN"}) {

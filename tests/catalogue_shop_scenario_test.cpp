@@ -42,6 +42,33 @@ class ShopScenario : public ::testing::Test {
     fs::path dir;
 };
 
+// A purchase jumps the counters and shows the amount spent; the flourish is
+// gone a moment later and takes nothing from the balance.
+TEST_F(ShopScenario, APurchaseJumpsTheCountersAndShowsWhatWasSpent) {
+    ASSERT_TRUE(play("shop_purchase_flourish.script")) << sc::readText(dir / "out.txt");
+    auto jump = [](const json& d, const char* kind) {
+        return sc::firstKind(d, kind)["fields"]["jump"].get<int>();
+    };
+    auto spent = [](const json& d) {
+        std::vector<double> out;
+        for (const json& e : d["entities"])
+            if (e["kind"] == "obj_spendTextEffect") out.push_back(e["fields"]["money"]);
+        return out;
+    };
+    const json shop = dump("d0.json"), upgrade = dump("d1.json"), later = dump("d2.json");
+    EXPECT_EQ(shop["money"], 997);
+    EXPECT_GT(jump(shop, "obj_guiMoney"), 0);
+    EXPECT_EQ(jump(shop, "obj_guiGoldMoney"), 0) << "only what changed jumps";
+    EXPECT_EQ(spent(shop), std::vector<double>{3});
+    EXPECT_EQ(upgrade["money"], 947) << "the cleaning cat, 50 acorns";
+    EXPECT_GT(jump(upgrade, "obj_guiMoney"), 0);
+    EXPECT_GT(jump(upgrade, "obj_guiReputation"), 0);
+    EXPECT_EQ(spent(upgrade), std::vector<double>{50});
+    EXPECT_EQ(jump(later, "obj_guiMoney"), 0);
+    EXPECT_TRUE(spent(later).empty());
+    EXPECT_EQ(later["money"], 947);
+}
+
 TEST_F(ShopScenario, BuyingAtTheEdgesOfTheBalanceAndBySets) {
     ASSERT_TRUE(play("shop_buy.script")) << sc::readText(dir / "out.txt");
     const json exact = dump("exact.json");

@@ -556,6 +556,7 @@ class Checker {
                 for (const json& v : e["bbox"])
                     if (!v.is_number()) fail(kind + " has the box " + e["bbox"].dump());
             if (kind == "obj_archivementToast") toast(d, e["fields"]);
+            flourish(kind, e["fields"]);
             if (kind == "obj_levelUpPopup") {
                 const json& row = e["fields"]["resultAnimalID"];
                 if (!isWhole(row) || row.get<double>() < 0 || row.get<double>() > 49)
@@ -607,6 +608,24 @@ class Checker {
                 return;
             }
         failures.push_back({what, where_, 1});
+    }
+
+    // The flourishes: a counter's jump within its few frames, a spent amount
+    // that is a real number, a result popup's reveal (of a discovery only)
+    // within its second.
+    void flourish(const std::string& kind, const json& f) {
+        if (f.contains("jump") &&
+            (!isWhole(f["jump"]) || f["jump"].get<double>() < 0 || f["jump"].get<double>() > 18))
+            fail(kind + " jumps for " + f["jump"].dump() + " frames");
+        if (kind == "obj_spendTextEffect" &&
+            (!f["money"].is_number() || !(f["money"].get<double>() > 0)))
+            fail("a spent amount of " + f["money"].dump());
+        if (f.contains("reveal")) {
+            const double r = f["reveal"].is_number() ? f["reveal"].get<double>() : -2;
+            if (r < -1 || r > 60 || (f["resultType"] == 1) != (r >= 0))
+                fail(kind + " reveals " + f["reveal"].dump() + " for result " +
+                     f["resultType"].dump());
+        }
     }
 
     // A room's hint shows only while it is due, and while due it shows unless

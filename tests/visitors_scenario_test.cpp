@@ -241,6 +241,43 @@ TEST_F(RestRoomPlay, ATicketAtHomeGivesTheRightResultAtOnce) {
     }
 }
 
+// A new animal gets its moment in the result popup (a reveal of one second
+// that a tap anywhere ends at once, the popup staying open); a promotion
+// gets the plain popup.
+TEST_F(RestRoomPlay, ADiscoveryGetsItsMomentAndATapEndsIt) {
+    const std::string found = std::string(kEnter) + unlockFirst(4) + "set reputation 100000\n" +
+                              chanceAll(10) + kTapTicket + kTapPopupOK;
+    std::string s = found;
+    for (int i = 0; i < 24; ++i) s += "frames 5\ndump r" + std::to_string(i) + ".json\n";
+    ASSERT_EQ(play("reveal", s), 0);
+    int opened = -1;
+    for (int i = 0; i < 24 && opened < 0; ++i)
+        if (has(dump("r" + std::to_string(i) + ".json"), "obj_masterResultPopup")) opened = i;
+    ASSERT_GE(opened, 0) << "no result popup";
+    const json first =
+        fields(dump("r" + std::to_string(opened) + ".json"), "obj_masterResultPopup");
+    EXPECT_EQ(first["resultType"], 1);
+    EXPECT_GE(first["reveal"].get<int>(), 0);
+    EXPECT_LT(first["reveal"].get<int>(), 60) << "the reveal is under way";
+    const json done = fields(dump("r23.json"), "obj_masterResultPopup");
+    EXPECT_EQ(done["reveal"], 60) << "it lasts a second";
+
+    // A tap beside the popup's button ends it at once and leaves the popup.
+    std::string skip = found;
+    for (int i = 0; i < opened; ++i) skip += "frames 5\n";
+    skip += "frames 5\ntap 40 600\ndump skip.json\n";
+    ASSERT_EQ(play("reveal", skip), 0);
+    const json skipped = dump("skip.json");
+    ASSERT_TRUE(has(skipped, "obj_masterResultPopup"));
+    EXPECT_EQ(fields(skipped, "obj_masterResultPopup")["reveal"], 60);
+    EXPECT_FALSE(has(skipped, "obj_whiteBlankEffect")) << "the flash goes with it";
+
+    ASSERT_EQ(play("promotion", std::string(kEnter) + unlockFirst(50) + kTapTicket + kTapPopupOK +
+                                    "seconds 2\ndump p.json\n"),
+              0);
+    EXPECT_EQ(fields(dump("p.json"), "obj_masterResultPopup")["reveal"], -1);
+}
+
 TEST_F(RestRoomPlay, WithoutTicketsTheTicketDoesNothing) {
     ASSERT_EQ(play("none", std::string(kEnter) + "set coupon 0\n" + kTapTicket + kTapPopupOK +
                                "seconds 2\ndump n.json\n"),

@@ -11,6 +11,7 @@
 #include "text/lang.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/effects.h"
 #include "ui/labels.h"
 #include "ui/screens.h"
 #include "ui/topbar.h"
@@ -175,6 +176,7 @@ void ShopBuyButton::onClick() {
     (gs().*def_.items)[static_cast<std::size_t>(index)].count += 1;
     markTray(def_);
     scr_gameSave();
+    scr_purchaseFlourish(x, y);
 }
 
 // --- Sets --------------------------------------------------------------------------------
@@ -198,6 +200,7 @@ void ShopSetButton::onClick() {
     for (int k = 0; k < soldRows(def_); ++k) items[static_cast<std::size_t>(k)].count += set.amount;
     markTray(def_);
     scr_gameSave();
+    scr_purchaseFlourish(x, y);
 }
 
 // --- Lucky box ---------------------------------------------------------------------------
@@ -293,14 +296,15 @@ void registerShops(Runtime& rt) {
         r.add(d.controller, "", "", [def] { return std::make_unique<ShopController>(*def); });
         r.add(d.row, "", art::kShopBlock, [def] { return std::make_unique<ShopItemRow>(*def); });
         r.add(d.buyButton, kSuperBtnKind, art::kShopOK,
-              [def] { return std::make_unique<ShopBuyButton>(*def); }, {kClickSound});
+              [def] { return std::make_unique<ShopBuyButton>(*def); },
+              {kClickSound, kPurchaseSound});
         r.add<ScrollListMarker>(d.marker);
         for (int which = 0; which < 2; ++which) {
             r.add(d.sets[which].row, "", art::kShopBlock,
                   [def, which] { return std::make_unique<ShopSetRow>(*def, which); });
             r.add(d.sets[which].button, kSuperBtnKind, art::kShopOK,
                   [def, which] { return std::make_unique<ShopSetButton>(*def, which); },
-                  {kClickSound});
+                  {kClickSound, kPurchaseSound});
         }
         r.add(d.luckyRow, "", art::kShopBlock,
               [def] { return std::make_unique<ShopLuckyRow>(*def); });

@@ -14,6 +14,7 @@
 #include "text/lang.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/effects.h"
 #include "ui/labels.h"
 #include "ui/screens.h"
 #include "ui/topbar.h"
@@ -447,7 +448,8 @@ void UpgradeButton::onDraw() {
 }
 
 void UpgradeButton::onClick() {
-    upgradeRelease(def_, index);
+    const bool bought = rowOwned(def_, index);
+    if (upgradeRelease(def_, index) && !bought) scr_purchaseFlourish(x, y);
 }
 
 void UpgradeButton::dumpFields(nlohmann::json& out) const {
@@ -517,7 +519,8 @@ void registerUpgradeScreens(Runtime& r) {
             r.registry.add(k.row, "", art::kUpgradeBlock,
                            [d, button] { return std::make_unique<UpgradeRow>(*d, button); });
             r.registry.add(k.button, "", art::kUpgradeOK,
-                           [d] { return std::make_unique<UpgradeButton>(*d); }, {kClickSound});
+                           [d] { return std::make_unique<UpgradeButton>(*d); },
+                           {kClickSound, kPurchaseSound});
         }
         registerArrow(r, def.left, true);
         registerArrow(r, def.right, false);

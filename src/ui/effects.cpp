@@ -1,6 +1,7 @@
 // The flying rewards, rising texts and small effects.
 #include "ui/effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -154,6 +155,35 @@ class RisingText : public Entity {
     Color fill_, outline_;
     double lift_;
     bool showsTime_;
+};
+
+// "-amount" sinking and fading under a counter as a balance is spent.
+class SpendText : public Entity {
+  public:
+    double money = 0;  // the amount spent
+    void carry(double value) { money = value; }
+    void onCreate() override {
+        depth = kEffectDepth - 1;
+        solidHit = false;
+        alarm[0] = kSpendFrames;
+    }
+    void onStep() override { y += 0.6; }
+    void onAlarm(int n) override {
+        if (n == 0) destroy();
+    }
+    void onDraw() override {
+        scr_descNormalStyle();
+        DrawState& d = rt().drawState;
+        d.color = {255, 140, 140};
+        d.alpha = std::max(0, alarm[0]) / static_cast<double>(kSpendFrames);
+        draw_text_outline(x, y, "-" + formatAmount(money), 2, {110, 30, 40}, 8);
+        d.alpha = 1;
+        d.color = kWhite;
+    }
+    void dumpFields(nlohmann::json& out) const override { out["money"] = money; }
+
+  private:
+    static constexpr int kSpendFrames = 48;
 };
 
 // The heart burst over a served animal.
@@ -310,6 +340,13 @@ Entity* scr_clickBurst(double x, double y) {
 Entity* scr_whiteFlash() {
     return createWith(kWhiteBlankEffectKind, 0, 0);
 }
+void scr_purchaseFlourish(double x, double y) {
+    scr_clickBurst(x, y);
+    rt().playSound(kPurchaseSound);
+}
+Entity* scr_spendText(double x, double y, double amount) {
+    return createCarrying<SpendText>(kSpendTextEffectKind, x, y, amount);
+}
 Entity* scr_steamEffect(double x, double y) {
     return createWith(kSteamEffectKind, x, y);
 }
@@ -335,6 +372,7 @@ void registerEffects(Runtime& rt) {
     r.add<OwnedPicture>(kSaunaItemEffectKind, "", "spr_void");
     r.add<SweatEffect>(kSweatEffectKind, "", "spr_sweatEffect");
     r.add<WhiteBlankEffect>(kWhiteBlankEffectKind);
+    r.add<SpendText>(kSpendTextEffectKind);
 }
 
 }  // namespace purlo

@@ -33,6 +33,8 @@ constexpr const char* kSteamEffectKind = "obj_steamEffect";
 constexpr const char* kSaunaItemEffectKind = "obj_saunaItemEffect";
 constexpr const char* kSweatEffectKind = "obj_sweatEffect";
 constexpr const char* kWhiteBlankEffectKind = "obj_whiteBlankEffect";
+constexpr const char* kSpendTextEffectKind = "obj_spendTextEffect";
+constexpr const char* kPurchaseSound = "snd_purchase";
 
 // --- Flying rewards (credit on arrival, then scr_gameSave) ------------------------
 // obj_dotoriEffect: acorns to the acorn counter (170, 40) at 13 units a frame.
@@ -61,6 +63,11 @@ Entity* scr_heartBurst(double x, double y);
 Entity* scr_clickBurst(double x, double y);
 // obj_whiteBlankEffect: a white flash over the whole screen, fading out.
 Entity* scr_whiteFlash();
+// A purchase's flourish where it was bought: a burst of sparks and a clink.
+void scr_purchaseFlourish(double x, double y);
+// obj_spendTextEffect: "-amount" sinking from under a counter and fading in
+// 0.8 seconds, as a balance is spent.
+Entity* scr_spendText(double x, double y, double amount);
 // Animated pictures whose owner sets `sprite` (animation speed 0.05):
 // obj_steamEffect (the bubble over a bath animal), obj_saunaItemEffect and
 // obj_sweatEffect (drawn with its `rot` facing, 1 at creation, and a tilt).

@@ -323,6 +323,7 @@ class ObjResultPopup : public obj_visitorPopup {
   public:
     bool sauna = false;
     double resultType = -1, resultAnimalID = -1;
+    DiscoveryReveal reveal;
     void onCreate() override {
         sprite = kResultPanelPicture;
         if (obj_masterController* c = masterController()) {
@@ -331,8 +332,11 @@ class ObjResultPopup : public obj_visitorPopup {
         }
         addButton(sauna ? kMasterResultSaunaOKKind : kMasterResultOKKind, kResultOKX, kResultOKY);
         rt().playSound(kFindSound);
+        if (resultType == 1) reveal.start();
         if (!sauna) scr_videoRequest();
     }
+    void onStep() override { reveal.step(); }
+    void onGlobalPress() override { reveal.skip(); }
     void onDraw() override {
         drawSelf();
         std::string name, picture;
@@ -345,11 +349,13 @@ class ObjResultPopup : public obj_visitorPopup {
             name = a->name;
             if (const Kind* k = rt().registry.find(a->animalKind)) picture = k->sprite;
         }
-        drawResult(x, y, picture, name, langText(resultType == 1 ? 82 : 83));
+        const double scale = reveal.drawLight(x + kResultPictureX, y + kResultPictureY);
+        drawResult(x, y, picture, name, langText(resultType == 1 ? 82 : 83), scale);
     }
     void dumpFields(nlohmann::json& out) const override {
         out["resultType"] = resultType;
         out["resultAnimalID"] = resultAnimalID;
+        out["reveal"] = reveal.age();
     }
 };
 
@@ -532,6 +538,7 @@ void registerMasterTrip(Runtime& rt) {
     Registry& k = rt.registry;
     const std::vector<std::string> click = {kClickSound};
     const std::vector<std::string> find = {kFindSound};
+    const std::vector<std::string> found = {kFindSound, kDiscoverySound};
     k.add<obj_masterController>(kMasterControllerKind, kSuperBtnKind, "", click);
     k.add<ObjRestRoomMaster>(kRestRoomMasterKind, kSuperBtnKind, masterPicture(0), click);
     k.add<ObjMasterWalking>(kMasterWalkingKind, "", masterWalkPicture(0));
@@ -539,10 +546,10 @@ void registerMasterTrip(Runtime& rt) {
           [] { return std::make_unique<ObjQuestionPopup>(kMasterQuestion); });
     k.add<ObjMasterPopupOK>(kMasterPopupOKKind, kSuperBtnKind, kPopupOKPicture, click);
     k.add<ObjPopupNo>(kMasterPopupNoKind, kSuperBtnKind, kPopupNoPicture, click);
-    k.add<ObjResultPopup>(kMasterResultPopupKind, kSuperPopupKind, kResultPanelPicture, find);
+    k.add<ObjResultPopup>(kMasterResultPopupKind, kSuperPopupKind, kResultPanelPicture, found);
     k.add<ObjResultOK>(kMasterResultOKKind, kSuperBtnKind, kPopupOKPicture, click);
     k.add<ObjSaunaResultPopup>(kMasterResultSaunaPopupKind, kSuperPopupKind, kResultPanelPicture,
-                               find);
+                               found);
     k.add<ObjSaunaResultOK>(kMasterResultSaunaOKKind, kSuperBtnKind, kPopupOKPicture, click);
     k.add<ObjTrophyPopup>(kMasterTrophyPopupKind, kSuperPopupKind, kTrophyPanelPicture, find);
     k.add<ObjTrophyOK>(kMasterTrophyOKKind, kSuperBtnKind, kPopupOKPicture, click);

@@ -7,13 +7,55 @@
 #include "state/game_state.h"
 #include "text/outline.h"
 #include "text/text_style.h"
+#include "ui/effects.h"
 
 namespace purlo {
 
 namespace {
 constexpr Color kPopupTextOutline{90, 55, 40};
 constexpr Color kNameColor{255, 214, 120};
+constexpr const char* kDiscoveryLight = "spr_discoveryLight";
+// The picture pops in over the first 24 frames, overshooting a little.
+constexpr double kPopFrames = 24;
+// The light: from small and faint to its full size, then a soft steady glow.
+constexpr double kLightScaleFrom = 0.3, kLightScaleTo = 0.62;
+constexpr double kLightAlphaPeak = 0.95, kLightAlphaRest = 0.6;
+constexpr double kLightTurn = 0.5;  // degrees a frame
+
+double easeOutBack(double t) {
+    const double c = 1.70158, u = t - 1;
+    return 1 + (c + 1) * u * u * u + c * u * u;
+}
 }  // namespace
+
+void DiscoveryReveal::start() {
+    age_ = 0;
+    if (Entity* f = scr_whiteFlash()) flash_ = f->id;
+    rt().playSound(kDiscoverySound);
+}
+
+void DiscoveryReveal::step() {
+    if (age_ >= 0 && age_ < kFrames) ++age_;
+}
+
+void DiscoveryReveal::skip() {
+    if (age_ < 0 || age_ >= kFrames) return;
+    age_ = kFrames;
+    if (Entity* f = rt().byId(flash_)) f->destroy();
+}
+
+double DiscoveryReveal::drawLight(double x, double y) const {
+    if (age_ < 0) return kResultPictureScale;
+    const double t = static_cast<double>(age_) / kFrames;
+    const double grow = kLightScaleFrom + (kLightScaleTo - kLightScaleFrom) * std::min(1.0, 2 * t);
+    const double a = age_ >= kFrames ? kLightAlphaRest
+                                     : kLightAlphaPeak * std::min(1.0, 3 * t) +
+                                           (kLightAlphaRest - kLightAlphaPeak) * t;
+    const double turn = kLightTurn * static_cast<double>(rt().frame() % 720);
+    rt().drawSprite(kDiscoveryLight, 0, x, y, grow, grow, turn, kWhite, a);
+    const double pop = std::min(1.0, age_ / kPopFrames);
+    return kResultPictureScale * easeOutBack(pop);
+}
 
 void obj_visitorPopup::onDestroy() {
     for (long long id : buttons_)
@@ -61,9 +103,9 @@ void drawPopupText(double x, double y, const std::string& text, double w, double
 }
 
 void drawResult(double x, double y, const std::string& picture, const std::string& name,
-                const std::string& line) {
+                const std::string& line, double scale) {
     if (!picture.empty())
-        rt().drawSprite(picture, 0, x + kResultPictureX, y + kResultPictureY, 1.3, 1.3);
+        rt().drawSprite(picture, 0, x + kResultPictureX, y + kResultPictureY, scale, scale);
     drawPopupText(x + kResultTextX, y + (line.empty() ? kResultLineY - 30 : kResultNameY), name,
                   kResultTextW, 44, 1, kNameColor);
     if (!line.empty()) drawPopupText(x + kResultTextX, y + kResultLineY, line, kResultTextW, 44);

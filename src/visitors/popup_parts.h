@@ -51,10 +51,35 @@ class obj_visitorPopupBtn : public obj_superBtn {
 void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs = 1,
                    Color color = kWhite);
 
-// A result popup's middle: the animal's picture at the left, its name in a
-// warm colour and `line` (when given) at the right, clear of the OK button.
+// A result popup's middle: the animal's picture at the left (at `scale`),
+// its name in a warm colour and `line` (when given) at the right, clear of
+// the OK button.
+constexpr double kResultPictureScale = 1.3;
 void drawResult(double x, double y, const std::string& picture, const std::string& name,
-                const std::string& line);
+                const std::string& line, double scale = kResultPictureScale);
+
+// The moment of a new animal in its result popup: a white flash and a
+// shimmer, then its picture pops in before a turning light, which keeps
+// glowing softly behind it while the popup stands. The pop lasts a second; a
+// tap anywhere ends it at once. The popup, its OK button and its rules stay
+// as they are.
+class DiscoveryReveal {
+  public:
+    static constexpr int kFrames = 60;
+    void start();
+    void step();
+    void skip();
+    bool on() const { return age_ >= 0; }
+    int age() const { return age_; }
+    // Draws the light at (x, y) (the picture's place) and returns the scale
+    // to draw the picture at now.
+    double drawLight(double x, double y) const;
+
+  private:
+    int age_ = -1;  // frames since the start; -1 for no reveal
+    long long flash_ = -1;
+};
+constexpr const char* kDiscoverySound = "snd_newFriend";
 constexpr double kResultPictureX = 150, kResultPictureY = 118;
 constexpr double kResultTextX = 370, kResultNameY = 76, kResultLineY = 136;
 constexpr double kResultTextW = 300;

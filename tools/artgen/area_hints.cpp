@@ -42,24 +42,27 @@ void hintBalloon(cairo_t* cr, ui::Rect box, double tipX, double tipY, double bas
     sparkle(cr, box.x + box.w - 22, box.y + 16, 7, pal::lemon);
 }
 
+// Warm golden rays with a bright heart, strong enough to read on the popups'
+// cream panels.
 void drawLight(cairo_t* cr) {
     const double c = 180;
-    glow(cr, c, c, 10, 170, alpha(pal::lemon, 0.55));
+    glow(cr, c, c, 10, 170, alpha(pal::gold, 0.6));
     for (int i = 0; i < 12; ++i) {
-        const double a = i * kPi / 6, w = 0.13;
-        cairo_move_to(cr, c + std::cos(a - w) * 40, c + std::sin(a - w) * 40);
-        cairo_line_to(cr, c + std::cos(a - w) * 176, c + std::sin(a - w) * 176);
-        cairo_line_to(cr, c + std::cos(a + w) * 176, c + std::sin(a + w) * 176);
-        cairo_line_to(cr, c + std::cos(a + w) * 40, c + std::sin(a + w) * 40);
+        const double a = i * kPi / 6, w = i % 2 ? 0.1 : 0.16, r = i % 2 ? 150 : 178;
+        cairo_move_to(cr, c + std::cos(a - w * 0.3) * 30, c + std::sin(a - w * 0.3) * 30);
+        cairo_line_to(cr, c + std::cos(a - w) * r, c + std::sin(a - w) * r);
+        cairo_line_to(cr, c + std::cos(a + w) * r, c + std::sin(a + w) * r);
+        cairo_line_to(cr, c + std::cos(a + w * 0.3) * 30, c + std::sin(a + w * 0.3) * 30);
         cairo_close_path(cr);
-        fillRadial(cr, c, c, 40, 176,
-                   {{0, alpha(pal::white, 0.8)},
-                    {0.6, alpha(pal::lemon, 0.45)},
-                    {1, alpha(pal::lemon, 0)}});
+        fillRadial(cr, c, c, 30, r,
+                   {{0, alpha(pal::lemon, 0.95)},
+                    {0.55, alpha(pal::ginger, 0.7)},
+                    {1, alpha(pal::orange, 0)}});
     }
-    glow(cr, c, c, 4, 80, alpha(pal::white, 0.8));
-    const double dots[][3] = {{70, 80, 8}, {292, 96, 10}, {96, 286, 7}, {280, 270, 9}};
-    for (const auto& d : dots) sparkle(cr, d[0], d[1], d[2], pal::white);
+    glow(cr, c, c, 6, 90, alpha(pal::white, 0.9));
+    const double dots[][3] = {{70, 80, 10},   {292, 96, 12}, {96, 286, 9},
+                              {280, 270, 11}, {180, 24, 8},  {30, 190, 7}};
+    for (const auto& d : dots) sparkle(cr, d[0], d[1], d[2], pal::lemon);
 }
 
 void build(Area& a) {

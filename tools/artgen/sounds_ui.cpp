@@ -1,5 +1,6 @@
 // Interface sounds: the button click, picking an item out of the tray, serving
-// an item, and the little fanfare of an animal's VIP step. Soft sine bells
+// an item, the little fanfare of an animal's VIP step, the shimmer of a new
+// animal found, and the clink of a purchase. Soft sine bells
 // and filtered noise only, kept short and low-passed so they never bite.
 #include <cmath>
 
@@ -70,11 +71,41 @@ Wave findAnimal() {
     return finish(s, 7500, 0.65);
 }
 
+// A new animal found: the shimmer of its light, a bright sweep rising under
+// a shower of high twinkles. It plays with the fanfare of the result popup,
+// so it keeps to airy noise and high bells, clear of the fanfare's notes.
+Wave newFriend() {
+    Signal s = silence(1.3);
+    Signal sweep = noise(0.7, 9000, 0, 3, 0.2);
+    for (size_t i = 0; i < sweep.size(); ++i) {
+        double t = static_cast<double>(i) / sweep.size();
+        sweep[i] *= std::sin(3.14159265 * t) * t;
+    }
+    mixInto(s, sweep, 0, 0.35);
+    mixInto(s, tone(0.6, midiHz(84), midiHz(108), 5, 0.05), 0, 0.12);
+    const double twinkle[][2] = {{0.25, 103}, {0.36, 106}, {0.46, 110}, {0.58, 107},
+                                 {0.7, 112},  {0.82, 108}, {0.95, 113}};
+    for (const auto& t : twinkle) mixInto(s, bell(0.3, midiHz(t[1]), 13), t[0], 0.14);
+    return finish(s, 9000, 0.6);
+}
+
+// A purchase: two quick bright coin clinks and a soft settling bell.
+Wave purchase() {
+    Signal s = silence(0.5);
+    mixInto(s, bell(0.2, midiHz(93), 18), 0, 0.55);
+    mixInto(s, bell(0.25, midiHz(98), 16), 0.06, 0.55);
+    mixInto(s, noise(0.03, 6000, 120, 9, 0.001), 0.06, 0.08);
+    mixInto(s, bell(0.4, midiHz(86), 8), 0.1, 0.35);
+    return finish(s, 7500, 0.55);
+}
+
 void build(Area& a) {
     a.sounds.push_back({"snd_clickBtn", click, ""});
     a.sounds.push_back({"snd_moveItem", moveItem, ""});
     a.sounds.push_back({"snd_getItem", getItem, ""});
     a.sounds.push_back({"snd_findAnimal", findAnimal, ""});
+    a.sounds.push_back({"snd_newFriend", newFriend, ""});
+    a.sounds.push_back({"snd_purchase", purchase, ""});
 }
 
 }  // namespace
