@@ -27,7 +27,6 @@ constexpr const char* kNoPicture = "spr_saunaFireAlbaPopupNo";
 constexpr const char* kWalkPicture = "spr_saunaFireAlbaWalk";
 constexpr double kPopupX = 0, kPopupY = 290;
 constexpr double kWalkStartX = 640, kWalkY = 920, kWalkGoneX = -60, kWalkSpeed = 20;
-constexpr Color kPopupOutline{90, 55, 40};
 constexpr int kNarrowOfferLang = 9;  // the language whose offer text is drawn narrower
 
 bool workerOwned() {
