@@ -27,8 +27,8 @@ using namespace purlo;
 
 const char* kUsage =
     "Usage: purlo [--headless] [--save-dir DIR] [--profile NAME] [--lang ll-RR]\n"
-    "             [--platform android|ios|other] [--seed N] [--now YYYY-MM-DDTHH:MM:SS]\n"
-    "             [--script FILE|-]\n"
+    "             [--platform android|ios|other] [--ads android|ios|other] [--seed N]\n"
+    "             [--now YYYY-MM-DDTHH:MM:SS] [--script FILE|-]\n"
     "       purlo [--save-dir DIR | --profile NAME] --export-save FILE | --import-save FILE\n"
     "\n"
     "  --headless        run without a window or sound, on a virtual clock\n"
@@ -36,7 +36,10 @@ const char* kUsage =
     "  --profile NAME    the player profile (one save folder each; default \"default\";\n"
     "                    letters, digits, '-', '_' and '.', up to 64, not starting with '.')\n"
     "  --lang ll-RR      the device language and region (default: the system locale)\n"
-    "  --platform P      the system the game believes it runs on (default android)\n"
+    "  --platform P      the system the game believes it runs on (default: other, the\n"
+    "                    desktop, in the window; android headless)\n"
+    "  --ads P           the system whose video ads the stand-in ad service plays (default:\n"
+    "                    as --platform; android in the window on the desktop)\n"
     "  --seed N          fix the random numbers (a whole number, 0 to 18446744073709551615)\n"
     "  --now T           the date-time the run starts at (UTC; a real date from\n"
     "                    1970-01-01T00:00:00 to 9999-12-31T23:59:59)\n"
@@ -50,7 +53,8 @@ const char* kUsage =
     "\n"
     "Exit status: 0 done; 1 start-up, script or transfer failed; 2 bad command line;\n"
     "3 a save file exists but cannot be read (nothing was written; fix or move it, then\n"
-    "start again); 4 another game is using the save folder (nothing was touched).\n";
+    "start again); 4 another game is using the save folder (nothing was touched); 5 no\n"
+    "display to open the window on.\n";
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
@@ -61,7 +65,7 @@ constexpr std::size_t kMaxProfileChars = 64;
 struct Options {
     bool headless = false;
     std::string saveDir, profile = "default", lang, script, exportFile, importFile;
-    PlatformId platform = PlatformId::Android;
+    std::optional<PlatformId> platform, ads;
     std::optional<std::uint64_t> seed;
     std::optional<DateTime> now;
 };
@@ -115,9 +119,11 @@ int parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--lang") {
             if (!value(o.lang) || parseLocale(o.lang).language.size() != 2)
                 return usageError("--lang needs a code such as ko-KR");
-        } else if (a == "--platform") {
-            if (!value(v) || !parsePlatform(v, o.platform))
-                return usageError("--platform must be android, ios or other");
+        } else if (a == "--platform" || a == "--ads") {
+            PlatformId p;
+            if (!value(v) || !parsePlatform(v, p))
+                return usageError(a + " must be android, ios or other");
+            (a == "--ads" ? o.ads : o.platform) = p;
         } else if (a == "--seed") {
             auto n = value(v) ? parseSeed(v) : std::nullopt;
             if (!n) return usageError("--seed needs a whole number from 0 to 18446744073709551615");
@@ -273,7 +279,9 @@ int main(int argc, char** argv) {
     {
         Runtime runtime(services);
         setCurrentRuntime(&runtime);
-        runtime.platform = opt.platform;
+        const Systems systems = chooseSystems(!opt.headless, opt.platform, opt.ads);
+        runtime.platform = systems.platform;
+        runtime.adSystem = systems.ads;
         runtime.fixedSeed = opt.seed;
         runtime.randomize();
         runtime.locale = opt.lang.empty() ? systemLocale() : parseLocale(opt.lang);

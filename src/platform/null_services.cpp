@@ -230,6 +230,13 @@ bool parsePlatform(const std::string& name, PlatformId& out) {
     return parseName(kPlatformNames, name, out);
 }
 
+Systems chooseSystems(bool window, std::optional<PlatformId> platform,
+                      std::optional<PlatformId> ads) {
+    Systems s{platform.value_or(window ? PlatformId::Other : PlatformId::Android), ads};
+    if (!ads && window && s.platform == PlatformId::Other) s.ads = PlatformId::Android;
+    return s;
+}
+
 DateTime SystemClock::now() const {
     auto t = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(t).count() / kSecondsPerDay;

@@ -187,7 +187,14 @@ class Runtime {
     std::optional<std::uint64_t> fixedSeed;
     void randomize();
     LocaleInfo locale;
+    // The system the game runs on: what Quit does, which store pages and
+    // terms button there are, whether it signs in.
     PlatformId platform = PlatformId::Android;
+    // The system whose advertising set-up the ad service follows: unset, the
+    // same as `platform`; the desktop window sets a phone's, so that its
+    // stand-in ad service's videos can be watched there.
+    std::optional<PlatformId> adSystem;
+    PlatformId adPlatform() const { return adSystem.value_or(platform); }
     nlohmann::json settings = nlohmann::json::object();  // assets/settings.json
     DateTime now() const;
     void setClock(Clock* c) { clock_ = c; }

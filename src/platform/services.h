@@ -289,6 +289,17 @@ enum class PlatformId { Android, Ios, Other };
 const char* platformName(PlatformId p);
 bool parsePlatform(const std::string& name, PlatformId& out);
 
+// The system the game believes it runs on, and the one whose video ads its ad
+// service plays (unset: the same), from --platform and --ads. Headless runs
+// play the phone (Android). The window is a program of the desktop, "any
+// other system" (Quit ends it), whose stand-in ad service plays Android's.
+struct Systems {
+    PlatformId platform;
+    std::optional<PlatformId> ads;
+};
+Systems chooseSystems(bool window, std::optional<PlatformId> platform,
+                      std::optional<PlatformId> ads);
+
 // Opening addresses, quitting and minimising.
 class System {
   public:

@@ -15,7 +15,6 @@ std::function<bool()> gameLoadHook;
 
 namespace {
 
-
 std::string& nextScreen() {
     static std::string name = kScreenBath;
     return name;
@@ -153,7 +152,7 @@ void scr_ad_init() {
     Runtime& r = rt();
     g.pub_id = settingText("ads.publisherId");
     g.isAdLoad = 0;
-    switch (r.platform) {
+    switch (r.adPlatform()) {
         case PlatformId::Android:
             g.rewarded_id = settingText("ads.android.rewardedUnit");
             r.ads().init(g.rewarded_id, settingText("ads.android.appId"));

@@ -78,7 +78,7 @@ bool scr_videoCanShow() {
 
 bool scr_videoCanOffer() {
     if (scr_videoCanShow()) return true;
-    return rt().platform == PlatformId::Ios && rt().ads().fallbackCanShow();
+    return rt().adPlatform() == PlatformId::Ios && rt().ads().fallbackCanShow();
 }
 
 void scr_videoRequest() {
@@ -114,7 +114,7 @@ bool obj_rewardedVideo::show(long long receiverId, int offerNo) {
         rt().ads().show();
     } else {
         request();
-        if (rt().platform == PlatformId::Ios && rt().ads().fallbackCanShow()) {
+        if (rt().adPlatform() == PlatformId::Ios && rt().ads().fallbackCanShow()) {
             network = kFallbackNetwork;
             rt().ads().fallbackShow();
         }

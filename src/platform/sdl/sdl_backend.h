@@ -42,8 +42,14 @@ enum class AudioDevice {
 void openAudioDevice(Audio& audio);
 AudioDevice audioDevice(const Audio& audio);
 
+// The exit status of a window that has no display to show on: SDL found no
+// desktop (no X11 or Wayland display, no console screen) and would only have
+// drawn into memory, unseen.
+constexpr int kExitNoDisplay = 5;
+
 // Opens the window and runs the runtime at 60 frames per second until the game
-// quits or the window closes. Returns the process exit status. `prepare` sets
+// quits or the window closes. Returns the process exit status (kExitNoDisplay
+// without a display). `prepare` sets
 // the runtime up (its screens, fonts and first screen) on another thread while
 // the window opens, and returns -1 to go on or an exit status to stop with; it
 // must not use SDL. Without it the runtime must be set up already.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
@@ -39,6 +40,22 @@ void defaultSize(int& w, int& h) {
     }
     h = std::max(h, 128);
     w = static_cast<int>(std::lround(h * kScreenW / kScreenH));
+}
+
+// SDL falls back to drivers that draw only into memory when it finds no
+// desktop; the window then runs unseen. They count only when asked for by name
+// (as the tests do).
+bool hasDisplay(std::string& why) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && std::string(asked).find(name) != std::string::npos) return true;
+    why =
+        "there is no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are "
+        "not set, or name no running desktop). Start the game from a graphical desktop, or "
+        "play without a window: purlo --headless --script FILE (see purlo --help)";
+    return false;
 }
 
 bool isBackKey(SDL_Keycode k) {
@@ -176,6 +193,10 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     if (!init(true, error)) {
         std::fprintf(stderr, "purlo: %s\n", error.c_str());
         return 1;
+    }
+    if (!hasDisplay(error)) {
+        std::fprintf(stderr, "purlo: %s\n", error.c_str());
+        return kExitNoDisplay;
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     int w = 0, h = 0;
