@@ -1,7 +1,8 @@
 // Every picture and sound the game asks for is drawn: the kinds' registered
 // names are in the art manifest, and a headless walk through every screen
 // (and the popups reachable without play) reports no stand-in picture and no
-// missing sound.
+// missing sound, and on its play screens nothing bought, no guest and no
+// bubble under the buttons or off the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/assets.h"
 #include "platform/kind.h"
 #include "platform/runtime.h"
+#include "support/layout_check.h"
 #include "support/scenario.h"
 
 namespace purlo {
@@ -56,17 +58,34 @@ std::string missingAssetsOf(const std::string& script, const std::string& flags)
         if (line.find("missing") != std::string::npos ||
             line.find("unknown kind") != std::string::npos)
             missing += line + "\n";
+    // The play screens the walk dumped (`dump layoutN.json`, in the run's
+    // folder): nothing bought, no guest and no bubble under the buttons.
+    for (int i = 0;; ++i) {
+        const fs::path d = dir / ("layout" + std::to_string(i) + ".json");
+        if (!fs::exists(d)) break;
+        for (const std::string& f : layout::faults(scenario::readJson(d)))
+            missing += flags + " " + f + "\n";
+    }
     return missing;
+}
+
+// A screenshot, and on a play screen a dump for the layout check.
+std::string shotLine(int& dumps, bool play) {
+    std::string s = "screenshot /dev/null\n";
+    if (play) s += "dump layout" + std::to_string(dumps++) + ".json\n";
+    return s;
 }
 
 TEST(AssetNames, NoScreenShowsAStandInPicture) {
     Runtime runtime;
     registerGame(runtime);
     std::ostringstream script;
+    int dumps = 0;
     script << "seconds 1\nscreenshot /dev/null\n";
     for (const std::string& screen : runtime.screenNames()) {
         if (screen == "rm_start") continue;
-        script << "goto " << screen << "\nseconds 2\nscreenshot /dev/null\n";
+        script << "goto " << screen << "\nseconds 2\n"
+               << shotLine(dumps, layout::playScreens().count(screen) != 0);
     }
     // Rest rooms 2 and 3 furnished, every resident's look in turn, the crane's
     // popups and the tube animals (with each visit drawing new looks).
@@ -78,8 +97,9 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
     for (int row = 0; row < 12; ++row) script << "set restRoom3State " << row << " owned 1\n";
     for (int row = 0; row < 6; ++row) script << "set tubeAnimalState " << row << " owned 1\n";
     for (int visit = 0; visit < 6; ++visit)
-        script << "goto rm_restRoom2\nframes 3\nscreenshot /dev/null\n"
-               << "goto rm_restRoom3\nframes 3\nscreenshot /dev/null\n";
+        script << "goto rm_restRoom2\nframes 3\n"
+               << shotLine(dumps, true) << "goto rm_restRoom3\nframes 3\n"
+               << shotLine(dumps, true);
     script << "seconds 40\nscreenshot /dev/null\n"
            << "goto rm_restRoom2\nframes 3\ntap 290 714\nframes 3\nscreenshot /dev/null\n"
            << "tap 203 493\nseconds 4\nscreenshot /dev/null\n";
@@ -106,9 +126,10 @@ TEST(AssetNames, NoScreenShowsAStandInPicture) {
     // offer, and the fire dying.
     script << "set saunaUnlock 1\n";
     for (int row : {0, 1, 2, 3, 5, 11}) script << "set saunaRoomState " << row << " owned 1\n";
-    script << "goto rm_sauna\nframes 2\ntap 276 790\nseconds 6\nscreenshot /dev/null\n"
-              "drag 50 960 276 760 8\ntap 276 790\nseconds 16\nscreenshot /dev/null\n"
-              "tap 540 960\nframes 2\nscreenshot /dev/null\ntap 40 128\nframes 2\n"
+    script << "goto rm_sauna\nframes 2\ntap 276 790\nseconds 6\n"
+           << shotLine(dumps, true) << "drag 50 960 276 760 8\ntap 276 790\nseconds 16\n"
+           << shotLine(dumps, true)
+           << "tap 540 960\nframes 2\nscreenshot /dev/null\ntap 40 128\nframes 2\n"
               "screenshot /dev/null\ntap 40 128\ntap 452 800\nframes 2\nscreenshot /dev/null\n"
               "back\nset fireKeep 1\nframes 3\nscreenshot /dev/null\n";
     // A new animal's moment in the master's result popup.

@@ -224,19 +224,20 @@ TEST_F(Decorations, TheTvTheTowelsAndTheBasketTakeTheirSecondPlaces) {
         SCOPED_TRACE(c.kind);
         Entity* e = of(c.kind);
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->x, c.x);
-        EXPECT_EQ(e->y, c.y);
+        // The room's own places, drawn in its back half.
+        EXPECT_EQ(e->x, roomBackX(c.x));
+        EXPECT_EQ(e->y, roomBackY(c.y));
         const double behind = e->depth;
         own(c.by);
         runtime.step();
-        EXPECT_EQ(e->x, c.xOwned);
-        EXPECT_EQ(e->y, c.yOwned);
+        EXPECT_EQ(e->x, roomBackX(c.xOwned));
+        EXPECT_EQ(e->y, roomBackY(c.yOwned));
         if (c.frontWhenOwned) {
             EXPECT_LT(e->depth, behind);
         }
         own(c.by, 0);
         runtime.step();
-        EXPECT_EQ(e->x, c.x);
+        EXPECT_EQ(e->x, roomBackX(c.x));
     }
     // The TV on its table draws in front of it.
     own(18);
@@ -254,10 +255,11 @@ TEST_F(Decorations, TheRobotPatrolsBetween190And330AlsoWhileNotShown) {
         hi = std::max(hi, robot->x);
     }
     EXPECT_FALSE(robot->visible);
-    EXPECT_GE(lo, 189);
-    EXPECT_LE(hi, 331);
-    EXPECT_LT(lo, 192);
-    EXPECT_GT(hi, 328);
+    // Between 190 and 330 of the room's own places, drawn in its back half.
+    EXPECT_GE(lo, roomBackX(190) - 1);
+    EXPECT_LE(hi, roomBackX(330) + 1);
+    EXPECT_LT(lo, roomBackX(190) + 2);
+    EXPECT_GT(hi, roomBackX(330) - 2);
 }
 
 TEST_F(Decorations, TheBarbellAndTheMassageChairDrawTheirGuestOnEveryScreenStart) {

@@ -8,7 +8,8 @@
 // outside 1..40, progress that shrinks, animals on seats the bath does not
 // have, seated twice or with fields out of range, a tray that does not match
 // the held items or its page, effects that never arrive, shops and books
-// with rows missing or out of step.
+// with rows missing or out of step, a bought thing, guest or bubble under
+// the top bar or the go-to buttons or off the screen.
 // In the sauna (opened by a richer save, reached through the bath hall's
 // go-to button or bought on its opening screen) the player feeds the fire,
 // puts snacks on the grill and offers them to the guests; the checks there
@@ -49,6 +50,7 @@
 #include "platform/runtime.h"
 #include "save/save_screens.h"
 #include "state/startup.h"
+#include "support/layout_check.h"
 
 namespace purlo {
 namespace {
@@ -585,6 +587,8 @@ class Checker {
         if (screen == "rm_restRoom2") restRoom2(d, count);
         if (screen == "rm_restRoom3") pool(d);
         listScreen(d, screen, count);
+        // Nothing bought, no guest and no bubble under the buttons or off the screen.
+        for (const std::string& f : layout::faults(d)) fail(f);
     }
 
     // Each broken state once, in the order first seen: where it was first

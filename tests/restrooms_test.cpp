@@ -90,7 +90,11 @@ TEST_F(RestRooms, BuyingTheSnackShelfMovesTheFourRamenUpOnTheNextFrame) {
     const char* cups[] = {"obj_rest2_ramen01", "obj_rest2_ramen02", "obj_rest2_ramen03",
                           "obj_rest2_ramen04"};
     const double low[][2] = {{400, 175}, {410, 190}, {420, 206}, {430, 225}};
-    const double high[][2] = {{412, 60}, {411, 100}, {408, 140}, {409, 182}};
+    // The shelf's places, hung kRest2WallDrop lower (below the top bar).
+    const double high[][2] = {{412, 60 + kRest2WallDrop},
+                              {411, 100 + kRest2WallDrop},
+                              {408, 140 + kRest2WallDrop},
+                              {409, 182 + kRest2WallDrop}};
     for (int i = 0; i < 4; ++i) {
         Entity* cup = first(cups[i]);
         ASSERT_NE(cup, nullptr);
@@ -110,8 +114,8 @@ TEST_F(RestRooms, BuyingTheSnackShelfMovesTheFourRamenUpOnTheNextFrame) {
     EXPECT_EQ(first("object385")->y, 120);
     own2({9});
     frames(1);
-    EXPECT_EQ(first("object385")->y, 65);
-    EXPECT_EQ(first("object386")->y, 132);
+    EXPECT_EQ(first("object385")->y, 65 + kRest2WallDrop);
+    EXPECT_EQ(first("object386")->y, 132 + kRest2WallDrop);
 }
 
 TEST_F(RestRooms, EveryFacilityShowsExactlyWhileItsRowIsOwned) {

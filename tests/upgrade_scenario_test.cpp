@@ -16,6 +16,7 @@
 #include <string>
 
 #include "support/scenario.h"
+#include "ui/decorations.h"
 
 namespace purlo {
 namespace {
@@ -219,15 +220,15 @@ TEST_F(UpgradePlay, BuyingTheTableMovesTheTvOntoItInRestRoom1) {
     auto tv = [](const json& d) { return entity(d, "obj_tv"); };
     json before = run(kIntoBath + "set restRoomState 19 owned 1\ngoto rm_restRoom\nframes 3\n");
     ASSERT_TRUE(tv(before));
-    EXPECT_EQ((*tv(before))["x"], 306);
-    EXPECT_EQ((*tv(before))["y"], 146);
+    EXPECT_EQ((*tv(before))["x"], roomBackX(306));
+    EXPECT_EQ((*tv(before))["y"], roomBackY(146));
     const std::string buy = reachAndTap(setup, "obj_upgradeOKRest1", 18, 13);
     json after = run(buy + "back\nframes 3\ngoto rm_restRoom\nframes 3\n");
     EXPECT_EQ(after["restRoomState"][18]["owned"], 1);
     EXPECT_EQ(after["money"], 0);
     ASSERT_TRUE(tv(after));
-    EXPECT_EQ((*tv(after))["x"], 298);
-    EXPECT_EQ((*tv(after))["y"], 82);
+    EXPECT_EQ((*tv(after))["x"], roomBackX(298));
+    EXPECT_EQ((*tv(after))["y"], roomBackY(82));
     EXPECT_TRUE((*tv(after))["visible"].get<bool>());
 }
 

@@ -29,7 +29,8 @@ bool owned(int row) {
 constexpr double kDoorX = 66, kDoorY = 610;
 constexpr double kPackX = 96, kPackY = 890;
 constexpr double kGuestStartX = 270, kGuestY = 640, kGuestEndX = 700;
-constexpr double kCatY = 596;
+// The cleaning cat walks below the go-to column.
+constexpr double kCatY = 610;
 constexpr double kCatLeft = 310, kCatRight = 440;
 constexpr double kCatSpeed = 0.5, kGuestSpeed = 1;
 
@@ -79,17 +80,22 @@ struct ResidentRow {
     bool (*shown)();
     Look (*look)(Rng&);
     double x, y;
+    // The floor line it draws by (its own y unless it sits on something).
+    double drawnBy = 0;
+    // Among the things of the room's back half (ui/decorations.h).
+    bool back = false;
 };
 
-// The seated pair by the chair, the guest at the vending machine at the back
-// right; the costume players stand about the floor.
+// The seated pair by the chair (the first on it, drawn in front of it), the
+// guest at the vending machine at the back right; the costume players stand
+// about the front of the floor.
 const ResidentRow kResidents[] = {
-    {"obj_seatAnimals", kSeatAnimalsPicture, chairOwned, seatLook, 250, 318},
-    {"obj_seatAnimals01", kSeatAnimals01Picture, chairOwned, seat01Look, 318, 344},
-    {"obj_japangiAnimals", kJapangiAnimalPicture, vendingOwned, vendingLook, 452, 268},
-    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], costumesOn, costumeLook, 150, 700},
-    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], costumesOn, costumeLook, 420, 672},
-    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], costumesOn, costumeLook, 520, 790},
+    {"obj_seatAnimals", kSeatAnimalsPicture, chairOwned, seatLook, 250, 318, 331, true},
+    {"obj_seatAnimals01", kSeatAnimals01Picture, chairOwned, seat01Look, 318, 344, 344, true},
+    {"obj_japangiAnimals", kJapangiAnimalPicture, vendingOwned, vendingLook, 452, 268, 268, true},
+    {"obj_squidGameAnimal00", kSquidAnimalPictures[0], costumesOn, costumeLook, 150, 700, 700},
+    {"obj_squidGameAnimal01", kSquidAnimalPictures[1], costumesOn, costumeLook, 420, 672, 672},
+    {"obj_squidGameAnimal02", kSquidAnimalPictures[2], costumesOn, costumeLook, 520, 790, 790},
 };
 
 class ObjResident : public RestResident {
@@ -97,7 +103,10 @@ class ObjResident : public RestResident {
     explicit ObjResident(const ResidentRow& r) : row_(r) {}
     void onCreate() override {
         sprite = row_.picture;
-        depth = -y;
+        x = row_.back ? roomBackX(row_.x) : row_.x;
+        y = row_.back ? roomBackY(row_.y) : row_.y;
+        depth = -(row_.back ? roomBackY(row_.drawnBy) : row_.drawnBy);
+        xscale = yscale = row_.back ? kRoomBackScale : 1;
         chooseLook();
     }
 
@@ -151,7 +160,7 @@ void buildRestRoom1(Runtime& r) {
     r.create(kRestDoorKind, kDoorX, kDoorY, -kDoorY);
     for (int i = 0; i < kTrophyCount; ++i)
         r.create(kTrophyKinds[i], kTrophyX0 + kTrophyStep * i, kTrophyY, -kTrophyY);
-    for (const ResidentRow& row : kResidents) r.create(row.kind, row.x, row.y, -row.y);
+    for (const ResidentRow& row : kResidents) r.create(row.kind);
     r.create(kWalkingAnimalsKind, kGuestStartX, kGuestY, -kGuestY);
     r.create(kRestRoomCatKind, (kCatLeft + kCatRight) / 2, kCatY, -kCatY);
     r.create(kAcornPackKind, kPackX, kPackY, -kPackY);

@@ -21,27 +21,29 @@ namespace {
 // The wall shelf, the café counter and the garland hang behind what stands
 // on them; floor pieces are drawn by their foot (depth -y).
 constexpr double kWallBack = 60, kWallFront = 40, kCupDepth = -260;
+// The tree stands wholly on the screen, below the go-to column.
+constexpr double kWallDrop = kRest2WallDrop;
 
 // Place otherwise / place once `otherRow` is owned.
 const std::array<FacilityPlace, 19> kFacilities = {{
     {"obj_rest2_mats", 0, "spr_rest2Mats", 380, 480, -410},
     {"object389", 1, "spr_rest2FishTank", 268, 300, -300, -1, 0, 0, kSlowSway},
-    {"obj_rest2_shelf", 2, "spr_rest2Shelf", 366, 45, kWallBack},
-    {"obj_rest2_ramen01", 3, "spr_rest2Ramen01", 400, 175, kCupDepth, 2, 412, 60},
-    {"obj_rest2_ramen02", 4, "spr_rest2Ramen02", 410, 190, kCupDepth - 1, 2, 411, 100},
-    {"obj_rest2_ramen03", 5, "spr_rest2Ramen03", 420, 206, kCupDepth - 2, 2, 408, 140},
-    {"obj_rest2_ramen04", 6, "spr_rest2Ramen04", 430, 225, kCupDepth - 3, 2, 409, 182},
+    {"obj_rest2_shelf", 2, "spr_rest2Shelf", 366, 45 + kWallDrop, kWallBack},
+    {"obj_rest2_ramen01", 3, "spr_rest2Ramen01", 400, 175, kCupDepth, 2, 412, 60 + kWallDrop},
+    {"obj_rest2_ramen02", 4, "spr_rest2Ramen02", 410, 190, kCupDepth - 1, 2, 411, 100 + kWallDrop},
+    {"obj_rest2_ramen03", 5, "spr_rest2Ramen03", 420, 206, kCupDepth - 2, 2, 408, 140 + kWallDrop},
+    {"obj_rest2_ramen04", 6, "spr_rest2Ramen04", 430, 225, kCupDepth - 3, 2, 409, 182 + kWallDrop},
     {"obj_rest2_eggSteamer", 7, "spr_rest2EggSteamer", 235, 385, -385, -1, 0, 0, kSlowSway},
     {"obj_rest2_table", 8, "spr_rest2Table", 150, 450, -450},
-    {"obj_rest2_counter", 9, "spr_rest2Counter", 0, 130, kWallBack},
-    {"object385", 10, "spr_rest2CoffeeMachine", 51, 120, kWallFront, 9, 51, 65},
-    {"object386", 11, "spr_rest2CakeCase", 134, 180, kWallFront, 9, 134, 132},
+    {"obj_rest2_counter", 9, "spr_rest2Counter", 0, 130 + kWallDrop, kWallBack},
+    {"object385", 10, "spr_rest2CoffeeMachine", 51, 120, kWallFront, 9, 51, 65 + kWallDrop},
+    {"object386", 11, "spr_rest2CakeCase", 134, 180, kWallFront, 9, 134, 132 + kWallDrop},
     {"object387", 12, "spr_rest2BarberChair", 95, 720, -720},
     {"object388", 13, "spr_rest2Freezer", 440, 740, -740},
     {"obj_massageLeft", 14, "spr_rest2MassageBedLeft", 150, 930, -930},
     {"obj_massageRight", 15, "spr_rest2MassageBedRight", 425, 930, -930},
     {kCraneKind, kCraneRow, "spr_craneMachine", kCraneX, kCraneY, -740},
-    {"obj_rest2_christmasTree", 17, "spr_rest2Tree", 528, 640, -640},
+    {"obj_rest2_christmasTree", 17, "spr_rest2Tree", 520, 648, -648},
     {"obj_rest2_christmasDeco", 18, "spr_rest2Garland", 180, 72, kWallFront},
 }};
 

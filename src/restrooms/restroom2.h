@@ -10,6 +10,10 @@
 
 namespace purlo {
 
+// The wall shelf and the café counter, with what stands on them, hang this
+// much lower than their own places: below the top bar (ui/play_layout.h).
+constexpr double kRest2WallDrop = 24;
+
 class Runtime;
 
 constexpr const char* kRestFacil2Kind = "obj_restFacilParents2";

@@ -39,12 +39,14 @@ struct Decor {
     double depth;  // wall pictures behind the guests; the chair by its feet
 };
 
+// On the wall beside and between the tiers of benches (sauna/seat_places.h),
+// clear of the top bar, the help button and the go-to column.
 const std::array<Decor, 5> kDecor = {{
-    {"obj_saunaCandle1", "spr_saunaCandle", 0, 112, 104, true, false, kWallDecorDepth},
-    {"obj_saunaCandle2", "spr_saunaCandle", 1, 464, 104, true, true, kWallDecorDepth},
-    {"obj_saunaSandClock", "spr_saunaSandClock", 2, 290, 104, true, false, kWallDecorDepth},
-    {"obj_saunaTherometer", "spr_saunaTherometer", 3, 292, 452, false, false, kWallDecorDepth},
-    {"obj_saunaRightChair", "spr_saunaRightChair", 5, 528, 884, false, false, -884},
+    {"obj_saunaCandle1", "spr_saunaCandle", 0, 40, 262, true, false, kWallDecorDepth},
+    {"obj_saunaCandle2", "spr_saunaCandle", 1, 536, 432, true, true, kWallDecorDepth},
+    {"obj_saunaSandClock", "spr_saunaSandClock", 2, 40, 604, true, false, kWallDecorDepth},
+    {"obj_saunaTherometer", "spr_saunaTherometer", 3, 300, 600, false, false, kWallDecorDepth},
+    {"obj_saunaRightChair", "spr_saunaRightChair", 5, 526, 884, false, false, -884},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "sauna/progression.h"
 #include "sauna/sauna.h"
+#include "sauna/seat_places.h"
 #include "sauna/tray.h"
 #include "save/safe_index.h"
 #include "state/catalogue_names.h"
@@ -21,27 +22,14 @@ namespace purlo {
 namespace {
 
 // --- Routes --------------------------------------------------------------------------
-// Every route starts at the door step, follows the floor and an aisle (the left
-// one at x 150, the right one at x 440 past the stove), and ends on its seat.
-// The last leg comes from the side the guest faces while walking in.
-struct Waypoints {
-    std::vector<std::pair<double, double>> via;
-};
+// Every route starts at the door step, follows the floor to an aisle (the left
+// one at x 150, the right one at x 440 past the stove), climbs it to its
+// seat's tier and ends on the seat.
+constexpr double kLeftAisleX = 150, kRightAisleX = 440, kMiddleX = 288;
 
-const std::array<Waypoints, kSaunaSeats> kRouteVia = {{
-    {{{200, 890}, {440, 890}, {440, 228}}},  // 0: along the top bench from the right
-    {{{150, 860}, {150, 322}}},              // 1
-    {{{150, 860}, {150, 432}}},              // 2
-    {{{150, 860}, {150, 542}}},              // 3
-    {{{150, 860}, {150, 362}}},              // 4
-    {{{200, 890}, {440, 890}, {440, 342}}},  // 5
-    {{{200, 890}, {440, 890}, {440, 432}}},  // 6
-    {{{200, 890}, {440, 890}, {440, 652}}},  // 7
-    {{{150, 860}, {150, 196}}},              // 8: along the top bench from the left
-    {{{150, 860}, {150, 672}}},              // 9
-    {{{200, 890}, {440, 890}, {440, 662}}},  // 10
-    {{{200, 890}, {440, 890}, {440, 522}}},  // 11
-}};
+sauna_seats::Place placeOf(int seat) {
+    return sauna_seats::kPlaces[static_cast<std::size_t>(rowIndexOr(kSaunaSeats, seat, 0))];
+}
 
 // Seconds as frames of an entity timer.
 int frames(double seconds) {
@@ -98,9 +86,17 @@ Path saunaRoute(int seat) {
     const SaunaSeatRow* s = saunaSeat(seat);
     if (!s) return p;
     p.name = s->route;
+    const sauna_seats::Place to = placeOf(seat);
     p.points.push_back({kDoorStepX, kDoorStepY});
-    for (const auto& pt : kRouteVia[static_cast<std::size_t>(seat)].via) p.points.push_back(pt);
-    p.points.push_back({s->seatX, s->seatY});
+    if (to.x < kMiddleX) {
+        p.points.push_back({kLeftAisleX, 860});
+        p.points.push_back({kLeftAisleX, to.y});
+    } else {
+        p.points.push_back({200, 890});
+        p.points.push_back({kRightAisleX, 890});
+        p.points.push_back({kRightAisleX, to.y});
+    }
+    p.points.push_back({to.x, to.y});
     return p;
 }
 
@@ -137,7 +133,8 @@ void ObjSaunaAnimalsController::onCreate() {
             a.seat = -1;  // no such seat: the animal is simply not in the sauna
             continue;
         }
-        if (auto* g = rt().createAs<ObjSaunaSeatAnimal>(a.seatedKind, s->seatX, s->seatY)) {
+        const sauna_seats::Place at = placeOf(static_cast<int>(a.seat));
+        if (auto* g = rt().createAs<ObjSaunaSeatAnimal>(a.seatedKind, at.x, at.y)) {
             g->animalIndex = static_cast<double>(i);
             g->seatIndex = a.seat;
         }
@@ -253,8 +250,9 @@ void ObjSaunaWalkAnimal::arriveAtSeat() {
     pathStop();
     const SaunaAnimalRow* a = saunaAnimal(animalIndex);
     const SaunaSeatRow* s = saunaSeat(seatIndex);
+    const sauna_seats::Place at = placeOf(static_cast<int>(seatIndex));
     if (a && s)
-        if (auto* g = rt().createAs<ObjSaunaSeatAnimal>(a->seatedKind, s->seatX, s->seatY)) {
+        if (auto* g = rt().createAs<ObjSaunaSeatAnimal>(a->seatedKind, at.x, at.y)) {
             g->animalIndex = animalIndex;
             g->seatIndex = seatIndex;
         }

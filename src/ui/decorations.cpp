@@ -13,9 +13,9 @@ namespace {
 // stands on the floor, standing things draw by their floor line (-y).
 constexpr double kFloorDepth = 500, kWallDepth = 400;
 
-// The places of rest room 1 follow its picture: the wall from the top bar down
-// to about y 120, the floor below it. The bath hall's shampoo stands at the
-// left of the bath.
+// The places of rest room 1 are the room's own (its back wall down to y 120,
+// the floor below it), drawn in the room's back half (roomBackX/Y). The bath
+// hall's shampoo stands at the left of the bath.
 const DecorationRow kRows[] = {
     {"obj_shampoo", 5, "spr_shampoo", {66, 478, -478}},
     {"obj_carpet", 6, "spr_carpet", {300, 300, kFloorDepth}},
@@ -52,10 +52,20 @@ const DecorationRow kRows[] = {
 
 constexpr double kRobotSpeed = 1, kRobotLeft = 190, kRobotRight = 330;
 
-void applyPlace(Entity& e, const DecorationPlace& p) {
-    e.x = p.x;
-    e.y = p.y;
-    e.depth = p.depth;
+// The bath hall's shampoo stands where its row says; rest room 1's rows
+// stand in the room's back half.
+bool inRestRoom(const DecorationRow& row) {
+    for (int id : kRestRoomDecorations)
+        if (id == row.facilID) return true;
+    return false;
+}
+
+void applyPlace(Entity& e, const DecorationRow& row, const DecorationPlace& p) {
+    const bool back = inRestRoom(row);
+    e.x = back ? roomBackX(p.x) : p.x;
+    e.y = back ? roomBackY(p.y) : p.y;
+    e.depth = back ? roomBackDepth(p.depth) : p.depth;
+    e.xscale = e.yscale = back ? kRoomBackScale : 1;
 }
 
 }  // namespace
@@ -78,7 +88,7 @@ bool facilityOwned(double facilID) {
 void createDecorations(Runtime& r, std::span<const int> facilIDs) {
     for (int id : facilIDs)
         for (const DecorationRow& row : kRows)
-            if (row.facilID == id) r.create(row.kind, row.place.x, row.place.y, row.place.depth);
+            if (row.facilID == id) r.create(row.kind);
 }
 
 void ObjRestFacilParents::onCreate() {
@@ -88,7 +98,7 @@ void ObjRestFacilParents::onCreate() {
     if (!row_) return;
     facilID = row_->facilID;
     animSpeed = row_->animSpeed;
-    applyPlace(*this, row_->place);
+    applyPlace(*this, *row_, row_->place);
     onStep();
     onScreenStart();
 }
@@ -96,7 +106,8 @@ void ObjRestFacilParents::onCreate() {
 void ObjRestFacilParents::onStep() {
     visible = facilityOwned(facilID);
     if (row_ && row_->placedBy >= 0)
-        applyPlace(*this, facilityOwned(row_->placedBy) ? row_->placeWhenOwned : row_->place);
+        applyPlace(*this, *row_,
+                   facilityOwned(row_->placedBy) ? row_->placeWhenOwned : row_->place);
 }
 
 void ObjRestFacilParents::onScreenStart() {
@@ -113,13 +124,13 @@ void ObjRestFacilParents::dumpFields(nlohmann::json& out) const {
 void ObjRobotCleaner::onStep() {
     // Only whether it shows; its patrol keeps its own place.
     visible = facilityOwned(facilID);
-    if (x <= kRobotLeft) hdir = 1;
-    if (x >= kRobotRight) hdir = -1;
+    if (x <= roomBackX(kRobotLeft)) hdir = 1;
+    if (x >= roomBackX(kRobotRight)) hdir = -1;
     x += kRobotSpeed * hdir;
 }
 
 void ObjRobotCleaner::onDraw() {
-    rt().drawSprite(sprite, static_cast<int>(frame), x, y, hdir, 1, 0, blend, alpha);
+    rt().drawSprite(sprite, static_cast<int>(frame), x, y, hdir * xscale, yscale, 0, blend, alpha);
 }
 
 void ObjRobotCleaner::dumpFields(nlohmann::json& out) const {

@@ -26,6 +26,23 @@ constexpr const char* kRobotCleanerKind = "obj_robotCleaner";
 constexpr const char* kTvKind = "obj_tv";
 constexpr const char* kTvTableKind = "obj_tvTable";
 
+// Rest room 1's back half (the things along its wall and who sits among
+// them) is drawn at kRoomBackScale and moved as one through roomBackX/Y:
+// smaller as it stands further off, below the top bar and left of the go-to
+// column (ui/play_layout.h). The places in the table are the room's own.
+constexpr double kRoomBackScale = 0.75, kRoomBackX = 27, kRoomBackY = 120;
+constexpr double roomBackX(double x) {
+    return kRoomBackX + kRoomBackScale * x;
+}
+constexpr double roomBackY(double y) {
+    return kRoomBackY + kRoomBackScale * y;
+}
+// A depth of the room's own: standing things (negative, by their floor line)
+// keep their order; the carpet and the wall stay behind everything.
+constexpr double roomBackDepth(double depth) {
+    return depth < 0 ? -roomBackY(-depth) : depth;
+}
+
 // Where a decoration stands and how deep it draws (smaller is nearer).
 struct DecorationPlace {
     double x = 0, y = 0, depth = 0;
@@ -77,7 +94,7 @@ class ObjRestFacilParents : public Entity {
 };
 
 // obj_robotCleaner: patrols at 1 unit a frame, turning right at x <= 190 and
-// left at x >= 330.
+// left at x >= 330 (of the room's own places).
 class ObjRobotCleaner : public ObjRestFacilParents {
   public:
     double hdir = 1;  // +1 right, -1 left

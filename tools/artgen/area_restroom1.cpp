@@ -5,7 +5,7 @@
 // cleaning cat with her mop.
 //
 //   spr_restRoomBg        576 x 1024, origin top-left; the back wall meets the
-//                         floor at y 120; the trophy stand's top is at y 538,
+//                         floor at y 210; the trophy stand's top is at y 538,
 //                         the master's rug round (281, 770).
 //   spr_restDoor          2 frames (door 44, door 45), 130 x 220, origin at the
 //                         middle of its sill.
@@ -27,7 +27,9 @@
 namespace artgen {
 namespace {
 
-constexpr double kWallBase = 120;
+// The wall comes down to where the room's back half (drawn smaller and lower
+// by the game, ui/decorations.h) stands on the floor.
+constexpr double kWallBase = 210;
 constexpr double kStandX = 150, kStandW = 180, kStandTop = 538;
 
 // A low wooden stand for the trophies, on the floor left of the middle.

@@ -7,8 +7,8 @@
 //
 // Picture conventions (origin top-left unless said otherwise):
 //   spr_saunaRoom, spr_saunaReadyRoom  576 x 1024, the room behind everything;
-//     a bench under each of the twelve seats (seat positions as the sauna's
-//     seat table; a guest's feet stand on the seat point).
+//     a bench under each of the twelve seats (src/sauna/seat_places.h; a
+//     guest's feet stand on the seat point).
 //   spr_saunaDoor        100 x 204, stands at (0, 680); guests step out at its foot.
 //   spr_fireWork00 .. 07 the stove for firewood 6, 7, 8, 9, 10, 12, 13, 14:
 //     184 x 184, standing at (186, 676); its hit box is the whole stove;
@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sauna/seat_places.h"
 #include "canvas.h"
 #include "cat_draw.h"
 #include "registry.h"
@@ -49,9 +50,11 @@ namespace {
 
 // --- The room -----------------------------------------------------------------------
 
-// Seat positions (the feet of a seated guest), as the sauna's seat table.
-constexpr Pt kSeats[12] = {{170, 210}, {80, 310},  {50, 420},  {60, 530}, {270, 350}, {500, 330},
-                           {520, 420}, {330, 640}, {410, 180}, {70, 660}, {510, 650}, {510, 510}};
+// Seat positions (the feet of a seated guest), where the game seats its guests.
+Pt seatPoint(int i) {
+    const auto& p = purlo::sauna_seats::kPlaces[static_cast<std::size_t>(i)];
+    return {p.x, p.y};
+}
 
 void planks(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Color c,
             std::uint64_t seed) {
@@ -133,7 +136,7 @@ void drawRoom(cairo_t* cr, bool closed) {
     for (double y : {850.0, 864.0}) line(cr, 383, y, 417, y, 2, pal::slate);
     // The benches, from the back (top) to the front.
     Pt order[12];
-    for (int i = 0; i < 12; ++i) order[i] = kSeats[i];
+    for (int i = 0; i < 12; ++i) order[i] = seatPoint(i);
     std::sort(order, order + 12, [](Pt a, Pt b) { return a.y < b.y; });
     for (Pt s : order) bench(cr, s);
     if (closed) {
@@ -750,6 +753,7 @@ void build(Area& a) {
 
 }  // namespace
 
-ARTGEN_AREA("sauna", build, "cat_draw.h", "cat_draw.cpp", "ui_draw.h");
+ARTGEN_AREA("sauna", build, "cat_draw.h", "cat_draw.cpp", "ui_draw.h",
+            "../../src/sauna/seat_places.h");
 
 }  // namespace artgen
