@@ -27,22 +27,22 @@
   const DECLINED_KEY = "purlo-install-declined";
   const UPDATE_EVERY_MS = 60 * 60 * 1000;
 
-  // The buttons' words, by the game's language code (as page.js's).
-  // The buttons' words (install, no, new version), by the game's language
-  // code as page.js has it. "No" is a small cross that says its word to
-  // screen readers.
+  // The buttons' words by the game's language code, as page.js has it:
+  // install, no (a small cross that says it to screen readers), and the
+  // new-version button with its longer title. Short, so that they fit
+  // beside the save controls below the game on a narrow phone.
   const WORDS = {
-    en: ["Install", "No thanks", "New version: restart"],
-    ko: ["설치하기", "괜찮아요", "새 버전: 다시 시작"],
-    ja: ["インストール", "インストールしない", "新しいバージョン：再起動"],
-    zh: ["安装", "不用了", "新版本：重新启动"],
-    tw: ["安裝", "不用了", "新版本：重新啟動"],
-    es: ["Instalar", "No, gracias", "Nueva versión: reiniciar"],
-    pt: ["Instalar", "Não, obrigado", "Nova versão: reiniciar"],
-    ru: ["Установить", "Нет, спасибо", "Новая версия: перезапуск"],
-    vi: ["Cài đặt", "Không, cảm ơn", "Có bản mới: khởi động lại"],
-    ms: ["Pasang", "Tidak, terima kasih", "Versi baharu: mula semula"],
-    id: ["Pasang", "Tidak, terima kasih", "Versi baru: mulai ulang"],
+    en: ["Install", "No thanks", "Update", "A new version is ready: restart the game with it"],
+    ko: ["설치", "괜찮아요", "업데이트", "새 버전이 준비됐어요. 게임을 다시 시작해요"],
+    ja: ["インストール", "インストールしない", "アップデート", "新しいバージョンの準備ができました。ゲームを再起動します"],
+    zh: ["安装", "不用了", "更新", "新版本已准备好：重新启动游戏"],
+    tw: ["安裝", "不用了", "更新", "新版本已準備好：重新啟動遊戲"],
+    es: ["Instalar", "No, gracias", "Actualizar", "Hay una versión nueva: reinicia el juego con ella"],
+    pt: ["Instalar", "Não, obrigado", "Atualizar", "Há uma versão nova: reinicie o jogo com ela"],
+    ru: ["Установить", "Нет, спасибо", "Обновить", "Готова новая версия: перезапустить игру"],
+    vi: ["Cài đặt", "Không, cảm ơn", "Cập nhật", "Đã có phiên bản mới: khởi động lại trò chơi"],
+    ms: ["Pasang", "Tidak, terima kasih", "Kemas kini", "Versi baharu sudah sedia: mulakan semula permainan"],
+    id: ["Pasang", "Tidak, terima kasih", "Perbarui", "Versi baru sudah siap: mulai ulang game"],
   };
 
   const hooks = {
@@ -77,12 +77,13 @@
     try {
       if (window.Module && Module._purlo_language) code = Module.UTF8ToString(Module._purlo_language());
     } catch (e) {}
-    const [install, no, update] = WORDS[code] || WORDS.en;
+    const [install, no, update, updateTitle] = WORDS[code] || WORDS.en;
     installButton.textContent = install;
     noInstallButton.textContent = "\u00d7";
     noInstallButton.title = no;
     noInstallButton.setAttribute("aria-label", no);
     updateButton.textContent = update;
+    updateButton.title = updateTitle;
   }
 
   // --- Installing ---------------------------------------------------------------------
@@ -122,8 +123,13 @@
     event.preventDefault();
     if (declined() || standalone()) return;
     installEvent = event;
-    installButton.hidden = noInstallButton.hidden = false;
+    showInstall();
   });
+
+  // One offer at a time beside the game: a new version waiting goes first.
+  function showInstall() {
+    installButton.hidden = noInstallButton.hidden = !installEvent || !updateButton.hidden;
+  }
   window.addEventListener("appinstalled", hideInstall);
 
   installButton.addEventListener("click", async () => {
@@ -139,7 +145,7 @@
     }
   });
   noInstallButton.addEventListener("click", decline);
-  hooks.installOffered = () => !installButton.hidden;
+  hooks.installOffered = () => !!installEvent;
 
   // --- The offline copy and its updates ---------------------------------------------
 
@@ -215,6 +221,7 @@
 
   function offerUpdate() {
     updateButton.hidden = false;
+    showInstall();
   }
   updateButton.addEventListener("click", () => {
     if (waiting) takeOver(waiting, false);
