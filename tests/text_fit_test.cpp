@@ -85,6 +85,8 @@ const Label kLabels[] = {
     {"rm_restRoom", 5, true},
     {"rm_restRoom2", 122, true},
     {"sauna_first_fire", 129},
+    {"sauna_help", 103},
+    {"sauna_help", 129},
     {"sauna_fire_out", 130},
     {"lounge2_empty", 131},
 };
@@ -116,10 +118,14 @@ class TextFit : public ::testing::Test {
         shot("menu");
         s << "tap 416 632\nframes 10\n";
         shot("options");
-        // The hints: the sauna's stove before its first fire and after a
-        // fire went out, and Lounge 2 newly opened and empty.
+        // The hints: the sauna's stove before its first fire (and its help,
+        // which says it too) and after a fire went out, and Lounge 2 newly
+        // opened and empty.
         s << "back\nframes 2\nset saunaUnlock 1\ngoto rm_sauna\nseconds 1\n";
         shot("sauna_first_fire");
+        s << "tap 40 128\nframes 3\n";
+        shot("sauna_help");
+        s << "tap 40 128\nframes 2\n";
         s << "set fireStartTime 1\nframes 2\n";
         shot("sauna_fire_out");
         s << "set restRoom2Unlock 1\ngoto rm_restRoom2\nseconds 1\n";

@@ -30,9 +30,8 @@ constexpr int kStoveLitFrame = 0, kStoveOutFrame = 1;
 // The stove's hint: its balloon above the stove, the paw on the firebox.
 constexpr double kHintX = kStoveX + 92, kHintY = kStoveY - 78;
 constexpr double kHintPawX = kStoveX + 158, kHintPawY = kStoveY + 112;
-// What it says: how to light the fire, until it has been lit once (the fire
-// has a start then, which the save keeps); afterwards, that it went out.
-constexpr int kTextLightStove = 129, kTextFireWentOut = 130;
+// It says how to light the fire until it has been lit once (the fire has a
+// start then, which the save keeps); afterwards, that it went out.
 constexpr Color kTimerOutline{90, 40, 30};
 // Flame frames: 0 unlit, 1-2 a normal flame, 3-4 a strong one (flickering).
 constexpr int kUnlitFrame = 0, kNormalFrame = 1, kStrongFrame = 3;

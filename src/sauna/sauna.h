@@ -68,6 +68,11 @@ constexpr const char* kItemSound = "snd_getItem";
 constexpr const char* kItemMoveSound = "snd_moveItem";
 constexpr const char* kFindSound = "snd_findAnimal";
 
+// --- Texts (langData) ----------------------------------------------------------------
+// How to light the fire (the stove's first hint and the help's lower band),
+// and that it went out.
+constexpr int kTextLightStove = 129, kTextFireWentOut = 130;
+
 // --- Layout of rm_sauna --------------------------------------------------------------
 constexpr double kSaunaDoorX = 0, kSaunaDoorY = 680;
 // Where guests step out of the door (every route begins here).

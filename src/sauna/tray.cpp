@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kTrayPicture = "spr_saunaItemTray";
 constexpr const char* kHelpPicture = "spr_saunaItemHelp";
 constexpr double kHelpX = 0, kHelpY = 490, kHelpTextY = 328;
+// The fire's line in the lower band: what the stove's hint says on a first visit.
+constexpr double kHelpFireY = 756, kHelpFireW = 480, kHelpFireH = 110;
 constexpr int kReturnKinds = 10;
 
 std::string returnKindName(int n) {
@@ -260,6 +262,14 @@ void ObjSaunaHelpBtn::onDrawOverlay() {
     rt().drawSprite(kHelpPicture, 0, kHelpX, kHelpY);
     scr_descNormalStyle();
     draw_text_outline(kScreenW / 2, kHelpTextY, langText(103), 2, Color{90, 55, 40}, 8);
+    const std::string& fire = langText(kTextLightStove);
+    const std::string lines = hashToLineBreaks(fire);
+    const double w = rt().textWidth(lines), h = rt().textHeight(lines);
+    const double s = std::min({1.0, w > 0 ? kHelpFireW / w : 1.0, h > 0 ? kHelpFireH / h : 1.0});
+    DrawState& d = rt().drawState;
+    d.valign = VAlign::Middle;
+    draw_text_outline_ext(kScreenW / 2, kHelpFireY, fire, 2, Color{90, 55, 40}, 8, s, s);
+    d.valign = VAlign::Top;
 }
 
 void ObjSaunaHelpBtn::dumpFields(nlohmann::json& out) const {

@@ -23,7 +23,8 @@
 //   spr_saunaItemTray    576 x 124, drawn from y 900.
 //   spr_saunaHelpBtn     2 frames of 68 x 68 centred; spr_saunaItemHelp
 //     576 x 540, origin (0, 200): drawn at (0, 490) it spans y 290 to 830,
-//     its caption band around y 328 where the game writes the caption.
+//     its caption bands around y 328 and y 756 where the game writes how to
+//     bake and how to light the fire.
 //   spr_saunaCandle (4 frames), spr_saunaSandClock (4 frames): 60 x 84, origin
 //     (30, 80); spr_saunaTherometer 44 x 104 centred; spr_saunaRightChair
 //     104 x 104, origin (52, 100).
@@ -385,11 +386,14 @@ void drawTray(cairo_t* cr) {
 
 void drawHelpPicture(cairo_t* cr) {
     ui::panel(cr, ui::Rect{18, 4, 540, 528}, 30, pal::wood, pal::cream, 14);
-    // Caption band: the game writes the text at its middle (y 38 of the picture).
+    // Caption bands: the game writes how to bake at the middle of the top one
+    // (y 38 of the picture) and how to light the fire in the bottom one (y 466).
     roundRect(cr, 36, 8, 504, 64, 18);
     fillFlat(cr, alpha(pal::caramel, 0.45));
+    roundRect(cr, 36, 404, 504, 124, 18);
+    fillFlat(cr, alpha(pal::caramel, 0.45));
     // A raw egg pulled up from the tray onto a little stove, and baked.
-    const double sx = 288, sy = 300;
+    const double sx = 288, sy = 230;
     Figure st(kOutline);
     st.part([=](cairo_t* c) { roundRect(c, sx - 80, sy, 160, 84, 14); }, pal::charcoal);
     st.part([=](cairo_t* c) { roundRect(c, sx - 90, sy - 12, 180, 16, 6); }, pal::slate);
@@ -405,8 +409,8 @@ void drawHelpPicture(cairo_t* cr) {
         fillShaded(c, fill, 0.3, 0.1);
         shine(c, x - 8, y - 11, 5, 8, -0.3, 0.7);
     };
-    egg(cr, 110, 440, pal::cream);
-    egg(cr, 470, 190, pal::caramel);
+    egg(cr, 110, 340, pal::cream);
+    egg(cr, 470, 124, pal::caramel);
     // Arrows: up from the tray to the stove; from the stove to the baked egg.
     auto arrow = [](cairo_t* c, double x0, double y0, double x1, double y1) {
         cairo_move_to(c, x0, y0);
@@ -418,9 +422,9 @@ void drawHelpPicture(cairo_t* cr) {
         fillFlatKeep(c, pal::lemon);
         stroke(c, 2.5);
     };
-    arrow(cr, 134, 404, 214, 300);
-    arrow(cr, 360, 250, 442, 200);
-    ui::pawPrint(cr, 110, 490, 26, alpha(pal::outline, 0.4));
+    arrow(cr, 134, 304, 214, 230);
+    arrow(cr, 360, 180, 442, 134);
+    ui::pawPrint(cr, 470, 340, 26, alpha(pal::outline, 0.4));
 }
 
 void drawFireWorkerPanel(cairo_t* cr) {
