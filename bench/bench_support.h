@@ -1,79 +1,21 @@
-// Benchmark support: a game in the benchmark's process (a new game's state in
-// English, the drawn art, a virtual clock, saves in memory-backed storage
-// where there is some) and the per-frame figures every frame benchmark reports.
+// Benchmark support: the per-frame figures every frame benchmark reports, and
+// the frame benchmarks of a scene (bench_game.h) drawn three ways.
 #pragma once
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/runtime.h"
+#include "bench_game.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "state/game_state.h"
-#include "state/startup.h"
-#include "text/lang.h"
-#include "ui/effects.h"
 
 namespace purlo::bench {
-
-constexpr double kFrameBudgetNs = 1e9 / 60.0;
-constexpr DateTime kStart = 20454.375;  // 2026-01-01T09:00:00
-
-// The folder a benchmark's game saves into, made afresh (one per process, so
-// benchmarks run side by side do not share saves) in memory-backed storage
-// where there is some, and removed after the game: effects still in flight
-// credit and save while the runtime goes.
-struct BenchSaveFolder {
-    std::filesystem::path dir;
-    explicit BenchSaveFolder(const std::string& name) {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        dir = base / (name + "_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    ~BenchSaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
-struct BenchGame {
-    BenchSaveFolder saves;
-    VirtualClock clock{kStart};
-    Runtime rt;
-
-    // `storageName`: the folder the game saves into (see BenchSaveFolder).
-    explicit BenchGame(const std::string& storageName) : saves(storageName), rt(services()) {
-        setCurrentRuntime(&rt);
-        std::string error;
-        rt.assets.load(artDir(), error);
-        gs() = GameState{};
-        loadLanguageFile(dataDir() + "/Language.json", error);
-        gs().langCode = 2;
-        buildStartState(kStart);
-        // Every credit saves.
-        rt.storage = Storage(saves.dir.string());
-    }
-    ~BenchGame() { setCurrentRuntime(nullptr); }
-    BenchGame(const BenchGame&) = delete;
-    BenchGame& operator=(const BenchGame&) = delete;
-
-  private:
-    Services services() {
-        Services s;
-        s.clock = &clock;
-        return s;
-    }
-};
 
 // Time per frame, as nanoseconds and as a share of the 16.7 ms frame budget,
 // and the entities on the screen.
@@ -84,21 +26,6 @@ inline void reportFrames(benchmark::State& state, std::chrono::nanoseconds total
     state.counters["ns_per_frame"] = perFrame;
     state.counters["budget_pct"] = perFrame / kFrameBudgetNs * 100.0;
     state.counters["entities"] = static_cast<double>(rt.all().size());
-}
-
-// A fresh set of the flying rewards and rising texts every area shows, from
-// (x, y): the busy scenes call it every few frames so that several of each
-// kind are in flight.
-inline void flyEveryReward(double x, double y) {
-    scr_flyAcorn(x, y, 5);
-    scr_flyAcornFast(x, y, 5);
-    scr_flyGold(x, y, 1);
-    scr_flyHeart(x, y, 3);
-    scr_plusText(x, y, 5);
-    scr_plusGoldText(x, y, 1);
-    scr_repuText(x, y, 3);
-    scr_heartBurst(x, y);
-    scr_clickBurst(x, y);
 }
 
 // The two frame benchmarks of a scene (an object with `rt` and `play()`, made
