@@ -4,17 +4,17 @@
 # (trivial), linked with the same SDL library alone.
 
 set(PURLO_WEB_BENCH_DIR ${CMAKE_BINARY_DIR}/bench)
-set(PURLO_WEB_BENCH_LINK -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
-  -sEXIT_RUNTIME=0 -sENVIRONMENT=web)
+set(PURLO_WEB_BENCH_LINK -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB
+  -sEXIT_RUNTIME=0 -sENVIRONMENT=web --js-library ${CMAKE_SOURCE_DIR}/web/library.js)
 
 add_executable(purlo_bath_frames EXCLUDE_FROM_ALL bench/web/bath_frames.cpp)
 target_include_directories(purlo_bath_frames PRIVATE bench)
 target_link_libraries(purlo_bath_frames PRIVATE purlo_sdl purlo_game)
 target_link_options(purlo_bath_frames PRIVATE ${PURLO_WEB_BENCH_LINK}
-  --preload-file ${PURLO_WEB_ART}@/data/art
-  --preload-file ${CMAKE_SOURCE_DIR}/assets/Language.json@/data/Language.json
-  --preload-file ${CMAKE_SOURCE_DIR}/assets/settings.json@/data/settings.json
-  --preload-file ${PURLO_WEB_FONTS}@/data/fonts)
+  "SHELL:--preload-file ${PURLO_WEB_ART}@/data/art"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Language.json@/data/Language.json"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/settings.json@/data/settings.json"
+  "SHELL:--preload-file ${PURLO_WEB_FONTS}@/data/fonts")
 
 add_executable(purlo_trivial_page EXCLUDE_FROM_ALL bench/web/trivial_page.cpp)
 target_include_directories(purlo_trivial_page SYSTEM PRIVATE ${PURLO_WEB_LIBS}/include/SDL2)
@@ -23,8 +23,7 @@ target_link_options(purlo_trivial_page PRIVATE ${PURLO_WEB_BENCH_LINK})
 
 foreach(t purlo_bath_frames purlo_trivial_page)
   set_target_properties(${t} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PURLO_WEB_BENCH_DIR})
-  # Each page is the shell below with its own script.
-  add_custom_command(TARGET ${t} POST_BUILD
-    COMMAND sed "s|{{{ SCRIPT }}}|<script src=\"${t}.js\"></script>|"
-            ${CMAKE_SOURCE_DIR}/bench/web/page.html >${PURLO_WEB_BENCH_DIR}/${t}.html)
+  # Each page is the shell page.html with its own script.
+  set(PURLO_BENCH_SCRIPT ${t}.js)
+  configure_file(bench/web/page.html ${PURLO_WEB_BENCH_DIR}/${t}.html @ONLY)
 endforeach()
