@@ -430,7 +430,11 @@ def main():
         if not os.path.exists(need):
             print(f"web tests: {need} is missing (make web build)", file=sys.stderr)
             return 2
-    cases = [c for c in CASES if not ctx.only or any(o in c.__name__ for o in ctx.only)]
+    cases = list(CASES)
+    if os.path.exists(os.path.join(ctx.site, "sw.js")):  # the installable, offline build
+        from pwa_cases import pwa_cases
+        cases += pwa_cases(sys.modules[__name__])
+    cases = [c for c in cases if not ctx.only or any(o in c.__name__ for o in ctx.only)]
     passed = failed = 0
     start = time.monotonic()
     with Site(ctx.site) as site:
