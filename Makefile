@@ -3,8 +3,8 @@
 
 DEBIAN_PACKAGES := cmake make g++ clang pkg-config libsdl2-dev libsdl2-image-dev \
 	libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libinih-dev \
-	libfontconfig-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-noto-cjk fonts-noto-core fonts-comfortaa
+	libfontconfig-dev libcairo2-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	fonts-noto-cjk fonts-noto-core fonts-comfortaa xvfb
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build

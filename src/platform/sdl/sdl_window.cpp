@@ -18,6 +18,7 @@
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_fullscreen.h"
 #include "platform/sdl/sdl_pictures.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
@@ -83,8 +84,8 @@ struct LoopState {
 };
 
 // Handles one event; false when the window is closed.
-bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const SdlRenderer& renderer,
-            LoopState& st) {
+bool handle(const SDL_Event& ev, Runtime& runtime, FullScreen& fullScreen,
+            const SdlRenderer& renderer, LoopState& st) {
     if (sendsAway(ev)) {
         st.hidden = true;
         return true;
@@ -136,8 +137,7 @@ bool handle(const SDL_Event& ev, Runtime& runtime, SDL_Window* window, const Sdl
             if (isBackKey(ev.key.keysym.sym)) {
                 runtime.post(InputEvent{InputType::Back, 0, 0});
             } else if (ev.key.keysym.sym == SDLK_F11) {
-                const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                fullScreen.toggle();
             }
             break;
         default:
@@ -246,6 +246,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     Uint64 last = SDL_GetPerformanceCounter();
     double due = stepSeconds;  // draw the first frame at once
     LoopState st;
+    FullScreen fullScreen(window);
     bool open = true;
     bool paused = false;
     // Start-up measuring (bench/window_figures.sh): report the first frame and quit.
@@ -254,7 +255,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     while (open && !runtime.system().quitRequested) {
         SDL_Event ev;
         sentAway = false;  // what it tells of is polled now
-        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, window, *renderer, st);
+        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, fullScreen, *renderer, st);
         if (!open) break;
         if (st.hidden != paused) {
             paused = st.hidden;
@@ -263,7 +264,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
         if (st.hidden) {
             // Nothing to show: sleep until an event comes, and count none of
             // the time away as frames to catch up.
-            if (SDL_WaitEventTimeout(&ev, 500)) open = handle(ev, runtime, window, *renderer, st);
+            if (SDL_WaitEventTimeout(&ev, 500))
+                open = handle(ev, runtime, fullScreen, *renderer, st);
             last = SDL_GetPerformanceCounter();
             due = stepSeconds;
             continue;
