@@ -239,15 +239,15 @@ def case_starts_to_title(ctx):
 
 def case_play_by_mouse_and_touch(ctx):
     """Mouse and touch through caution, title and help to the bath hall, an
-    acorn tapped and credited; a reload keeps the money and the finished help."""
+    acorn tapped and credited; a reload right after keeps the money and the
+    finished help."""
     with Browser() as b:
         g = Game.open(b, ctx.url, size=SIZES[0])
         check(g.ready(), "the game did not start")
         taps = iter([g.click, g.touch] * 8)
         g.to_hall(lambda x, y: next(taps)(x, y))
         _, money = g.tap_acorn(g.touch)
-        g.page.wait_for("purlo.saveStats().pending === 0", 10)
-        g.page.reload()
+        g.page.reload()  # at once: the credit's save is kept as it is made
         check(g.ready(), "the game did not start again")
         g.wait_screen("rm_caution")
         check(g.dump()["money"] == money, f"money after the reload {g.dump()['money']}, not {money}")
@@ -385,10 +385,16 @@ def case_export_import(ctx):
 
 
 def case_hidden_runs_no_frames(ctx):
-    """A hidden (minimised) page runs no frames; shown again, it plays on."""
+    """A hidden (minimised) page runs no frames and plays no sound; shown
+    again, it plays on."""
     with Browser() as b:
         g = Game.open(b, ctx.url)
         check(g.ready(), "the game did not start")
+        g.wait_screen("rm_caution")
+        g.click(*CAUTION_TAP)  # the first touch lets the sound start: the title's music
+        g.wait_screen("rm_title")
+        sound = "(Module.SDL2 && Module.SDL2.audioContext || {}).state"
+        g.page.wait_for(f"{sound} === 'running'", 5)
         window = g.page.send("Browser.getWindowForTarget", {"targetId": g.page.target}, browser=True)["windowId"]
 
         def state(s):
@@ -401,10 +407,13 @@ def case_hidden_runs_no_frames(ctx):
         before = g.frames()
         time.sleep(2)
         ran = g.frames() - before
+        hidden_sound = g.page.eval(sound)
         state("normal")
         g.page.wait_for("document.visibilityState === 'visible'", 5)
         g.wait_frames(10)
         check(ran == 0, f"{ran} frames ran while hidden")
+        check(hidden_sound != "running", "the sound played on while hidden")
+        g.page.wait_for(f"{sound} === 'running'", 5)
 
 
 CASES = [case_starts_to_title, case_play_by_mouse_and_touch, case_canvas_equals_headless,
