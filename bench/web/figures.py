@@ -22,7 +22,7 @@ import urllib.parse
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "web", "tests"))
 from cdp import Browser, Site  # noqa: E402
-from run_web_tests import CAUTION_TAP, TITLE_START, Game, page_url  # noqa: E402
+from game import CAUTION_TAP, TITLE_START, Game, page_url  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
