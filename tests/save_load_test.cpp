@@ -6,8 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "save/safe_index.h"
 #include "save_support.h"
+#include "state/safe_index.h"
 
 namespace purlo::savetest {
 namespace {

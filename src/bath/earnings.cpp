@@ -6,9 +6,9 @@
 
 #include "bath/animal.h"
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "ui/effects.h"
 #include "ui/levels.h"
 

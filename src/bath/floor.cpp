@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "ui/decorations.h"
 #include "ui/effects.h"
 

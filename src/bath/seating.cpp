@@ -8,8 +8,8 @@
 #include "bath/animal.h"
 #include "bath/seat_layouts.h"
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 
 namespace purlo {
 

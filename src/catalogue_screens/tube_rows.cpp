@@ -3,9 +3,9 @@
 
 #include "catalogue_screens/list_art.h"
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/catalogue_names.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "text/text_style.h"
 
 namespace purlo {

@@ -7,9 +7,9 @@
 #include "platform/kind.h"
 #include "platform/runtime.h"
 #include "platform/value.h"
-#include "save/safe_index.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/labels.h"
@@ -270,8 +270,7 @@ void obj_cranePopupResult::onDraw() {
     drawFittedLabel(cx, y + 36, craneName(c), kTextWidth);
     rt().drawState.color = kWhite;
     const double step = std::floor(craneVisits(c) / 10);
-    const std::string lines[] = {langText(113),
-                                 langText(37) + " UP! (LV" + numberText(step) + ")",
+    const std::string lines[] = {langText(113), langText(37) + " UP! (LV" + numberText(step) + ")",
                                  langText(8) + " +" + numberText(craneWorth(c))};
     for (int i = 0; i < 3; ++i)
         drawFittedLabel(cx, y + kResultLineY + i * kResultLineStep, lines[i], kTextWidth,

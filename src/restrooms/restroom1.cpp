@@ -4,8 +4,8 @@
 
 #include "platform/runtime.h"
 #include "restrooms/acorn_pack.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "ui/decorations.h"
 #include "ui/levels.h"
 #include "ui/progress.h"

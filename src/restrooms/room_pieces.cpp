@@ -5,8 +5,8 @@
 
 #include "platform/kind.h"
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 
 namespace purlo {
 

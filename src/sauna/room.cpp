@@ -10,8 +10,8 @@
 #include "sauna/sauna.h"
 #include "sauna/tray.h"
 #include "sauna/visitors.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "ui/levels.h"
 #include "ui/topbar.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 
 namespace purlo {
 

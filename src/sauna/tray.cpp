@@ -6,9 +6,9 @@
 
 #include "platform/runtime.h"
 #include "sauna/sauna.h"
-#include "save/safe_index.h"
 #include "state/catalogue_names.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/labels.h"

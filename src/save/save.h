@@ -22,7 +22,7 @@
 // were saved; NaN, infinities and texts that are not numbers count as absent
 // and leave the field as it was.
 // Which field is stored where is listed once, in save/saved_fields.h. Readers
-// index tables through save/safe_index.h.
+// index tables through state/safe_index.h.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 #include "ui/decorations.h"
 
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 
 namespace purlo {
 

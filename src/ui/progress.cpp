@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 
 namespace purlo {
 

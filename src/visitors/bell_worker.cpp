@@ -6,9 +6,9 @@
 
 #include "platform/runtime.h"
 #include "platform/value.h"
-#include "save/safe_index.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "visitors/popup_parts.h"

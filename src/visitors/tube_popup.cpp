@@ -1,9 +1,9 @@
 // The popup that announces a tube animal unlocked by a watched video (rest
 // room 3's upgrade screen opens it from its video handler).
 #include "platform/runtime.h"
-#include "save/safe_index.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "state/safe_index.h"
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/rewarded_video.h"
