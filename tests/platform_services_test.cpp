@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,26 @@ TEST(Random, InclusiveRangesAndFixedSeeds) {
         sawTop |= v == 3;
     }
     EXPECT_TRUE(sawZero && sawTop);
+}
+
+TEST(Random, ShuffleIsAPermutationThatASeedRepeatsAndEveryOrderCanCome) {
+    Rng a(9), b(9);
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<int> x = {0, 1, 2, 3}, y = x;
+        a.shuffle(x);
+        b.shuffle(y);
+        EXPECT_EQ(x, y);
+        std::vector<int> sorted = x;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3}));
+        orders.insert(x);
+    }
+    EXPECT_EQ(orders.size(), 24u) << "all 4! orders turn up";
+    std::vector<int> none, one = {7};
+    a.shuffle(none);
+    a.shuffle(one);
+    EXPECT_EQ(one, std::vector<int>{7});
 }
 
 TEST(Locales, ParsedFromFlagsAndEnvironmentForms) {

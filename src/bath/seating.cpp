@@ -47,12 +47,6 @@ Entity* seatIn(int seats, int animal, int seat) {
     return scr_animalBatch(x, y, animal, seat);
 }
 
-// Uniform shuffle with the game's random numbers (so seeded runs repeat).
-void shuffle(std::vector<int>& v) {
-    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
-        std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(rt().rng.irandom(i))]);
-}
-
 }  // namespace
 
 const BathType& bathType(double bath) {
@@ -147,12 +141,12 @@ std::vector<int> freeSeats() {
 void fillAllSeats() {
     std::vector<int> seats;
     for (int i = 0; i < scr_getBathSize(gs().selectedBath); ++i) seats.push_back(i);
-    shuffle(seats);
+    rt().rng.shuffle(seats);
     std::vector<int> animals;
     const auto& table = gs().animalState;
     for (std::size_t r = 0; r < table.size(); ++r)
         if (table[r].unlocked == 1) animals.push_back(static_cast<int>(r));
-    shuffle(animals);
+    rt().rng.shuffle(animals);
     std::size_t n = std::min(seats.size(), animals.size());
     for (std::size_t i = 0; i < n; ++i) seatInBathInUse(animals[i], seats[i]);
 }
@@ -161,7 +155,7 @@ void seatFoundAnimals() {
     auto& stack = gs().foundNewAnimalStack;
     if (stack.empty()) return;
     std::vector<int> seats = freeSeats();
-    shuffle(seats);
+    rt().rng.shuffle(seats);
     std::size_t next = 0;
     while (next < seats.size() && !stack.empty()) {
         double row = stack.back();

@@ -46,6 +46,14 @@ class Rng {
     const T& choose(const std::vector<T>& items) {
         return items[static_cast<std::size_t>(irandom(static_cast<int>(items.size()) - 1))];
     }
+    // Puts `items` in a uniformly random order (Fisher-Yates from the back, one
+    // irandom(i) a step), so a seeded run shuffles the same way every time.
+    template <typename T>
+    void shuffle(std::vector<T>& items) {
+        for (std::size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1],
+                      items[static_cast<std::size_t>(irandom(static_cast<int>(i) - 1))]);
+    }
 
   private:
     std::mt19937_64 engine_;

@@ -154,10 +154,7 @@ void obj_restRoom3Controller::onScreenStart() {
     tubeUnlockList.clear();
     for (std::size_t i = 0; i < gs().tubeAnimalState.size(); ++i)
         if (gs().tubeAnimalState[i].owned == 1) tubeUnlockList.push_back(static_cast<double>(i));
-    // Shuffle with the game's own random numbers so runs stay reproducible.
-    for (std::size_t i = tubeUnlockList.size(); i > 1; --i)
-        std::swap(tubeUnlockList[i - 1],
-                  tubeUnlockList[static_cast<std::size_t>(rt().rng.irandom(int(i) - 1))]);
+    rt().rng.shuffle(tubeUnlockList);
     gs().fallAnimalStat = kStoneBedDraws[static_cast<std::size_t>(rt().rng.irandom(6))];
 }
 

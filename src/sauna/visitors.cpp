@@ -40,12 +40,6 @@ int seatOf(const SaunaAnimalRow& a) {
     return rowIndexOr(kSaunaSeats, a.seat, -1);
 }
 
-template <typename T>
-void shuffle(std::vector<T>& v) {
-    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
-        std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(rt().rng.irandom(i))]);
-}
-
 const Path* routeOf(double seat) {
     const SaunaSeatRow* s = saunaSeat(seat);
     if (!s) return nullptr;
@@ -168,8 +162,8 @@ double ObjSaunaAnimalsController::trySpawn() {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].unlocked == 1 && rows[i].seat == -1) candidates.push_back(static_cast<int>(i));
     if (candidates.empty()) return 3;
-    shuffle(freeSeats);
-    shuffle(candidates);
+    rt().rng.shuffle(freeSeats);
+    rt().rng.shuffle(candidates);
     const int visitor = candidates.front();
     int seat = -1;
     if (visitor == kOwnSeatAnimal) {
