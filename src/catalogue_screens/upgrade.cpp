@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "save/save.h"
 #include "state/safe_index.h"
+#include "state/sauna_rules.h"
 #include "text/lang.h"
 #include "text/outline.h"
 #include "text/text_style.h"
@@ -28,14 +29,11 @@ namespace {
 constexpr int kSwitchRow = 43;  // the costume show
 constexpr int kDoorRows[] = {44, 45};
 
-bool isBathRow(int row) {
-    return (row >= 26 && row <= 33) || (row >= 37 && row <= 42);
-}
 bool isDoorRow(int row) {
     return row == kDoorRows[0] || row == kDoorRows[1];
 }
-bool isFirewoodRow(int row) {
-    return (row >= 6 && row <= 10) || (row >= 12 && row <= 14);
+bool isFirewood(int row) {
+    return isFirewoodRow(row);
 }
 bool anyRow(int) {
     return true;
@@ -130,7 +128,7 @@ const std::vector<UpgradeScreenDef> kUpgradeScreens = {
      .currency = C::Gold,
      .iconStrip = art::kSaunaFacilIcons,
      .selection = &GameState::selectedFireWork,
-     .selectable = isFirewoodRow,
+     .selectable = isFirewood,
      .kinds = {{"obj_upgradeBlockSauna", "obj_upgradeOKSauna"}},
      .rows = inOrder<&GameState::saunaRoomOrder>},
     {.screen = kScreenRestUpgrade3,

@@ -69,7 +69,9 @@ void buildRestRoomState() {
     g.restRoomState[44].owned = 1;  // the plain rest-room door
     g.squidSelect = 0;
     g.restDoorSelectIdx = 44;
-    g.bathRoomOrder = {0, 1, 2, 3, 4, 5, 26, 27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42};
+    // The bath hall's facilities, then its baths.
+    g.bathRoomOrder = {0, 1, 2, 3, 4, 5};
+    g.bathRoomOrder.insert(g.bathRoomOrder.end(), kBathRows.begin(), kBathRows.end());
     g.restRoomOrder = {34, 6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                        18, 19, 20, 21, 22, 35, 36, 23, 24, 25, 43, 44, 45};
 }

@@ -15,6 +15,8 @@
 //   saunaPath.route              path_saunaSeat00 .. path_saunaSeat11 (paths by name)
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace purlo {
@@ -39,6 +41,14 @@ struct FacilityRow {
     double reputationGain = 0;
     double owned = 0;
 };
+
+// The restRoomState rows that are the baths of the bath hall (bought on its
+// upgrade screen, chosen with `selectedBath`), not rest-room facilities: the
+// acorn pack does not count them.
+constexpr std::array<int, 14> kBathRows = {26, 27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42};
+constexpr bool isBathRow(int row) {
+    return std::find(kBathRows.begin(), kBathRows.end(), row) != kBathRows.end();
+}
 
 // itemState and itemSaunaState: 10 rows each.
 struct ItemRow {
