@@ -105,9 +105,9 @@ TEST_F(RestRoomPlay, PackAcornsStillFlyingWhenTheRoomIsLeftAreCreditedAndSaved) 
 }
 
 TEST_F(RestRoomPlay, ClockJumpsNeverFillThePackTwice) {
-    // Forward 40 days, empty, back 3 days (nothing to take: the pack waits for
-    // the clock to pass its last emptying), forward again to where it was
-    // emptied: still only the few seconds played since.
+    // Forward 40 days, empty, back 3 days (nothing to take: the pack starts
+    // again from there), forward again to where it was emptied: still only
+    // the few seconds played since.
     const std::string s = std::string(kEnter) + "clock +3456000\nframes 1\n" + kTapPack +
                           "seconds 2\ndump one.json\nclock -259200\nframes 1\n" + kTapPack +
                           "seconds 2\nclock +259200\nframes 1\n" + kTapPack +
@@ -116,6 +116,36 @@ TEST_F(RestRoomPlay, ClockJumpsNeverFillThePackTwice) {
     const json one = dump("one.json"), two = dump("two.json");
     EXPECT_EQ(one["money"], 2500);
     EXPECT_LE(two["money"].get<double>() - one["money"].get<double>(), 4);
+}
+
+TEST_F(RestRoomPlay, AClockPutRightAfterRunningAheadFillsThePackFromTheCorrectedTime) {
+    // The clock a year ahead, the pack emptied there; the clock put right in
+    // the same run: 20 s later the pack holds 20 s of acorns.
+    const std::string year = "31536000";
+    const std::string s = std::string(kEnter) + "clock +" + year + "\nframes 1\n" + kTapPack +
+                          "seconds 2\ndump ahead.json\nclock -" + year +
+                          "\nframes 1\ndump right.json\nseconds 20\ndump later.json\n";
+    ASSERT_EQ(play("right", s), 0);
+    EXPECT_EQ(dump("ahead.json")["money"], 2500);
+    EXPECT_EQ(fields(dump("right.json"), "obj_restDotoriPack")["stored"], 0);
+    const double later = fields(dump("later.json"), "obj_restDotoriPack")["stored"];
+    EXPECT_GE(later, 10);
+    EXPECT_LE(later, 11);
+
+    // Emptied a year ahead, the game ended; the next start finds the clock
+    // right: the pack fills from then, in play and while the game is closed.
+    ASSERT_EQ(play("closed", std::string(kEnter) + "clock +" + year + "\nframes 1\n" + kTapPack +
+                                 "seconds 2\n"),
+              0);
+    ASSERT_EQ(play("closed", std::string(kEnter) + "seconds 20\ndump played.json\n", true), 0);
+    const double played = fields(dump("played.json"), "obj_restDotoriPack")["stored"];
+    EXPECT_GE(played, 10);
+    EXPECT_LE(played, 11);
+    ASSERT_EQ(
+        play("closed", std::string(kEnter) + "dump reopened.json\n", true, "2026-01-01T13:00:00"),
+        0);
+    EXPECT_EQ(fields(dump("reopened.json"), "obj_restDotoriPack")["stored"], 1800)
+        << "the hour closed counts from the corrected time";
 }
 
 TEST_F(RestRoomPlay, TapsOnThePackEveryFrameNeverPayMoreThanItHolds) {
@@ -351,11 +381,16 @@ TEST_F(RestRoomPlay, OnDutyTheWorkerHandsAWishedItemOverByTap) {
     EXPECT_EQ(fields(served, "obj_albaCat")["state"], "give");
 }
 
-TEST_F(RestRoomPlay, AVideoClosedEarlyLeavesTheWorkerAsleep) {
-    ASSERT_EQ(play("early", kWorkerOffer + "ad closed\nad rewarded\nframes 1\ndump e.json\n"), 0);
+TEST_F(RestRoomPlay, AVideoClosedEarlyLeavesTheWorkerAsleepUnlessItsRewardFollows) {
+    // Closed without a reward: asleep. The network may send the reward just
+    // after the close: that video was watched, and the worker goes on duty.
+    ASSERT_EQ(play("early", kWorkerOffer + "ad closed\nframes 1\ndump e.json\n" +
+                                "ad rewarded\nframes 1\ndump late.json\n"),
+              0);
     const json d = dump("e.json");
     EXPECT_EQ(d["isItemAlba"], 0);
     EXPECT_EQ(fields(d, "obj_albaCatSleep")["state"], "normal");
+    EXPECT_EQ(dump("late.json")["isItemAlba"], 1);
 }
 
 TEST_F(RestRoomPlay, TheWorkersVideoAndThenTheBellsEachGrantTheirOwn) {

@@ -19,10 +19,6 @@ namespace {
 
 constexpr double kCapStep = 2500;
 constexpr double kSecondsPerAcorn = 2;
-// Rest-room rows that are baths of the bath hall, never counted.
-bool isBathRow(std::size_t row) {
-    return (row >= 26 && row <= 33) || (row >= 37 && row <= 42);
-}
 
 template <typename Row>
 double ownedSum(const std::vector<Row>& rows) {
@@ -45,17 +41,47 @@ double scr_acornPackRate() {
     const GameState& g = gs();
     double n = 0;
     for (std::size_t r = 0; r < g.restRoomState.size() && r <= 45; ++r)
-        if (!isBathRow(r) && g.restRoomState[r].owned != 0) n += 1;
+        if (!isBathRow(static_cast<int>(r)) && g.restRoomState[r].owned != 0) n += 1;
     if (g.restRoom2Unlock == 1) n += ownedSum(g.restRoom2State);
     if (g.saunaUnlock == 1) n += ownedSum(g.saunaRoomState);
     return n;
 }
 
 double scr_acornPackSpan(DateTime now) {
-    // A clock set back before the last emptying holds nothing until it passes
-    // that moment again, so turning the clock back and forth cannot fill the
-    // pack twice.
-    return std::max<double>(0, secondSpan(gs().autoMoneyStartTime, now)) / kSecondsPerAcorn;
+    const GameState& g = gs();
+    const DateTime from = g.autoMoneyStartTime, mark = g.autoMoneyClockMark;
+    const double clock = std::max<double>(0, secondSpan(from, now));
+    if (mark < 0) return clock / kSecondsPerAcorn;
+    // The time before the mark was paid for once already: of it, the pack
+    // counts only as much as the game has run since the clock was put back,
+    // so a clock turned back and forth again pays nothing twice. Beyond the
+    // mark the clock counts as ever.
+    const double lived = std::max<double>(0, rt().frame() - g.autoMoneyMarkFrame) / kFps;
+    const double beforeMark = std::max<double>(0, secondSpan(from, std::min(now, mark)));
+    const double afterMark = std::max<double>(0, secondSpan(mark, now));
+    return (std::min(beforeMark, lived) + afterMark) / kSecondsPerAcorn;
+}
+
+void scr_acornPackRestart(DateTime now) {
+    GameState& g = gs();
+    g.autoMoneyStartTime = now;
+    if (g.autoMoneyClockMark < 0) return;
+    if (now >= g.autoMoneyClockMark)
+        g.autoMoneyClockMark = -1;  // the clock is past every moment paid for
+    else
+        g.autoMoneyMarkFrame = static_cast<double>(rt().frame());
+}
+
+bool scr_acornPackClockBack(DateTime now) {
+    GameState& g = gs();
+    if (!(now < g.autoMoneyStartTime)) return false;
+    // The clock stands before the last emptying (it ran ahead and was put
+    // right, or was turned back): the pack fills again from now, remembering
+    // the latest moment it has paid up to.
+    g.autoMoneyClockMark = std::max(g.autoMoneyClockMark, g.autoMoneyStartTime);
+    scr_acornPackRestart(now);
+    scr_gameSave();
+    return true;
 }
 
 double scr_acornPackStored(double span, double rate) {
@@ -93,9 +119,10 @@ void obj_restDotoriPack::settle() {
     totalNum = scr_acornPackRate();
     const DateTime now = rt().now();
     if (totalNum <= 0 || !std::isfinite(g.autoMoneyStartTime)) {
-        g.autoMoneyStartTime = now;  // nothing fills while nothing counts
+        scr_acornPackRestart(now);  // nothing fills while nothing counts
         span = 0;
     } else {
+        scr_acornPackClockBack(now);
         span = scr_acornPackSpan(now);
     }
     frame = scr_acornPackStage(stored(), maximum);
@@ -130,7 +157,7 @@ void obj_restDotoriPack::onRelease() {
     // be left before it gets there.
     scr_flyAcornFast(x, y - 20, pay);
     scr_plusText(x, y - 40, pay);
-    gs().autoMoneyStartTime = rt().now();
+    scr_acornPackRestart(rt().now());
     span = 0;
     frame = 0;
     rt().playSound(kAcornPackSound);

@@ -25,12 +25,23 @@ constexpr double kHintWidth = 180;
 
 // Cap: 2500, plus 2500 each once rest room 2 and the sauna are open.
 double scr_acornPackMaximum();
-// Counted facilities owned: rest-room rows 0..45 but the baths (26..33,
-// 37..42); all of rest room 2 once open; all of the sauna's once open.
+// Counted facilities owned: rest-room rows 0..45 but the baths (kBathRows);
+// all of rest room 2 once open; all of the sauna's once open.
 double scr_acornPackRate();
-// Half the whole seconds from autoMoneyStartTime to `now`; 0 while the clock
-// stands before that moment.
+// Half the seconds the pack counts from autoMoneyStartTime to `now`: the
+// whole seconds between them, 0 while the clock stands before that moment;
+// with a clock mark set (autoMoneyClockMark), the part before the mark only
+// as far as the game has run since the clock was put back.
 double scr_acornPackSpan(DateTime now);
+// Restarts the count at `now` (the pack emptied, or nothing counted); the
+// clock mark is dropped once `now` has passed it.
+void scr_acornPackRestart(DateTime now);
+// A clock found before autoMoneyStartTime was put back (it ran ahead and was
+// corrected, or was turned back): the pack restarts empty at `now` and fills
+// from there, and the moment it had paid up to becomes the clock mark, so
+// turning the clock forth again pays for no time twice. Saves; true when it
+// restarted.
+bool scr_acornPackClockBack(DateTime now);
 // Acorns held: floor(span) times `rate`, not capped (the tap pays at most the
 // cap).
 double scr_acornPackStored(double span, double rate);

@@ -27,6 +27,11 @@ struct GameState {
     // --- Currencies and progress ------------------------------------------------
     double money = 0;
     double goldMoney = 0;
+    // Gold acorns taken for a crane play whose catch is not saved yet (never
+    // saved itself): every save stores them back into goldMoney, so a game
+    // ended mid-play keeps the payment, and the save made with the catch is
+    // the first to store it paid.
+    double goldAwaitingResult = 0;
     double reputation = 0;
     double achievementLevel = 1;  // 1-40; achievements[achievementLevel - 1] is its title
     double coupon = 2;            // pass tickets
@@ -44,6 +49,11 @@ struct GameState {
     DateTime fixMasterTime = -1;
     DateTime albaStartTime = -1;
     DateTime autoMoneyStartTime = 0;  // the current date-time at start-up
+    // The acorn pack after the clock was put back (never saved): the latest
+    // moment it had paid up to (-1: none), and the frame of the run from which
+    // the time before that moment counts as played.
+    DateTime autoMoneyClockMark = -1;
+    double autoMoneyMarkFrame = 0;
     DateTime fireStartTime = 0;
     double fireKeep = 0;  // seconds
     double fireTime = 0;  // seconds of fire left (derived, never saved)

@@ -56,6 +56,7 @@ const std::vector<Field>& fields() {
     static const std::vector<Field> all = {
         PURLO_NUM(money),
         PURLO_NUM(goldMoney),
+        PURLO_NUM(goldAwaitingResult),
         PURLO_NUM(reputation),
         PURLO_NUM(achievementLevel),
         PURLO_NUM(coupon),
@@ -69,6 +70,7 @@ const std::vector<Field>& fields() {
         PURLO_DATE(fixMasterTime),
         PURLO_DATE(albaStartTime),
         PURLO_DATE(autoMoneyStartTime),
+        PURLO_DATE(autoMoneyClockMark),
         PURLO_DATE(fireStartTime),
         PURLO_NUM(fireKeep),
         PURLO_NUM(fireTime),
