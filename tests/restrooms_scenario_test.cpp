@@ -97,4 +97,26 @@ TEST(RestRoomScenario, ANewGameOpensBothRoomsPlaysTheCraneAndTheNextStartKeepsIt
     EXPECT_EQ(r0["restRoom2State"][16]["owned"], 1);
 }
 
+double backupAlarm(const json& d) {
+    for (const json& e : d["entities"])
+        if (e["kind"] == "obj_gameBackupController") return e["fields"]["alarm0"].get<double>();
+    return -1;
+}
+
+TEST(RestRoomScenario, ACraneGameKilledMidPlayKeepsItsGoldAcornsInTheSave) {
+    const fs::path dir = sc::freshTestDir("save");
+    run(dir, "restrooms_crane_killed.script", "during.json");
+    const json before = sc::readJson(dir / "before.json"),
+               during = sc::readJson(dir / "during.json");
+    // The play was paid and the backup was written while the claw moved.
+    EXPECT_EQ(before["goldMoney"], 0);
+    ASSERT_EQ(count(during, "obj_cranePopupResult"), 0);
+    ASSERT_LT(backupAlarm(before), 60);
+    ASSERT_GT(backupAlarm(during), backupAlarm(before));
+    // Whatever file the next start loads, the payment is not in it without the catch.
+    const json reload = run(dir, "restrooms_crane_reload.script", "reload.json");
+    EXPECT_EQ(reload["goldMoney"], 10);
+    EXPECT_EQ(visits(reload), visits(before));
+}
+
 }  // namespace

@@ -84,6 +84,8 @@ double craneWorth(const CraneCatch& c) {
 }
 
 CraneCatch scr_craneCatch() {
+    // The play's payment is saved with its catch (or its refund), never before.
+    gs().goldAwaitingResult = 0;
     std::vector<CraneCatch> candidates;
     for (std::size_t i = 0; i < gs().animalState.size(); ++i)
         if (gs().animalState[i].unlocked == 1) candidates.push_back({double(i), 0});
@@ -231,7 +233,9 @@ void obj_cranePopupOKbtn::onRelease() {
     object392* crane = theCrane();
     if (!crane || crane->state != 0) return;
     crane->play();
+    // Shown paid at once, but held back from every save until the catch.
     gs().goldMoney -= kCranePlayPrice;
+    gs().goldAwaitingResult += kCranePlayPrice;
     for (Entity* p : rt().all(kCranePopupKind)) p->destroy();
 }
 

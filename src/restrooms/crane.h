@@ -38,7 +38,8 @@ struct CraneCatch {
 
 // Draws the catch among the discovered animals (the sauna's only while it is
 // open), each with the same chance; gives it its visits and the bathhouse its
-// worth in reputation, and saves. resultAnimalID -1 when nobody is discovered.
+// worth in reputation, and saves, the play's payment (goldAwaitingResult)
+// with it. resultAnimalID -1 when nobody is discovered.
 CraneCatch scr_craneCatch();
 // The payment worth of a catch with its current visits.
 double craneWorth(const CraneCatch& c);

@@ -231,6 +231,7 @@ void scr_gameLoad() {
     G& g = gs();
     Storage& st = rt().storage;
     problem().reset();
+    g.goldAwaitingResult = 0;  // a payment held for a result belongs to the state replaced
 
     // 1-2: the newest complete record file; ties go to the first in order. A
     // file that is there but cannot be read might be the newest: nothing is

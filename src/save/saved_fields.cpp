@@ -78,6 +78,10 @@ constexpr SavedField number(double G::*f, const char* key = nullptr, double def 
 constexpr SavedField list(List G::*l, SavedColumn c, const char* key = nullptr) {
     return {SavedForm::List, nullptr, l, c, key, 0};
 }
+constexpr SavedField heldBack(double G::*held, SavedField f) {
+    f.heldBack = held;
+    return f;
+}
 constexpr SavedField mapped(const char* mapKey, SavedField f) {
     f.mapKey = mapKey;
     return f;
@@ -95,7 +99,7 @@ constexpr std::array kRecordFields = {
     real(&G::fireAlbaStartTime, "fireAlbaStartTime", 0),
     // 7-9
     number(&G::money, "money", 0),
-    number(&G::goldMoney, "goldmoney", 0),
+    heldBack(&G::goldAwaitingResult, number(&G::goldMoney, "goldmoney", 0)),
     number(&G::reputation, "reputation", 0),
     // 10-14: the bath animals, rest-room facilities and bath items
     list(&G::savelistAnimalLock, column<&G::animalState, &A::unlocked, &G::savelistAnimalLock>(),
@@ -266,7 +270,7 @@ void writeSavedFields(const G& g, SaveRecordWriter& w) {
                 w.real(g.*f.number);
                 break;
             case SavedForm::Number:
-                w.text(numberText(g.*f.number));
+                w.text(numberText(g.*f.number + (f.heldBack ? g.*f.heldBack : 0)));
                 break;
             case SavedForm::List:
                 w.text(listWrite(g.*f.list));

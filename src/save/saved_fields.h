@@ -39,6 +39,9 @@ struct SavedField {
     const char* keyFileKey = nullptr;     // key in the key file's "gameState"; null: not there
     double keyFileDefault = 0;
     const char* mapKey = nullptr;  // set on the rows of the save map
+    // Number: an unsaved amount written back with the field (a payment whose
+    // result is not saved yet); null: none.
+    double GameState::*heldBack = nullptr;
 };
 
 // The record's format, written into the save map under kSaveFormatKey by
