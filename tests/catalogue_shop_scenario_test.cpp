@@ -210,6 +210,14 @@ TEST_F(ShopScenario, TheLuckyBoxWinsOncePerWatchedVideoAndItsPopupHoldsTheList) 
     const json early = dump("early.json");
     EXPECT_EQ(count(early, "obj_luckyPopup"), 0);
     EXPECT_EQ(counts(early), counts(closed));
+
+    const json closedFirst = dump("closedfirst.json"), late = dump("late.json");
+    EXPECT_EQ(count(closedFirst, "obj_luckyPopup"), 0);
+    ASSERT_EQ(count(late, "obj_luckyPopup"), 1);
+    const json lateWin = entity(late, "obj_luckyPopup")["fields"];
+    const int lateItem = lateWin["itemIndex"];
+    EXPECT_EQ(counts(late)[lateItem],
+              counts(closedFirst)[lateItem] + lateWin["getNum"].get<double>());
 }
 
 TEST_F(ShopScenario, TheLuckyBoxWinningsAreOnDiskBeforeThePopupCloses) {

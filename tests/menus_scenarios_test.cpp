@@ -250,4 +250,17 @@ TEST_F(MenuScenario, NoGameEndButtonOnIos) {
     }
 }
 
+TEST_F(MenuScenario, TheMenuOverAnOffersHiddenOKLeadsOnAndShowsNoVideo) {
+    ASSERT_TRUE(play("menus_over_offers.script")) << sc::readText(dir / "out.txt");
+    for (const char* name : {"worker.json", "bell.json", "fire.json"}) {
+        SCOPED_TRACE(name);
+        const json d = dump(name);
+        EXPECT_EQ(d["screen"], "rm_dogam");
+        EXPECT_EQ(entity(d, "obj_rewardedVideo")["fields"]["receiver"], -1) << "no video shown";
+    }
+    const json after = dump("after.json");
+    EXPECT_EQ(after["isItemAlba"], 0);
+    EXPECT_EQ(after["fireAlbaStartTime"], -1);
+}
+
 }  // namespace

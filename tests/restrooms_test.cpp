@@ -598,9 +598,12 @@ TEST_F(RestUpgrade3, AdEventsInAnyOrderGrantOneRowAtMostOnce) {
         ad(AdEventType::Loaded);
         tubeButton(row)->onClick();
         for (AdEventType t : order) ad(t);
-        const bool rewardedBeforeClose = order.front() == AdEventType::Rewarded ||
-                                         (order.size() > 2 && order[2] == AdEventType::Rewarded);
-        EXPECT_EQ(owned(row), rewardedBeforeClose ? 1 : 0);
+        // A reward of the primary network pays before or after the close (the
+        // network does not promise their order); the second network's does
+        // not pay a primary video.
+        const bool rewarded =
+            std::find(order.begin(), order.end(), AdEventType::Rewarded) != order.end();
+        EXPECT_EQ(owned(row), rewarded ? 1 : 0);
         EXPECT_LE(r->instanceCount(kTubeAnimalPopupKind), 1);
         for (Entity* p : r->all(kTubeAnimalPopupKind)) p->destroy();
         frames(1);

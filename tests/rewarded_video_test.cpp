@@ -116,9 +116,10 @@ TEST_F(RewardedVideo, EachWatchedVideoRewardsItsReceiverOnce) {
         {"watched", true, {T::Opened, T::Started, T::Rewarded, T::Closed}, 1},
         {"rewarded twice", true, {T::Rewarded, T::Rewarded, T::Closed}, 1},
         {"closed early", true, {T::Closed}, 0},
-        {"rewarded after closing", true, {T::Closed, T::Rewarded}, 0},
+        {"rewarded after closing", true, {T::Closed, T::Rewarded}, 1},
+        {"rewarded twice after closing", true, {T::Closed, T::Rewarded, T::Rewarded}, 1},
         {"no offer", false, {T::Rewarded, T::Closed}, 0},
-        {"closed before loaded", true, {T::Closed, T::Loaded, T::Rewarded}, 0},
+        {"closed before the next loaded", true, {T::Closed, T::Loaded, T::Rewarded}, 1},
         {"other network", true, {T::VideoCompleted, T::Closed}, 0},
     };
     for (const EventCase& c : cases) {
@@ -148,6 +149,31 @@ TEST_F(RewardedVideo, ARewardAfterTheReceiverLeftIsLost) {
     adEvent(AdEventType::Closed);
     EXPECT_TRUE(other->rewards.empty());
     EXPECT_EQ(scr_videoOfferReceiver(), -1);
+}
+
+TEST_F(RewardedVideo, ARewardAfterItsVideoClosedPaysOnlyWhileItsScreenIsOpen) {
+    // Left for another screen in between: lost.
+    Receiver* r = receiver();
+    gs().isAdLoad = 1;
+    ASSERT_TRUE(scr_videoShow(r->id, 4));
+    adEvent(AdEventType::Closed);
+    runtime.gotoScreen("rm_b");
+    frames(1);
+    Receiver* there = receiver();
+    adEvent(AdEventType::Rewarded);
+    EXPECT_TRUE(there->rewards.empty());
+    // Another video shown since: the late reward is the new video's, once.
+    Receiver* a = receiver();
+    Receiver* b = receiver();
+    gs().isAdLoad = 1;
+    ASSERT_TRUE(scr_videoShow(a->id, 1));
+    adEvent(AdEventType::Closed);
+    gs().isAdLoad = 1;
+    ASSERT_TRUE(scr_videoShow(b->id, 2));
+    adEvent(AdEventType::Rewarded);
+    adEvent(AdEventType::Rewarded);
+    EXPECT_TRUE(a->rewards.empty());
+    EXPECT_EQ(b->rewards, std::vector<int>{2});
 }
 
 TEST_F(RewardedVideo, CloseReportsWhetherTheVideoPaid) {

@@ -87,7 +87,8 @@ void ObjSaunaFireAlbaRest::onStep() {
 }
 
 void ObjSaunaFireAlbaRest::onPress() {
-    if (!visible || rt().instanceExists(kSuperPopupKind)) return;
+    // Under an open main menu a press is the menu's.
+    if (!visible || gs().isMainMenu == 1 || rt().instanceExists(kSuperPopupKind)) return;
     openFireWorkerPopup(id);
 }
 
@@ -155,6 +156,7 @@ void ObjSaunaFireAlbaPopupOK::offer() {
 }
 
 void ObjSaunaFireAlbaPopupNo::onClick() {
+    if (gs().isMainMenu == 1) return;
     if (Entity* p = entityOf(kFireAlbaPopupKind, popupID)) p->destroy();
     destroy();
 }

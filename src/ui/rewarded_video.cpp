@@ -120,7 +120,8 @@ bool obj_rewardedVideo::show(long long receiverId, int offerNo) {
         }
     }
     if (network.empty()) return false;
-    // A new video replaces whatever offer was still open.
+    // A new video replaces whatever offer was still open or closed unpaid.
+    clearLate();
     receiver = receiverId;
     offer = offerNo;
     offerScreen = rt().currentScreen();
@@ -142,7 +143,10 @@ VideoReceiver* obj_rewardedVideo::receiverOnScreen() const {
 }
 
 void obj_rewardedVideo::grant(const std::string& network) {
-    if (receiver < 0 || rewarded || network != offerNetwork) return;
+    if (receiver < 0 || rewarded || network != offerNetwork) {
+        grantLate(network);
+        return;
+    }
     rewarded = true;
     const int which = offer;
     if (VideoReceiver* r = receiverOnScreen()) r->onVideoReward(which);
@@ -159,12 +163,36 @@ void obj_rewardedVideo::closeOffer() {
     VideoReceiver* r = receiverOnScreen();
     const int which = offer;
     const bool got = rewarded;
+    // Closed unpaid on the primary network: its reward may still follow.
+    if (r && !got && offerNetwork == kMainNetwork) {
+        lateReceiver = receiver;
+        lateOffer = which;
+        lateScreen = offerScreen;
+    }
     receiver = -1;
     offer = 0;
     offerScreen.clear();
     offerNetwork.clear();
     rewarded = false;
     if (r) r->onVideoClosed(which, got);
+}
+
+void obj_rewardedVideo::grantLate(const std::string& network) {
+    if (lateReceiver < 0 || network != kMainNetwork || lateScreen != rt().currentScreen()) return;
+    auto* r = dynamic_cast<VideoReceiver*>(rt().byId(lateReceiver));
+    const int which = lateOffer;
+    clearLate();  // one reward per video
+    if (r) r->onVideoReward(which);
+}
+
+void obj_rewardedVideo::clearLate() {
+    lateReceiver = -1;
+    lateOffer = 0;
+    lateScreen.clear();
+}
+
+void obj_rewardedVideo::onScreenEnd() {
+    clearLate();  // the screen that showed the video is left
 }
 
 void obj_rewardedVideo::onAdEvent(const AdEvent& e) {
@@ -177,6 +205,7 @@ void obj_rewardedVideo::dumpFields(nlohmann::json& out) const {
     out["retryIn"] = retryIn;
     out["receiver"] = receiver;
     out["offer"] = offer;
+    out["lateReceiver"] = lateReceiver;
 }
 
 // --- Offer popups -------------------------------------------------------------------
@@ -218,13 +247,15 @@ bool obj_videoOfferOKBtn::available() const {
 }
 
 void obj_videoOfferOKBtn::onPress() {
-    if (!available()) return;
+    // The main menu may stand over the popup (the back key opens it on any
+    // play screen): a press there is the menu's, never a video's.
+    if (!available() || gs().isMainMenu == 1) return;
     obj_superBtn::onPress();
 }
 
 void obj_videoOfferOKBtn::onClick() {
     obj_videoOfferPopup* p = popup();
-    if (!p || p->loading()) return;
+    if (!p || p->loading() || gs().isMainMenu == 1) return;
     offer();
     p->destroy();  // takes this button and its sibling with it
     destroy();

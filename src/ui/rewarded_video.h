@@ -31,8 +31,12 @@
 //      The button then closes its popup. Buttons without a popup (lucky box,
 //      tube animals) call scr_videoCanOffer() and scr_videoShow() directly.
 //   3. When the video is watched to the end the receiver's onVideoReward runs
-//      exactly once. Nothing is granted when the video is closed early, when a
-//      reward event arrives twice, after the video closed, without an open
+//      exactly once. Ad networks do not promise the order of the reward and
+//      the closed event: a reward that comes after its video closed still
+//      pays (onVideoClosed has then run already, with rewarded false), as long
+//      as the screen that showed it has not been left and no other video has
+//      been shown since. Nothing is granted when the video is closed early
+//      and no reward follows, when a reward event arrives twice, without an
 //      offer, from the other network than the one showing, or when the
 //      receiver is gone or no longer on the current screen.
 //
@@ -108,8 +112,14 @@ class obj_rewardedVideo : public Entity {
     std::string offerScreen;
     std::string offerNetwork;  // "main" or "fallback"
     bool rewarded = false;
+    // The last video, closed unpaid: its late reward still goes to this
+    // receiver while `lateScreen` is shown (-1: none waiting).
+    long long lateReceiver = -1;
+    int lateOffer = 0;
+    std::string lateScreen;
 
     void onStep() override;
+    void onScreenEnd() override;
     void onAdEvent(const AdEvent& e) override;
     void dumpFields(nlohmann::json& out) const override;
 
@@ -122,6 +132,8 @@ class obj_rewardedVideo : public Entity {
 
   private:
     void closeOffer();
+    void grantLate(const std::string& network);
+    void clearLate();
     VideoReceiver* receiverOnScreen() const;
 };
 
@@ -146,8 +158,9 @@ class obj_videoOfferPopup : public obj_superPopup {
 };
 
 // Base of the offer popups' OK buttons: `popupID` is its popup; locked (no
-// press, locked picture) while the popup is "loading"; a counted release runs
-// offer() and closes the popup.
+// press, locked picture) while the popup is "loading"; presses and releases
+// are ignored while the main menu is open; a counted release runs offer() and
+// closes the popup.
 class obj_videoOfferOKBtn : public obj_superBtn {
   public:
     long long popupID = -1;

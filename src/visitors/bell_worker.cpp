@@ -138,6 +138,9 @@ class ObjBell : public obj_superBtn, public VideoReceiver {
     void onAlarm(int n) override {
         if (n == 0) frame = 0;
     }
+    // The finger lifted (or sliding off) leaves the bell ringing: its alarm
+    // ends the ringing picture a second after the tap.
+    void onPointerLeave() override { canClick = false; }
     void onRelease() override {}
     void onDraw() override {
         rt().drawSprite(sprite, static_cast<int>(frame), x, y);
@@ -151,7 +154,10 @@ class ObjBell : public obj_superBtn, public VideoReceiver {
         GameState& g = gs();
         ObjAlbaCatSleep* worker = dynamic_cast<ObjAlbaCatSleep*>(rt().byId(workerID));
         if (offer == kOfferWorkerDuty) {
-            if (worker && worker->state == kWorkerWork) {
+            // The offer number says whose video it was, so a reward that
+            // comes after its video closed (and set the worker back to
+            // "normal") still puts the worker on duty.
+            if (worker && g.isItemAlba != 1) {
                 g.isItemAlba = 1;
                 worker->state = kWorkerNormal;
                 scr_gameSave();
@@ -196,8 +202,9 @@ class ObjOfferPopup : public obj_videoOfferPopup {
     void onDraw() override {
         drawSelf();
         const bool ready = !loading();
+        const TextScale s = ready ? normalScale() : TextScale{};
         drawPopupText(x + kPopupTextX, y + kPopupTextY, langText(ready ? normalText() : 79),
-                      kPopupTextW, kPopupTextH, ready ? normalScale() : 1);
+                      kPopupTextW, kPopupTextH, s.x, s.y);
     }
 
   protected:
@@ -210,8 +217,12 @@ class ObjOfferPopup : public obj_videoOfferPopup {
         if (auto* b = dynamic_cast<obj_visitorPopupBtn*>(no)) b->popupID = id;
         adopt(no);
     }
+    // How the normal text is stretched before it is fitted.
+    struct TextScale {
+        double x = 1, y = 1;
+    };
     virtual int normalText() const = 0;
-    virtual double normalScale() const { return 1; }
+    virtual TextScale normalScale() const { return {}; }
 };
 
 class ObjAdPopup : public ObjOfferPopup {
@@ -244,7 +255,10 @@ class ObjAlbaPopup : public ObjOfferPopup {
         addButtons(kAlbaPopupOKKind, kAlbaPopupNoKind);
     }
     int normalText() const override { return 91; }
-    double normalScale() const override { return gs().langCode == 1 ? 0.9 : 1; }
+    // Narrower in Korean, taller in every other language.
+    TextScale normalScale() const override {
+        return gs().langCode == 1 ? TextScale{0.9, 1} : TextScale{1, 1.1};
+    }
 };
 
 class ObjAlbaPopupOK : public obj_videoOfferOKBtn {

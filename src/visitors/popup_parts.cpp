@@ -87,17 +87,17 @@ void obj_visitorPopupBtn::dumpFields(nlohmann::json& out) const {
 }
 
 void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs,
-                   Color color) {
+                   double ys, Color color) {
     scr_descNormalStyle();
     rt().drawState.color = color;
     Runtime& r = rt();
     const std::string lines = hashToLineBreaks(text);
-    const double tw = r.textWidth(lines) * xs, th = r.textHeight(lines);
+    const double tw = r.textWidth(lines) * xs, th = r.textHeight(lines) * ys;
     double s = 1;
     if (tw > w) s = std::min(s, w / tw);
     if (th > h) s = std::min(s, h / th);
     r.drawState.valign = VAlign::Middle;
-    draw_text_outline_ext(x, y, text, 2, kPopupTextOutline, 8, xs * s, s);
+    draw_text_outline_ext(x, y, text, 2, kPopupTextOutline, 8, xs * s, ys * s);
     r.drawState.valign = VAlign::Top;
     r.drawState.color = kWhite;
 }
@@ -107,7 +107,7 @@ void drawResult(double x, double y, const std::string& picture, const std::strin
     if (!picture.empty())
         rt().drawSprite(picture, 0, x + kResultPictureX, y + kResultPictureY, scale, scale);
     drawPopupText(x + kResultTextX, y + (line.empty() ? kResultLineY - 30 : kResultNameY), name,
-                  kResultTextW, 44, 1, kNameColor);
+                  kResultTextW, 44, 1, 1, kNameColor);
     if (!line.empty()) drawPopupText(x + kResultTextX, y + kResultLineY, line, kResultTextW, 44);
 }
 

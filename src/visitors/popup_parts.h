@@ -46,10 +46,11 @@ class obj_visitorPopupBtn : public obj_superBtn {
 };
 
 // Text N of the language table, centred at (x, y), its lines shrunk as one
-// block to fit w x h, in the description style with a brown outline; xs
-// scales its width first (the popups that squeeze a text for most languages).
+// block to fit w x h, in the description style with a brown outline; xs and
+// ys scale its width and height first (the popups that squeeze or stretch a
+// text for some languages).
 void drawPopupText(double x, double y, const std::string& text, double w, double h, double xs = 1,
-                   Color color = kWhite);
+                   double ys = 1, Color color = kWhite);
 
 // A result popup's middle: the animal's picture at the left (at `scale`),
 // its name in a warm colour and `line` (when given) at the right, clear of
