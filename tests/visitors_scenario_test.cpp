@@ -406,6 +406,39 @@ TEST_F(RestRoomPlay, TheWorkersVideoAndThenTheBellsEachGrantTheirOwn) {
     EXPECT_EQ(d["fixMasterTime"], -1);
 }
 
+TEST_F(RestRoomPlay, TheBellShowsItsRingingPictureForASecondAfterATap) {
+    const std::string s = std::string(kEnter) + kTapBell + "frames 30\ndump half.json\n" +
+                          "frames 40\ndump after.json\n";
+    ASSERT_EQ(play("ring", s), 0);
+    EXPECT_EQ(fields(dump("half.json"), "obj_AdMob_Rewarded")["ringing"], 1)
+        << "still ringing half a second after the finger lifted";
+    EXPECT_EQ(fields(dump("after.json"), "obj_AdMob_Rewarded")["ringing"], 0);
+}
+
+TEST_F(RestRoomPlay, TheWorkersOfferIsNarrowerInKoreanAndTallerElsewhere) {
+    struct Case {
+        const char* lang;
+        double xscale, yscale;  // before any shrinking to fit, which keeps the ratio
+    } cases[] = {{"ko-KR", 0.9, 1}, {"en-US", 1, 1.1}, {"ja-JP", 1, 1.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ASSERT_EQ(
+            play(c.lang,
+                 kWorkerOffer.substr(0, kWorkerOffer.rfind(kTapPopupOK)) + "texts offer.json\n",
+                 false, "2026-01-01T12:00:00", std::string("--lang ") + c.lang),
+            0);
+        int found = 0;
+        for (const json& t : dump("offer.json")) {
+            const double top = t["box"][1], bottom = t["box"][3];
+            if (top < 320 || bottom > 470 || t["box"][0].get<double>() > 440) continue;
+            ++found;  // the offer's text, between the panel's top and its buttons
+            EXPECT_NEAR(t["yscale"].get<double>() / t["xscale"].get<double>(), c.yscale / c.xscale,
+                        1e-9);
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST_F(RestRoomPlay, OnAndroidWithoutAVideoEveryOfferStaysLoading) {
     const std::string s = std::string(kEnter) + "set restRoomState 36 owned 1\nframes 1\n" +
                           kTapWorker + "seconds 2\ndump worker.json\n" + kTapPopupOK +

@@ -179,6 +179,7 @@ class ObjBell : public obj_superBtn, public VideoReceiver {
     void dumpFields(nlohmann::json& out) const override {
         obj_superBtn::dumpFields(out);
         out["workerID"] = workerID;
+        out["ringing"] = frame == 1 ? 1 : 0;
     }
 
   private:
