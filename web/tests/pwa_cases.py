@@ -251,5 +251,37 @@ def pwa_cases(h):
             time.sleep(2)
             check(saves(g2) == before, "a save file changed while the newer save was refused")
 
-    return [case_installable, case_plays_offline, case_new_build_next_start, case_frozen_or_discarded,
+    def case_phone_safe_areas(ctx):
+        """On a notched phone the game and its controls keep clear of the
+        notch, the rounded corners and the home bar, the frame as large as
+        fits; a landscape phone and a tablet keep their letterbox."""
+        looks = [
+            ("portrait phone", 390, 844, 3, {"top": 47, "bottom": 34, "left": 0, "right": 0}),
+            ("landscape phone", 844, 390, 3, {"top": 0, "bottom": 21, "left": 47, "right": 47}),
+            ("tablet", 820, 1180, 2, {"top": 24, "bottom": 20, "left": 0, "right": 0}),
+        ]
+        with Browser() as b:
+            for name, w, hgt, scale, insets in looks:
+                g = Game.open(b, "about:blank")
+                g.emulate({"width": w, "height": hgt, "scale": scale, "mobile": True})
+                g.page.send("Emulation.setSafeAreaInsetsOverride", {"insets": insets})
+                g.page.goto(ctx.url)
+                check(g.ready(), f"{name}: the game did not start")
+                box = g.page.eval(
+                    "(() => { const c = document.querySelector('canvas').getBoundingClientRect(),"
+                    " k = document.getElementById('purlo-controls').getBoundingClientRect();"
+                    " return {iw: innerWidth, ih: innerHeight, l: c.left, t: c.top, r: c.right, b: c.bottom,"
+                    " kt: k.top, kb: k.bottom, kl: k.left, kr: k.right}; })()")
+                safe = (insets["left"], insets["top"], box["iw"] - insets["right"], box["ih"] - insets["bottom"])
+                for what, (l, t, r, btm) in (("game", (box["l"], box["t"], box["r"], box["b"])),
+                                              ("controls", (box["kl"], box["kt"], box["kr"], box["kb"]))):
+                    check(l >= safe[0] - 0.5 and t >= safe[1] - 0.5 and r <= safe[2] + 0.5 and btm <= safe[3] + 0.5,
+                          f"{name}: the {what} outside the safe area {safe}: {box}")
+                gw, gh = box["r"] - box["l"], box["b"] - box["t"]
+                check(abs(gw / gh - 576 / 1024) < 0.01, f"{name}: the frame is out of proportion: {box}")
+                fit = min((safe[2] - safe[0]) / 576, (safe[3] - safe[1]) / 1024)
+                check(gw >= 0.85 * 576 * fit, f"{name}: the frame is needlessly small: {box}")
+                g.page.close()
+
+    return [case_installable, case_phone_safe_areas, case_plays_offline, case_new_build_next_start, case_frozen_or_discarded,
             case_newer_save_refused]
