@@ -39,17 +39,35 @@ function keptHeaders(response) {
   return headers;
 }
 
+async function sha256(body) {
+  return hex(await crypto.subtle.digest("SHA-256", body));
+}
+
+// The file as an earlier build kept it, when it is byte for byte this
+// build's: a new build that changes the page alone downloads the page alone.
+async function earlierCopy(url, hash) {
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(PREFIX) || name === CACHE) continue;
+    const kept = await (await caches.open(name)).match(url);
+    if (!kept) continue;
+    const body = await kept.arrayBuffer();
+    if ((await sha256(body)) === hash) return new Response(body, { status: 200, headers: kept.headers });
+  }
+  return null;
+}
+
 // Fetches one file past every cache and keeps it only when it is this
 // build's own (a server caught halfway through publishing a new build would
 // otherwise leave a mix). An install that fails here is tried again later.
 async function storeFile(cache, name, hash) {
   const url = urlOf(name);
   if (await cache.match(url)) return; // kept by an earlier, unfinished install
+  const earlier = await earlierCopy(url, hash);
+  if (earlier) return cache.put(url, earlier);
   const response = await fetch(url, { cache: "no-store", credentials: "same-origin" });
   if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
   const body = await response.arrayBuffer();
-  const got = hex(await crypto.subtle.digest("SHA-256", body));
-  if (got !== hash) throw new Error(`${name} is not the file of build ${BUILD}`);
+  if ((await sha256(body)) !== hash) throw new Error(`${name} is not the file of build ${BUILD}`);
   await cache.put(url, new Response(body, { status: 200, headers: keptHeaders(response) }));
 }
 

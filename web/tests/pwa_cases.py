@@ -8,7 +8,9 @@ pwa_cases(h) gives the cases; `h` is the runner's module (Game, check, ...).
 """
 
 import base64
+import functools
 import hashlib
+import http.server
 import json
 import os
 import re
@@ -17,9 +19,10 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-from cdp import Browser, CdpError, Site
+from cdp import Browser, CdpError, Site, _QuietHandler
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -48,6 +51,25 @@ def record(money, fmt, days):
         b += t.encode() + b"\0"
     b += hashlib.md5(b).hexdigest().encode() + b"\0"
     return b.ljust(8000, b"\0")
+
+
+class CountingSite(Site):
+    """A Site that notes the path of every request it answers."""
+
+    def __init__(self, folder):
+        self.paths = []
+        noted = self.paths
+
+        class Handler(_QuietHandler):
+            def send_head(self):
+                noted.append(self.path.split("?", 1)[0])
+                return super().send_head()
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                                      functools.partial(Handler, directory=folder))
+        self.server.daemon_threads = True
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
 
 def build_of(site):
@@ -159,7 +181,7 @@ def pwa_cases(h):
                         dst = os.path.join(served, os.path.relpath(src, newer))
                         shutil.copyfile(src, dst)
 
-            with Site(served) as site, Browser() as b:
+            with CountingSite(served) as site, Browser() as b:
                 url = h.page_url(site.url, served)
                 g = Game.open(b, url)
                 check(g.ready(), "the game did not start")
@@ -170,6 +192,7 @@ def pwa_cases(h):
 
                 # In play: the new build waits for the player's tap.
                 publish()
+                site.paths.clear()
                 g.page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())")
                 poll(g.page, "purloPwa.updateReady()", 60)
                 check(g.page.eval("purloPwa.build()") == old, "the build changed under the player")
@@ -177,6 +200,8 @@ def pwa_cases(h):
                 g.page.eval("window.__purloReloading = 1; document.getElementById('purlo-update').click()")
                 poll(g.page, f"!window.__purloReloading && purloPwa.build().then(b => b === '{new}')", 30)
                 check(g.ready(), "the game did not start in the new build")
+                fetched = sorted(set(site.paths))
+                check(fetched == ["/page.css", "/sw.js"], f"the update fetched more than the changed file: {fetched}")
                 check(g.dump()["money"] == money, f"money {g.dump()['money']} in the new build, not {money}")
                 check(set(before) <= set(saves(g)), "the update lost a kept file")
                 check(g.page.eval("caches.keys()") == ["purlo-build-" + new], "the old copy was kept")
