@@ -77,6 +77,20 @@ TEST_F(RatePrompt, YesOpensTheStoreNoAndBackClose) {
     EXPECT_EQ(Below::presses, 1);
 }
 
+// As with every button: an answer counts only when the press began on it.
+TEST_F(RatePrompt, AnAnswerCountsOnlyWhenThePressBeganOnIt) {
+    askToRate("https://store.example/app", "Like it?", "Yes", "No", "");
+    const struct { double fromX, toX; } slips[] = {{383, 193}, {193, 383}, {288, 193}};
+    for (const auto& s : slips) {
+        rt.post({InputType::Press, s.fromX, 575});
+        rt.step();
+        rt.post({InputType::Release, s.toX, 575});
+        rt.step();
+        EXPECT_TRUE(open()) << s.fromX << " to " << s.toX;
+    }
+    EXPECT_TRUE(rt.system().openedUrls.empty());
+}
+
 TEST_F(RatePrompt, WithoutAnAddressYesOnlyCloses) {
     askToRate("", "Like it?", "Yes", "No", "");
     tap(193, 575);
@@ -90,9 +104,10 @@ TEST_F(RatePrompt, DrawsTheQuestionAndAnswersOverEverythingAndOutlivesAScreenCha
     rt.gotoScreen("rm_other");
     EXPECT_TRUE(open());
     rt.draw();
-    std::vector<std::string> texts;
+    std::vector<std::string> texts;  // each once, outline copies aside
     for (const DrawRecord& d : renderer.records)
-        if (d.type == DrawRecord::Text) texts.push_back(d.name);
+        if (d.type == DrawRecord::Text && (texts.empty() || texts.back() != d.name))
+            texts.push_back(d.name);
     EXPECT_EQ(texts, (std::vector<std::string>{"Enjoying Our Game?", "Oui", "Non"}));
     ASSERT_FALSE(renderer.records.empty());
     EXPECT_EQ(renderer.records.front().type, DrawRecord::Rect);  // the shade over the screen

@@ -4,8 +4,8 @@
 // - no text that shows on the screen runs past its left or right edge;
 // - no text is squeezed below a readability floor to fit its box;
 // - the labels of the caution screen, the title, the main menu, the options,
-//   the go-to buttons and the rooms' hints, as a table, keep above the floor on
-//   their own screens
+//   the go-to buttons, the rooms' hints and the rate prompt, as a table, keep
+//   above the floor on their own screens
 //   (Malay and Indonesian go-to labels are drawn at half width by rule; their
 //   floor counts from there; a go-to label may take two lines).
 #include <gtest/gtest.h>
@@ -89,6 +89,9 @@ const Label kLabels[] = {
     {"sauna_help", 129},
     {"sauna_fire_out", 130},
     {"lounge2_empty", 131},
+    {"rate_prompt", 110},
+    {"rate_prompt", 107},
+    {"rate_prompt", 108},
 };
 
 class TextFit : public ::testing::Test {
@@ -130,6 +133,12 @@ class TextFit : public ::testing::Test {
         shot("sauna_fire_out");
         s << "set restRoom2Unlock 1\ngoto rm_restRoom2\nseconds 1\n";
         shot("lounge2_empty");
+        // The rate prompt, as the toast of level 3 leaves the bath hall.
+        s << "set achievementLevel 2\n";
+        for (int row = 0; row < 9; ++row) s << "set animalState " << row << " unlocked 1\n";
+        s << "set animalState 0 visitCount 10\nset animalState 1 visitCount 10\n"
+          << "goto rm_bath00\nseconds 14\n";
+        shot("rate_prompt");
         const fs::path script = sc::writeScript(dir, "walk.script", s.str());
         EXPECT_EQ(sc::runHeadless(dir, script, std::string("--lang ") + l.flag,
                                   dir / (std::string("save-") + l.flag)),

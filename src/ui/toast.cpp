@@ -22,6 +22,8 @@ namespace {
 constexpr double kPanelYScale = 0.65;
 constexpr double kSlideSpeed = 20;
 constexpr Color kToastOutline{90, 60, 40};
+// Entries of the "Language" table of the rate prompt: its question and answers.
+constexpr int kTextRateQuestion = 110, kTextYes = 107, kTextNo = 108;
 
 const char* storeReviewSetting() {
     switch (rt().platform) {
@@ -115,8 +117,8 @@ class ObjArchivementToast : public Entity {
         const char* key = storeReviewSetting();
         // The question shows in the language's description font.
         scr_descNormalStyle();
-        askToRate(key ? settingText(key) : std::string(), langText(110), "Yes", "No",
-                  rt().drawState.font);
+        askToRate(key ? settingText(key) : std::string(), langText(kTextRateQuestion),
+                  langText(kTextYes), langText(kTextNo), rt().drawState.font);
     }
     void onDraw() override {
         if (waiting) return;

@@ -138,19 +138,16 @@ struct ObjGuiReputation : Entity {
     }
     void dumpFields(nlohmann::json& out) const override { out["jump"] = jump.left(); }
     void onDraw() override {
-        // The panel ends at the screen's edge.
-        Runtime& r = rt();
-        const SpriteInfo* p = spriteInfo();
-        const double shift = p ? std::max(0.0, x - p->xorigin + p->width - kScreenW) : 0;
-        if (!sprite.empty()) r.drawSprite(sprite, 0, x - shift, y);
-        // The text itself is right-aligned at the display's position.
+        // The panel is a tab on the screen's right edge; the text is
+        // right-aligned at the display's position, inside it.
+        drawSelf();
         const double textX = x;
         scr_descNormalStyle();
         rt().drawState.halign = HAlign::Right;
         const int lang = gs().langCode;
         const double squeeze = (lang == kKorean || lang == kJapanese || lang == kChinese) ? 1 : 0.8;
         const std::string text = langText(8) + " " + formatAmount(gs().reputation);
-        const double room = panelRoom(*this, textX + shift, true);
+        const double room = panelRoom(*this, textX, true);
         const double s = jump.scale();
         const double w = rt().textWidth(text) * squeeze * s;
         const double fit = room > 0 && w > room ? squeeze * s * room / w : squeeze * s;

@@ -12,9 +12,11 @@ using ui::Rect;
 // A counter panel: a dark, translucent pill with a light socket at one end
 // where the counter's icon sits. The origin is the socket's centre, which is
 // the counter's position; the number is drawn to its right.
+// An icon counter's pill has a socket at its left end. The reputation's is a
+// tab on the screen's right edge: its right end runs off the picture, cut flush.
 void counterPill(cairo_t* cr, double w, double h, Color tint, bool socketLeft) {
     const double m = 4, r = (h - 2 * m) / 2;
-    ui::Rect pill{m, m, w - 2 * m, h - 2 * m};
+    ui::Rect pill{m, m, socketLeft ? w - 2 * m : w - m + r + 4, h - 2 * m};
     roundRect(cr, pill.x, pill.y + 2, pill.w, pill.h, r);
     fillFlat(cr, alpha(pal::outline, 0.25));
     roundRect(cr, pill.x, pill.y, pill.w, pill.h, r);
@@ -38,9 +40,10 @@ Picture counterPanel(const char* name, int w, Color tint, bool socketLeft,
     p.name = name;
     p.width = w;
     p.height = h;
-    // Socket end for the icon counters; the right end for the reputation
-    // display, whose text is right-aligned at its position.
-    p.xorigin = socketLeft ? 4 + (h - 8) / 2.0 : w - 10;
+    // Socket end for the icon counters. The reputation display's text is
+    // right-aligned at its position, 6 short of the screen's edge, where its
+    // tab ends.
+    p.xorigin = socketLeft ? 4 + (h - 8) / 2.0 : w - 6;
     p.yorigin = h / 2.0;
     p.draw = [=](cairo_t* cr, int) {
         counterPill(cr, w, h, tint, socketLeft);
@@ -261,6 +264,25 @@ void build(Area& a) {
     up.height = 310;
     up.draw = [](cairo_t* cr, int) { drawLevelUp(cr); };
     a.pictures.push_back(up);
+
+    // The rate-this-game popup, origin top-left: the game's wooden popup
+    // panel with five stars along its top; its answers are the two buttons
+    // after it, the game writing its words on them.
+    Picture rate;
+    rate.name = "spr_ratePopup";
+    rate.width = 440;
+    rate.height = 290;
+    rate.draw = [](cairo_t* cr, int) {
+        ui::panel(cr, Rect{4, 4, 432, 278}, 30, pal::wood, pal::cream, 14);
+        for (int i = 0; i < 5; ++i) {
+            star(cr, 220 + (i - 2) * 38, 44, 15, 7, 5);
+            strokeKeep(cr, 3);
+            fillShaded(cr, pal::gold, 0.2, 0.1);
+        }
+    };
+    a.pictures.push_back(rate);
+    a.pictures.push_back(ui::buttonPicture("spr_ratePopupYes", 170, 70, pal::green));
+    a.pictures.push_back(ui::buttonPicture("spr_ratePopupNo", 170, 70, pal::rose));
 
     Picture goal;
     goal.name = "spr_goalDesc";
