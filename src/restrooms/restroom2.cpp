@@ -102,11 +102,7 @@ constexpr int kTextLounge2Empty = 131;
 
 class ObjLounge2Hint : public obj_hintBalloon {
   public:
-    void onCreate() override {
-        pawX = kHintPawX;
-        pawY = kHintPawY;
-        obj_hintBalloon::onCreate();
-    }
+    ObjLounge2Hint() : obj_hintBalloon(kHintPawX, kHintPawY) {}
     int textNow() const override { return restRoom2StandsEmpty() ? kTextLounge2Empty : -1; }
 };
 

@@ -319,11 +319,7 @@ void ObjSaunaTimer::onDraw() {
 // Shown while the fire is out and no fire worker keeps it.
 class ObjStoveHint : public obj_hintBalloon {
   public:
-    void onCreate() override {
-        pawX = kHintPawX;
-        pawY = kHintPawY;
-        obj_hintBalloon::onCreate();
-    }
+    ObjStoveHint() : obj_hintBalloon(kHintPawX, kHintPawY) {}
     int textNow() const override {
         const GameState& g = gs();
         if (g.fireTime > 0 || g.fireAlbaStartTime != -1) return -1;

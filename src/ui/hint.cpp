@@ -55,15 +55,15 @@ void obj_hintBalloon::onDraw() {
     const std::string lines = hashToLineBreaks(text);
     const double tw = r.textWidth(lines), th = r.textHeight(lines);
     double s = 1;
-    if (tw > textW) s = std::min(s, textW / tw);
-    if (th > textH) s = std::min(s, textH / th);
+    if (tw > kTextW) s = std::min(s, kTextW / tw);
+    if (th > kTextH) s = std::min(s, kTextH / th);
     DrawState& d = r.drawState;
     d.halign = HAlign::Center;
     d.valign = VAlign::Middle;
     d.color = kWhite;
     draw_text_outline_ext(x, y + bob, text, 2, kHintOutline, 8, s, s);
     d.valign = VAlign::Top;
-    drawTapPaw(pawX, pawY);
+    drawTapPaw(pawX_, pawY_);
 }
 
 void obj_hintBalloon::dumpFields(nlohmann::json& out) const {

@@ -22,6 +22,8 @@ bool restRoom2StandsEmpty();
 
 class obj_hintBalloon : public Entity {
   public:
+    // The paw's fingertip taps at (pawX, pawY), absolute.
+    obj_hintBalloon(double pawX, double pawY) : pawX_(pawX), pawY_(pawY) {}
     // The langData entry to show now, or -1 while there is nothing to say.
     virtual int textNow() const = 0;
 
@@ -30,12 +32,10 @@ class obj_hintBalloon : public Entity {
     void onDraw() override;
     void dumpFields(nlohmann::json& out) const override;
 
-    // Where the paw's fingertip taps (absolute), and the room left for the
-    // text in the middle of the balloon.
-    double pawX = 0, pawY = 0;
-    double textW = 360, textH = 92;
-
-  protected:
+  private:
+    // The room left for the text in the middle of the balloon.
+    static constexpr double kTextW = 360, kTextH = 92;
+    double pawX_, pawY_;
     int text_ = -1;  // what it shows this frame
 };
 

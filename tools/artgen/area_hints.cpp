@@ -65,24 +65,28 @@ void drawLight(cairo_t* cr) {
     for (const auto& d : dots) sparkle(cr, d[0], d[1], d[2], pal::lemon);
 }
 
-void build(Area& a) {
-    Picture down;
-    down.name = "spr_hintBalloon";
-    down.width = 400;
-    down.height = 150;
-    down.xorigin = 200;
-    down.yorigin = 58;
-    down.draw = [](cairo_t* cr, int) { hintBalloon(cr, {6, 6, 388, 106}, 200, 146, 108, 16); };
-    a.pictures.push_back(down);
+// A 400 x 150 hint balloon with its origin at the middle of its text box.
+struct BalloonRow {
+    const char* name;
+    ui::Rect box;
+    double tipX, tipY, baseY;
+};
+constexpr BalloonRow kBalloons[] = {
+    {"spr_hintBalloon", {6, 6, 388, 106}, 200, 146, 108},
+    {"spr_hintBalloonUp", {6, 40, 388, 104}, 54, 4, 42},
+};
 
-    Picture up;
-    up.name = "spr_hintBalloonUp";
-    up.width = 400;
-    up.height = 150;
-    up.xorigin = 200;
-    up.yorigin = 92;
-    up.draw = [](cairo_t* cr, int) { hintBalloon(cr, {6, 40, 388, 104}, 54, 4, 42, 16); };
-    a.pictures.push_back(up);
+void build(Area& a) {
+    for (const BalloonRow& b : kBalloons) {
+        Picture p;
+        p.name = b.name;
+        p.width = 400;
+        p.height = 150;
+        p.xorigin = b.box.cx();
+        p.yorigin = b.box.cy();
+        p.draw = [&b](cairo_t* cr, int) { hintBalloon(cr, b.box, b.tipX, b.tipY, b.baseY, 16); };
+        a.pictures.push_back(p);
+    }
 
     Picture paw = centredPicture("spr_tapPaw", 110, 110, 2);
     paw.draw = [](cairo_t* cr, int f) {
