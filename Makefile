@@ -6,14 +6,21 @@ DEBIAN_PACKAGES := cmake make g++ clang pkg-config libsdl2-dev libsdl2-image-dev
 	libfontconfig-dev libcairo2-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-noto-cjk fonts-noto-core fonts-comfortaa xvfb
 
+# The browser build's tools (`make web`): emscripten, Debian's JavaScript
+# parser for its optimiser, fontTools to cut the fonts, dpkg-dev for
+# `apt-get source`, and Chromium for the browser tests.
+WEB_PACKAGES := emscripten node-acorn python3-fonttools dpkg-dev chromium
+
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8642
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build play test test-plain test-asan bench fuzz fuzz-smoke contact-sheet format clean
+.PHONY: all deps web-deps web serve-web build play test test-plain test-asan bench fuzz fuzz-smoke contact-sheet format clean
 
 all: build
 
@@ -35,11 +42,56 @@ deps:
 	  fi; \
 	fi
 
+# As deps, for the browser build's tools; also adds the deb-src entries that
+# `apt-get source` needs for the libraries' sources.
+web-deps: deps
+	@missing=""; \
+	for p in $(WEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then \
+	  need_src=1; \
+	fi; \
+	if [ -n "$$missing$$need_src" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    export DEBIAN_FRONTEND=noninteractive; \
+	    if [ -n "$$need_src" ]; then web/deb_src.sh && apt-get update; fi; \
+	    if [ -n "$$missing" ]; then \
+	      echo "Installing:$$missing"; \
+	      apt-get install -y --no-install-recommends $$missing || \
+	        { apt-get update && apt-get install -y --no-install-recommends $$missing; }; \
+	    fi; \
+	  else \
+	    echo "The browser build needs Debian packages and source entries. Run:"; \
+	    [ -n "$$need_src" ] && echo "  sudo web/deb_src.sh && sudo apt-get update"; \
+	    [ -n "$$missing" ] && echo "  sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The browser build into $(WEB_BUILD)/site: libraries from Debian's sources
+# (cached in $(WEB_BUILD)/libs by version), the pictures and sounds of the
+# native art tool, the fonts cut to the game's characters, then the game.
+web: web-deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target art
+	@prefix=$$(web/libs.sh $(WEB_BUILD)/libs $(JOBS) | tail -n 1) && \
+	/usr/bin/python3 web/subset_fonts.py web/fonts.txt assets/Language.json src $(WEB_BUILD)/fonts && \
+	export NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} && \
+	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(abspath $(WEB_BUILD))/site \
+	  -DPURLO_WEB_LIBS=$$prefix -DPURLO_WEB_ART=$(abspath $(BUILD))/art \
+	  -DPURLO_WEB_FONTS=$(abspath $(WEB_BUILD))/fonts >/dev/null && \
+	cmake --build $(WEB_BUILD)/game -j $(JOBS)
+	@echo "The page is in $(WEB_BUILD)/site; 'make serve-web' serves it"
+
+serve-web:
+	python3 web/serve.py $(WEB_BUILD)/site --port $(WEB_PORT)
 
 play: build
 	./$(BUILD)/purlo
@@ -82,4 +134,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)/game $(WEB_BUILD)/site

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/prepare.h"
 #include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
@@ -298,43 +299,7 @@ int main(int argc, char** argv) {
         // and starts its first screen: -1 to go on, or an exit status. The
         // window runs it on another thread while it opens.
         std::string first;
-        const auto prepare = [&]() -> int {
-            std::string error;
-            switch (runtime.assets.read(artDir(), error)) {
-                case AssetManifest::State::Ok:
-                    break;
-                case AssetManifest::State::Missing:
-                    std::cerr << "purlo: " << error << " (pictures show as magenta boxes)\n";
-                    break;
-                case AssetManifest::State::Damaged:
-                    std::cerr << "purlo: " << error << "\n";
-                    return kExitFailed;
-            }
-            std::ifstream in(dataDir() + "/settings.json");
-            if (in) {
-                auto j = nlohmann::json::parse(in, nullptr, false);
-                if (j.is_object())
-                    runtime.settings = j;
-                else
-                    std::cerr << "purlo: " << dataDir() << "/settings.json is not valid JSON\n";
-            }
-            registerGame(runtime);
-            for (const std::string& e : runtime.registry.errors())
-                std::cerr << "purlo: " << e << "\n";
-            first = firstScreen(runtime);
-            if (first.empty()) {
-                std::cerr << "purlo: no screens registered\n";
-                return kExitFailed;
-            }
-            runtime.gotoScreen(first);
-            startupMark("first screen");
-            std::string why;
-            if (startupFailed(&why)) {
-                std::cerr << "purlo: start-up failed: " << why << "\n";
-                return kExitFailed;
-            }
-            return -1;
-        };
+        const auto prepare = [&]() -> int { return prepareGame(runtime, first); };
 
         if (!opt.headless) {
             status = sdl::runWindow(runtime, prepare);

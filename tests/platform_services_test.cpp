@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -73,6 +76,64 @@ TEST(Numbers, TextRoundTripsAndRejectsNonNumbers) {
     EXPECT_EQ(parseNumber(" 12 "), 12.0);
     EXPECT_FALSE(valueNumber(Value(std::numeric_limits<double>::quiet_NaN())));
     EXPECT_EQ(valueNumber(Value(std::string("7"))), 7.0);
+}
+
+// The browser build reads and writes numbers with its own code (its library
+// has no floating-point charconv); save records must hold the same bytes, so
+// it is held to the library's forms here.
+TEST(Numbers, PortableFormsMatchTheLibrary) {
+    std::mt19937_64 rng(7);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.1,
+                                  0.5,
+                                  2.5,
+                                  -0.001,
+                                  1e-5,
+                                  1.25e-7,
+                                  100.25,
+                                  12345.678,
+                                  1e15,
+                                  1.5e15,
+                                  1e16,
+                                  3e16,
+                                  1e20,
+                                  1e21,
+                                  1e22,
+                                  1e23,
+                                  123456789012345678.0,
+                                  5e-324,
+                                  1.7976931348623157e308};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = rng();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (i % 3 == 1) v = std::ldexp(static_cast<double>(rng() >> 11), int(rng() % 140) - 70);
+        if (i % 3 == 2)
+            v = static_cast<double>(rng() % 100000000) / static_cast<double>(1 + rng() % 1000);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (double v : values) {
+        char buf[64];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        ASSERT_EQ(ec, std::errc());
+        const std::string text(buf, end);
+        ASSERT_EQ(portableShortestText(v), text);
+        double back = 0;
+        ASSERT_TRUE(portableReadDouble(text.data(), text.data() + text.size(), back)) << text;
+        ASSERT_EQ(back, v) << text;
+    }
+    for (const char* text : {"", "-", ".", "-.", "e5", "1e", "1e+", "+1", "1.2.3", "0x10", "1e5x",
+                             " 1", "inf", "nan", "1..", "--1"}) {
+        double v = 0;
+        EXPECT_FALSE(portableReadDouble(text, text + std::strlen(text), v)) << text;
+    }
+    for (const char* text : {"1.", ".5", "-0", "1E5", "2e-3", "007"}) {
+        double mine = 0, theirs = 0;
+        ASSERT_TRUE(portableReadDouble(text, text + std::strlen(text), mine)) << text;
+        std::from_chars(text, text + std::strlen(text), theirs);
+        EXPECT_EQ(mine, theirs) << text;
+    }
 }
 
 TEST(Md5, KnownVectors) {

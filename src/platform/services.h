@@ -158,6 +158,20 @@ class Storage {
     std::string dir_;
 };
 
+// Told of every file a Storage has written whole or removed, by its full path,
+// once the file system holds it: the browser build keeps a copy of its save
+// folder in the browser's own storage this way. A false from written() fails
+// the write (the save is not kept), with the reason in `why`.
+class StorageMirror {
+  public:
+    virtual ~StorageMirror() = default;
+    virtual bool written(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::string& why) = 0;
+    virtual void removed(const std::string& path) = 0;
+};
+// The process's mirror (none by default; not owned).
+void setStorageMirror(StorageMirror* mirror);
+
 // The bound of Storage::readBytes: far above anything the game writes.
 constexpr std::size_t kMaxStoredFileBytes = 1 << 20;
 

@@ -21,6 +21,14 @@ namespace purlo {
 
 namespace fs = std::filesystem;
 
+namespace {
+StorageMirror* gMirror = nullptr;
+}
+
+void setStorageMirror(StorageMirror* mirror) {
+    gMirror = mirror;
+}
+
 Storage::Storage(std::string dir) : dir_(std::move(dir)) {}
 
 std::string Storage::path(const std::string& name) const {
@@ -39,7 +47,9 @@ bool Storage::exists(const std::string& name) const {
 bool Storage::remove(const std::string& name) const {
     std::string p = path(name);
     std::error_code ec;
-    return !p.empty() && fs::remove(p, ec);
+    if (p.empty() || !fs::remove(p, ec)) return false;
+    if (gMirror) gMirror->removed(p);
+    return true;
 }
 
 namespace {
@@ -191,6 +201,7 @@ bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t
         return fail("cannot rename '" + tmp + "' to '" + p + "': " + systemError(err));
     }
     if (!syncFolder(dir_, reason)) return fail(reason);
+    if (gMirror && !gMirror->written(p, bytes, reason)) return fail(reason);
     return true;
 }
 

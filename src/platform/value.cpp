@@ -3,12 +3,103 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace purlo {
 
 using nlohmann::json;
+
+// The plain decimal form std::from_chars reads ([-] digits [. digits] [e [+-]
+// digits], a digit before or after the point), checked here and read by
+// strtod, which the "C" locale reads alike.
+bool portableReadDouble(const char* first, const char* last, double& v) {
+    const char* p = first;
+    if (p < last && *p == '-') ++p;
+    const char* digits = p;
+    while (p < last && *p >= '0' && *p <= '9') ++p;
+    bool any = p > digits;
+    if (p < last && *p == '.') {
+        const char* frac = ++p;
+        while (p < last && *p >= '0' && *p <= '9') ++p;
+        any = any || p > frac;
+    }
+    if (!any) return false;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < last && (*p == '+' || *p == '-')) ++p;
+        const char* exp = p;
+        while (p < last && *p >= '0' && *p <= '9') ++p;
+        if (p == exp) return false;
+    }
+    if (p != last) return false;
+    const std::string text(first, last);
+    char* end = nullptr;
+    v = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+std::string portableShortestText(double v) {
+    char buf[64];
+    int precision = 1;
+    for (; precision < 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+    const std::string e = buf;
+    const bool negative = e[0] == '-';
+    const std::size_t mark = e.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < mark; ++i)
+        if (e[i] != '.') digits += e[i];
+    const int exponent = std::atoi(e.c_str() + mark + 1);
+    std::string sci = digits.substr(0, 1);
+    if (digits.size() > 1) sci += "." + digits.substr(1);
+    const int absExp = exponent < 0 ? -exponent : exponent;
+    sci +=
+        std::string(exponent < 0 ? "e-" : "e+") + (absExp < 10 ? "0" : "") + std::to_string(absExp);
+    std::string fixed;
+    const int n = static_cast<int>(digits.size());
+    if (exponent < 0) {
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (exponent + 1 >= n) {
+        // A whole number: its exact digits, as the library writes them.
+        std::snprintf(buf, sizeof buf, "%.0f", negative ? -v : v);
+        fixed = buf;
+    } else {
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return (negative ? "-" : "") + (fixed.size() <= sci.size() ? fixed : sci);
+}
+
+namespace {
+
+// std::from_chars and std::to_chars for doubles where the standard library
+// has them, else the portable forms above.
+bool readDouble(const char* first, const char* last, double& v) {
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
+    auto [ptr, ec] = std::from_chars(first, last, v);
+    return ec == std::errc() && ptr == last;
+#else
+    return portableReadDouble(first, last, v);
+#endif
+}
+
+std::string shortestText(double v) {
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
+    char buf[64];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    (void)ec;
+    return std::string(buf, ptr);
+#else
+    return portableShortestText(v);
+#endif
+}
+
+}  // namespace
 
 std::optional<double> parseNumber(const std::string& text) {
     std::size_t b = 0, e = text.size();
@@ -18,8 +109,7 @@ std::optional<double> parseNumber(const std::string& text) {
     const char* first = text.data() + b;
     if (*first == '+') ++first;
     double v = 0;
-    auto [ptr, ec] = std::from_chars(first, text.data() + e, v);
-    if (ec != std::errc() || ptr != text.data() + e || !std::isfinite(v)) return std::nullopt;
+    if (!readDouble(first, text.data() + e, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -38,10 +128,7 @@ std::string numberText(double v) {
         std::snprintf(buf, sizeof buf, "%.0f", v);
         return buf;
     }
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);  // shortest exact form
-    (void)ec;
-    return std::string(buf, ptr);
+    return shortestText(v);  // shortest exact form
 }
 
 std::string valueText(const Value& v) {

@@ -25,6 +25,14 @@ std::string numberText(double v);
 // Parses a whole decimal text as a finite number; nullopt otherwise.
 std::optional<double> parseNumber(const std::string& text);
 
+// What parseNumber and numberText use where the standard library cannot read
+// or write doubles (the browser build): the same texts as std::from_chars and
+// std::to_chars's shortest form (fixed notation, whole numbers with all their
+// digits, unless scientific is shorter). Here for the test that holds them to
+// the library's.
+bool portableReadDouble(const char* first, const char* last, double& v);
+std::string portableShortestText(double v);
+
 // Text serialisation of containers. The result never contains a zero byte and
 // reads back exactly. The empty text reads as an empty list / map.
 std::string listWrite(const List& list);

@@ -30,13 +30,15 @@ constexpr int kChannels = 16;
 constexpr int kEffectsGroup = 1;
 
 // The mixer's functions the audio calls, as a table.
-#define PURLO_MIXER_FUNCTIONS(X)                                                              \
-    X(OpenAudio)                                                                              \
-    X(CloseAudio)                                                                             \
-    X(AllocateChannels)                                                                       \
-    X(GroupChannels) X(GroupAvailable) X(GroupOldest) X(Volume) X(LoadWAV) X(FreeChunk)       \
-        X(PlayChannel) X(HaltChannel) X(Pause) X(Resume) X(LoadMUS) X(FreeMusic) X(PlayMusic) \
-            X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PlayingMusic)
+#define PURLO_MIXER_FUNCTIONS(X)                                                                 \
+    X(OpenAudio)                                                                                 \
+    X(CloseAudio)                                                                                \
+    X(AllocateChannels)                                                                          \
+    X(GroupChannels)                                                                             \
+    X(GroupAvailable)                                                                            \
+    X(GroupOldest) X(Volume) X(LoadWAV) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Pause)      \
+        X(Resume) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) \
+            X(PlayingMusic)
 
 struct Mixer {
 #define PURLO_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
@@ -99,17 +101,28 @@ class SdlAudio : public Audio {
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Starts opening the device on the opener thread (once).
+    // Starts opening the device on the opener thread (once). The browser
+    // build has no threads and opens it at once: there the device is the
+    // page's sound context, quick to make, which the page wakes on the
+    // player's first touch.
     void openDevice() {
         if (state_ != AudioDevice::Closed) return;
         state_ = AudioDevice::Opening;
+#ifdef __EMSCRIPTEN__
+        opened_ = openOnThisThread();
+        ready_.store(true, std::memory_order_release);
+        takeDevice();
+        return;
+#endif
         opener_ = std::thread([this] {
             opened_ = openOnThisThread();
             ready_.store(true, std::memory_order_release);
         });
     }
 
-    AudioDevice device() const { return state_; }
+    AudioDevice device() const {
+        return state_;
+    }
 
     void playMusic(const std::string& sound, bool loop) override {
         stopMusic();
@@ -137,7 +150,9 @@ class SdlAudio : public Audio {
         return !open() || mix_->PlayingMusic() != 0;
     }
 
-    std::string currentMusic() const override { return current_; }
+    std::string currentMusic() const override {
+        return current_;
+    }
 
     void playSound(const std::string& sound) override {
         if (!open()) {
@@ -170,7 +185,9 @@ class SdlAudio : public Audio {
         elapsedMs_ = 0;
     }
 
-    double effectsGain() const override { return gain_; }
+    double effectsGain() const override {
+        return gain_;
+    }
 
     void setPaused(bool paused) override {
         paused_ = paused;
@@ -224,7 +241,7 @@ class SdlAudio : public Audio {
     // The device is ready (or failed): play on it what the game asked for
     // meanwhile, as it stands now.
     void takeDevice() {
-        opener_.join();
+        if (opener_.joinable()) opener_.join();
         state_ = opened_ ? AudioDevice::Open : AudioDevice::Silent;
         if (!open()) return;
         applyGain();
@@ -256,7 +273,9 @@ class SdlAudio : public Audio {
     }
 
     // The device is taken and playing.
-    bool open() const { return state_ == AudioDevice::Open; }
+    bool open() const {
+        return state_ == AudioDevice::Open;
+    }
 
     void applyGain() {
         if (!open()) return;

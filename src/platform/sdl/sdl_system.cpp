@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_system.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +24,7 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     return true;
 }
 
+#ifndef __EMSCRIPTEN__
 // Writes a message from a forked child (no stdio buffers there).
 void childError(const char* what, const char* program) {
     const char* err = std::strerror(errno);
@@ -29,6 +33,8 @@ void childError(const char* what, const char* program) {
         if (write(STDERR_FILENO, p, std::strlen(p)) < 0) return;
     }
 }
+
+#endif
 
 }  // namespace
 
@@ -43,6 +49,16 @@ bool safeUrl(const std::string& url) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser opens addresses itself, in a new tab that cannot reach the game's.
+EM_JS(void, openInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+bool spawnDetached(const char* program, const std::string& arg) {
+    std::fprintf(stderr, "purlo: cannot start %s %s in the browser\n", program, arg.c_str());
+    return false;
+}
+#else
 bool spawnDetached(const char* program, const std::string& arg) {
     const pid_t child = fork();
     if (child < 0) {
@@ -75,6 +91,7 @@ bool spawnDetached(const char* program, const std::string& arg) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 void SdlSystem::openUrl(const std::string& url) {
     openedUrls.push_back(url);
@@ -83,12 +100,21 @@ void SdlSystem::openUrl(const std::string& url) {
                      url.c_str());
         return;
     }
+#ifdef __EMSCRIPTEN__
+    openInNewTab(url.c_str());
+#else
     spawnDetached("xdg-open", url);
+#endif
 }
 
 void SdlSystem::minimise() {
     ++minimiseCount;
+    // A page cannot send itself away; the browser build only counts it.
+#ifdef __EMSCRIPTEN__
+    (void)window_;
+#else
     if (window_) SDL_MinimizeWindow(window_);
+#endif
 }
 
 }  // namespace purlo::sdl

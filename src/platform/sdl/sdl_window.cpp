@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_pictures.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/sdl/window_events.h"
 #include "platform/startup_trace.h"
 
 namespace purlo::sdl {
@@ -57,93 +58,6 @@ bool hasDisplay(std::string& why) {
         "not set, or name no running desktop). Start the game from a graphical desktop, or "
         "play without a window: purlo --headless --script FILE (see purlo --help)";
     return false;
-}
-
-bool isBackKey(SDL_Keycode k) {
-    return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
-}
-
-// Whether an event sends the game away: to the background on a phone, or its
-// window hidden or minimised. Nothing is stepped, drawn or played after it.
-bool sendsAway(const SDL_Event& ev) {
-    switch (ev.type) {
-        case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND:
-            return true;
-        case SDL_WINDOWEVENT:
-            return ev.window.event == SDL_WINDOWEVENT_HIDDEN ||
-                   ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
-        default:
-            return false;
-    }
-}
-
-struct LoopState {
-    bool redraw = true;   // draw (and present) at once, changed or not
-    bool hidden = false;  // minimised, hidden or in the background
-};
-
-// Handles one event; false when the window is closed.
-bool handle(const SDL_Event& ev, Runtime& runtime, FullScreen& fullScreen,
-            const SdlRenderer& renderer, LoopState& st) {
-    if (sendsAway(ev)) {
-        st.hidden = true;
-        return true;
-    }
-    switch (ev.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_APP_DIDENTERFOREGROUND:
-            st.hidden = false;
-            st.redraw = true;
-            break;
-        case SDL_WINDOWEVENT:
-            switch (ev.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    return false;
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    st.hidden = false;
-                    st.redraw = true;
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    st.redraw = true;
-                    break;
-                default:
-                    break;
-            }
-            break;
-        // Mouse positions reach the game in logical units, through the letterbox.
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT) {
-                const InputType t =
-                    ev.type == SDL_MOUSEBUTTONDOWN ? InputType::Press : InputType::Release;
-                double x = 0, y = 0;
-                renderer.toLogical(ev.button.x, ev.button.y, x, y);
-                runtime.post(InputEvent{t, x, y});
-            }
-            break;
-        case SDL_MOUSEMOTION: {
-            double x = 0, y = 0;
-            renderer.toLogical(ev.motion.x, ev.motion.y, x, y);
-            runtime.post(InputEvent{InputType::Move, x, y});
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (ev.key.repeat) break;
-            if (isBackKey(ev.key.keysym.sym)) {
-                runtime.post(InputEvent{InputType::Back, 0, 0});
-            } else if (ev.key.keysym.sym == SDLK_F11) {
-                fullScreen.toggle();
-            }
-            break;
-        default:
-            break;
-    }
-    return true;
 }
 
 // Moments after which the game is away (a phone sends it to the background,
@@ -255,7 +169,8 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
     while (open && !runtime.system().quitRequested) {
         SDL_Event ev;
         sentAway = false;  // what it tells of is polled now
-        while (open && SDL_PollEvent(&ev)) open = handle(ev, runtime, fullScreen, *renderer, st);
+        while (open && SDL_PollEvent(&ev))
+            open = handleEvent(ev, runtime, &fullScreen, *renderer, st);
         if (!open) break;
         if (st.hidden != paused) {
             paused = st.hidden;
@@ -265,7 +180,7 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare) {
             // Nothing to show: sleep until an event comes, and count none of
             // the time away as frames to catch up.
             if (SDL_WaitEventTimeout(&ev, 500))
-                open = handle(ev, runtime, fullScreen, *renderer, st);
+                open = handleEvent(ev, runtime, &fullScreen, *renderer, st);
             last = SDL_GetPerformanceCounter();
             due = stepSeconds;
             continue;

@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""Cuts the game's fonts down to the characters it can show, for the browser build.
+
+The families come from web/fonts.txt; each is found through fontconfig (the same
+files the desktop build opens) and cut with fontTools' subsetter to the characters
+of Language.json, the game's own source texts and printable ASCII (numbers, signs),
+keeping outlines, hinting and layout tables as they are, so text draws exactly as
+on the desktop. Writes OUT/*.otf|ttf and OUT/fonts.json, the table the page's
+font lookup reads: [{"family", "bold", "file"}].
+
+    web/subset_fonts.py FONTS_TXT LANGUAGE_JSON SRC_DIR OUT_DIR
+"""
+import json
+import os
+import pathlib
+import subprocess
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection, TTFont
+
+
+def texts_of(value, out):
+    if isinstance(value, str):
+        out.update(value)
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            out.update(k)
+            texts_of(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            texts_of(v, out)
+
+
+def characters(language_json, src_dir):
+    chars = set(chr(c) for c in range(0x20, 0x7F))
+    with open(language_json, encoding="utf-8") as f:
+        texts_of(json.load(f), chars)
+    # Texts written in the code itself (labels, line-breaking rules).
+    for path in pathlib.Path(src_dir).rglob("*"):
+        if path.suffix in (".cpp", ".h"):
+            chars.update(c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7F)
+    return sorted(c for c in chars if c.isprintable() or c == " ")
+
+
+def match(family, bold):
+    pattern = family + (":bold" if bold else ":regular")
+    out = subprocess.run(["fc-match", "-f", "%{file}\n%{index}\n%{family}", pattern],
+                         check=True, capture_output=True, text=True).stdout.split("\n")
+    return out[0], int(out[1] or 0), out[2].split(",")
+
+
+def main():
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    fonts_txt, language_json, src_dir, out_dir = sys.argv[1:]
+    os.makedirs(out_dir, exist_ok=True)
+    text = "".join(characters(language_json, src_dir))
+    table = []
+    for line in open(fonts_txt, encoding="utf-8"):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        family, weight, shipped = [p.strip() for p in line.split("|")]
+        bold = weight == "bold"
+        path, index, names = match(family, bold)
+        if family.lower() != "sans-serif" and family not in [n.strip() for n in names]:
+            sys.exit(f"subset_fonts: font family '{family}' is not installed (run 'make deps')")
+        target = os.path.join(out_dir, shipped)
+        table.append({"family": family, "bold": bold, "file": shipped})
+        if os.path.exists(target) and os.path.getmtime(target) >= max(
+                os.path.getmtime(path), os.path.getmtime(language_json)):
+            continue
+        if path.lower().endswith((".ttc", ".otc")):
+            font = TTCollection(path, lazy=False).fonts[index]
+        else:
+            font = TTFont(path, lazy=False)
+        options = subset.Options()
+        options.hinting = True
+        options.legacy_kern = True
+        options.notdef_outline = True
+        options.name_IDs = ["*"]
+        options.name_languages = ["*"]
+        options.recalc_bounds = False
+        options.recalc_timestamp = False
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=text)
+        subsetter.subset(font)
+        font.save(target + ".tmp")
+        os.replace(target + ".tmp", target)
+    with open(os.path.join(out_dir, "fonts.json"), "w", encoding="utf-8") as f:
+        json.dump(table, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
