@@ -36,14 +36,14 @@ constexpr const char* kExportFile = "/tmp/purlo-export.save";
 constexpr const char* kDumpFile = "/tmp/purlo-dump.json";
 
 // The page's address may fix what a headless run's flags fix, for tests:
-// ?seed=N&now=YYYY-MM-DDTHH:MM:SS&lang=ll-RR&platform=P&frames=manual (page.js
+// ?seed=N&now=YYYY-MM-DDTHH:MM:SS&lang=ll-RR&platform=P&ads=P&frames=manual (page.js
 // passes them on as these arguments). A bad value is refused, and the game
 // does not start.
 struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<DateTime> now;
     std::string lang;
-    PlatformId platform = PlatformId::Android;
+    std::optional<PlatformId> platform, ads;
     bool manualFrames = false;
 };
 
@@ -77,11 +77,13 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.lang = v;
-        } else if (a == "--platform") {
-            if (!parsePlatform(v, o.platform)) {
-                error = "platform must be android, ios or other";
+        } else if (a == "--platform" || a == "--ads") {
+            PlatformId p;
+            if (!parsePlatform(v, p)) {
+                error = a.substr(2) + " must be android, ios or other";
                 return false;
             }
+            (a == "--ads" ? o.ads : o.platform) = p;
         } else {
             error = "unknown option '" + a + "'";
             return false;
@@ -117,6 +119,12 @@ EMSCRIPTEN_KEEPALIVE double purlo_frames_drawn() {
 // With ?frames=manual: runs n frames and draws the last.
 EMSCRIPTEN_KEEPALIVE void purlo_step(int n) {
     web::stepFrames(n);
+}
+
+// The pointer at logical position x, y: type 0 pressed, 1 moved, 2 released.
+EMSCRIPTEN_KEEPALIVE void purlo_pointer(int type, double x, double y) {
+    static const InputType kTypes[] = {InputType::Press, InputType::Move, InputType::Release};
+    if (type >= 0 && type <= 2) web::postPointer(kTypes[type], x, y);
 }
 
 // The back key (the browser's back gesture, Escape, Backspace).
@@ -204,7 +212,11 @@ int main(int argc, char** argv) {
     g.runtime = std::make_unique<Runtime>(g.services);
     Runtime& runtime = *g.runtime;
     setCurrentRuntime(&runtime);
-    runtime.platform = opt.platform;
+    // The systems of the window (any other system, Android's videos); with
+    // manual frames those of a headless run.
+    const Systems systems = chooseSystems(!opt.manualFrames, opt.platform, opt.ads);
+    runtime.platform = systems.platform;
+    runtime.adSystem = systems.ads;
     runtime.fixedSeed = opt.seed;
     runtime.randomize();
     runtime.locale = locale;

@@ -21,7 +21,7 @@
 //
 // The address may fix what headless runs fix, for tests: ?seed=N, ?now=
 // YYYY-MM-DDTHH:MM:SS (a clock that moves one frame a frame), ?lang=ll-RR,
-// ?platform=android|ios|other, and ?frames=manual (frames run only through
+// ?platform=android|ios|other, ?ads=android|ios|other, and ?frames=manual (frames run only through
 // purlo.step, so a test steps the page as a script steps a headless run).
 "use strict";
 
@@ -252,7 +252,59 @@
     if (ctx && ctx.state === "suspended" && !document.hidden) ctx.resume();
   }
 
+  // The mouse, the first finger or a pen is the pointer, in logical units
+  // through the letterbox (a position in a bar lies off the screen, as in the
+  // window). Only the first of several fingers counts.
+  const PRESS = 0, MOVE = 1, RELEASE = 2;
+  let activePointer = null;
+
+  function toGame(type, e) {
+    if (!running || !Module._purlo_pointer) return;
+    const r = canvas.getBoundingClientRect();
+    const x = ((e.clientX - r.left) * LOGICAL_W) / r.width;
+    const y = ((e.clientY - r.top) * LOGICAL_H) / r.height;
+    Module._purlo_pointer(type, x, y);
+  }
+
+  function wirePointer() {
+    const stage = document.getElementById("purlo-stage");
+    stage.addEventListener("pointerdown", (e) => {
+      e.preventDefault();
+      unlockSound();
+      if (activePointer !== null || !e.isPrimary || (e.pointerType === "mouse" && e.button !== 0))
+        return;
+      activePointer = e.pointerId;
+      try {
+        stage.setPointerCapture(e.pointerId);
+      } catch (err) {}
+      toGame(MOVE, e);
+      toGame(PRESS, e);
+    });
+    stage.addEventListener("pointermove", (e) => {
+      // A mouse moving over the game counts as in the window; a finger only while down.
+      if (e.pointerId === activePointer || (activePointer === null && e.pointerType === "mouse"))
+        toGame(MOVE, e);
+    });
+    const end = (e) => {
+      if (e.pointerId !== activePointer) return;
+      activePointer = null;
+      if (e.type === "pointercancel") {
+        // The browser took the gesture: let go far from every button.
+        if (running && Module._purlo_pointer) {
+          Module._purlo_pointer(MOVE, -LOGICAL_W, -LOGICAL_H);
+          Module._purlo_pointer(RELEASE, -LOGICAL_W, -LOGICAL_H);
+        }
+        return;
+      }
+      toGame(MOVE, e);
+      toGame(RELEASE, e);
+    };
+    stage.addEventListener("pointerup", end);
+    stage.addEventListener("pointercancel", end);
+  }
+
   function wireInput() {
+    wirePointer();
     for (const type of ["pointerdown", "touchend", "keydown", "mousedown"])
       window.addEventListener(type, unlockSound, { capture: true, passive: true });
     window.addEventListener("keydown", (e) => {
@@ -390,7 +442,7 @@
   function gameArguments() {
     const args = [];
     const query = new URLSearchParams(location.search);
-    for (const name of ["seed", "now", "lang", "platform"])
+    for (const name of ["seed", "now", "lang", "platform", "ads"])
       if (query.has(name)) args.push("--" + name, query.get(name));
     if (query.get("frames") === "manual") args.push("--manual-frames");
     return args;

@@ -87,9 +87,13 @@ set_property(TARGET purlo PROPERTY LINK_DEPENDS ${PURLO_WEB_ART}/manifest.json
   ${PURLO_WEB_FONTS}/fonts.json)
 
 set(PURLO_PAGE_FILES web/purlo.html web/page.js web/page.css)
+set(PURLO_PAGE_OUTPUTS)
 foreach(f ${PURLO_PAGE_FILES})
   get_filename_component(name ${f} NAME)
-  add_custom_command(TARGET purlo POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/${f}
-            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
+  set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${f} ${out}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${f} VERBATIM)
+  list(APPEND PURLO_PAGE_OUTPUTS ${out})
 endforeach()
+add_custom_target(page ALL DEPENDS ${PURLO_PAGE_OUTPUTS})

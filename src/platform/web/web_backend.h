@@ -39,6 +39,9 @@ void stepFrames(int n);
 long long framesDrawn();
 // The back key, as the page's back gesture or keys deliver it.
 void postBack();
+// The pointer (mouse, first finger, pen) pressed, moved or released at a
+// logical position.
+void postPointer(InputType type, double x, double y);
 // Stops handing frames to the game (while a save is imported) or goes on.
 void pauseFrames(bool paused);
 

@@ -124,7 +124,10 @@ int startPage(Runtime& runtime, const std::function<int()>& prepare, bool manual
     sdl::FontLibrary::instance().prefetch(runtime.fonts());
     std::string error;
     // The page reads the keys itself (Escape and Backspace as the back key,
-    // the browser's own keys left to it): SDL's keyboard is not bound.
+    // the browser's own keys left to it): SDL's keyboard is not bound. Nor
+    // are its mouse and touch: the page hands the pointer over with its
+    // position (postPointer), where SDL's mouse buttons would carry the
+    // position of the last move, and a tap of a finger or a pen has none.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#purlo-no-keys");
     if (!sdl::init(true, error)) {
         std::fprintf(stderr, "purlo: %s\n", error.c_str());
@@ -147,6 +150,9 @@ int startPage(Runtime& runtime, const std::function<int()>& prepare, bool manual
         return 1;
     }
     startupMark("renderer");
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                        SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION})
+        SDL_EventState(type, SDL_IGNORE);
     p->system = std::make_unique<sdl::SdlSystem>(p->window);
     runtime.setRenderer(p->renderer.get());
     runtime.setSystem(p->system.get());
@@ -179,6 +185,10 @@ long long framesDrawn() {
 
 void postBack() {
     if (gPage) gPage->runtime->post(InputEvent{InputType::Back, 0, 0});
+}
+
+void postPointer(InputType type, double x, double y) {
+    if (gPage) gPage->runtime->post(InputEvent{type, x, y});
 }
 
 void pauseFrames(bool paused) {
