@@ -82,8 +82,9 @@ def case_canvas_equals_headless(ctx):
                     shutil.copy(shot, os.path.join(keep, f"{what}_headless.png"))
                     with open(os.path.join(keep, f"{what}_canvas.png"), "wb") as f:
                         f.write(png.write_rgb(w, h, canvas))
-                check(count == 0, f"{what}: {count} pixels differ from the headless screenshot, the first"
-                                  f" at ({first % w}, {first // w}); pictures in {ctx.out}")
+                if count:
+                    check(False, f"{what}: {count} pixels differ from the headless screenshot, the first"
+                                 f" at ({first % w}, {first // w}); pictures in {ctx.out}")
 
             g.wait_screen("rm_caution")
             same(shots[0], "caution")
