@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "save/save.h"
 #include "state/game_state.h"
+#include "text/fonts.h"
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/labels.h"
@@ -112,25 +113,35 @@ double textBottom() {
     return okTop - kOkGap;
 }
 
+// The lines' separation in the current font: CJK glyphs fill their whole
+// size, so their lines stand apart by the size and both outlines, with a
+// little air, where that is more than the usual separation.
+double lineSep(double outline) {
+    constexpr double kAir = 2;
+    const FontSpec* f = gameFont(rt().drawState.font);
+    if (!f || !isCjk(gs().langCode)) return kLineSep;
+    return std::max(kLineSep, f->pixelSize + 2 * outline + kAir);
+}
+
 // The height of `text` wrapped at `width` in the current font.
-double wrappedHeight(const std::string& text, double width) {
+double wrappedHeight(const std::string& text, double width, double sep) {
     double w = 0, h = 0;
-    rt().renderer().measureText(rt().drawState.font, hashToLineBreaks(text), width, kLineSep, w, h);
+    rt().renderer().measureText(rt().drawState.font, hashToLineBreaks(text), width, sep, w, h);
     return h;
 }
 
 // The text wrapped into the column under the picture, from y down to the OK
 // button: at full size when it fits, else at the largest scale that fits.
 void drawHelpText(double x, double y, const std::string& text, double outline = kHelpOutline) {
-    const double room = textBottom() - y;
+    const double room = textBottom() - y, sep = lineSep(outline);
     double scale = 1;
-    while (scale > kLeastTextScale && wrappedHeight(text, kLineWidth / scale) * scale > room)
+    while (scale > kLeastTextScale && wrappedHeight(text, kLineWidth / scale, sep) * scale > room)
         scale -= kTextScaleStep;
     if (scale >= 1)
-        draw_text_outline_line(x, y, text, outline, kBlack, 8, kLineSep, kLineWidth);
+        draw_text_outline_line(x, y, text, outline, kBlack, 8, sep, kLineWidth);
     else
-        draw_text_outline_line_ext(x, y, text, outline, kBlack, 8, kLineSep, kLineWidth / scale,
-                                   scale, scale);
+        draw_text_outline_line_ext(x, y, text, outline, kBlack, 8, sep, kLineWidth / scale, scale,
+                                   scale);
 }
 
 int clampPage(int page) {

@@ -144,8 +144,12 @@ void obj_restDotoriPack::onDraw() {
     if (totalNum <= 0) return;
     scr_descNormalStyle();
     draw_text_outline(x, y + kTextGap, amountText(), 2, kPackTextOutline, 8);
+    // The hint stands centred under the pack while it fits there; a longer
+    // one runs on to the right, clear of the screen's edge.
     scr_descSmallStyle();
-    drawFittedLabel(x, y + kTextGap + 30, langText(7), kHintWidth);
+    const std::string& hint = langText(7);
+    const double w = std::min(rt().textWidth(hint), kHintWidth);
+    drawFittedLabel(std::max(x, kHintMargin + w / 2), y + kTextGap + 30, hint, kHintWidth);
 }
 
 void obj_restDotoriPack::onRelease() {

@@ -20,8 +20,9 @@ constexpr const char* kAcornPackKind = "obj_restDotoriPack";
 constexpr const char* kAcornPackPicture = "spr_restDotoriPack";  // 5 fill stages
 constexpr const char* kAcornPackSound = "snd_getDotori";
 
-// The hint under the pack ("tap to collect", text 7) is shrunk to this width.
-constexpr double kHintWidth = 180;
+// The hint under the pack ("tap to collect", text 7) is shrunk to this width;
+// it keeps this far from the screen's left edge.
+constexpr double kHintWidth = 300, kHintMargin = 12;
 
 // Cap: 2500, plus 2500 each once rest room 2 and the sauna are open.
 double scr_acornPackMaximum();

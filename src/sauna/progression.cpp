@@ -14,6 +14,7 @@
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/effects.h"
+#include "ui/levels.h"
 #include "ui/progress.h"
 
 namespace purlo {
@@ -72,7 +73,7 @@ void ObjSaunalevelUpPopup::onDraw() {
     drawSelf();
     const SaunaAnimalRow* a = saunaAnimal(resultAnimalID);
     const double cx = x + 273;
-    if (a) rt().drawSprite(a->portrait, 0, cx, y + 118);
+    if (a) drawVipPortrait(a->portrait, cx, y);
     scr_descNormalStyle();
     DrawState& d = rt().drawState;
     if (a) {
@@ -80,11 +81,7 @@ void ObjSaunalevelUpPopup::onDraw() {
         draw_text_outline(cx, y + 30, a->name, 2, kOutline, 8);
     }
     d.color = kWhite;
-    const double step = a ? std::floor(a->visitCount / 10) : 0;
-    draw_text_outline(cx, y + 162, langText(37) + " UP! (LV" + numberText(step) + ")", 2, kOutline,
-                      8);
-    draw_text_outline(cx, y + 189, langText(8) + " +" + numberText(resultReputation), 2, kOutline,
-                      8);
+    drawVipLines(cx, y, a ? std::floor(a->visitCount / 10) : 0, resultReputation);
 }
 
 void ObjSaunalevelUpPopup::dumpFields(nlohmann::json& out) const {

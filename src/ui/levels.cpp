@@ -17,7 +17,10 @@ namespace purlo {
 namespace {
 
 constexpr double kPopupDepth = -10000;
+// The band of the panel under the portrait (y 150-213) holds the two lines,
+// one in each half; the portrait keeps to the room above it, under the ribbon.
 constexpr double kBandLine1 = 166, kBandLine2 = 196;
+constexpr double kPortraitTop = 62, kPortraitBottom = 146;
 constexpr Color kTextOutline{90, 55, 40};
 
 void raiseLevel(double level) {
@@ -99,16 +102,30 @@ void ObjLevelUpPopup::onDraw() {
     double cx = x + 273;
     if (a)
         if (const Kind* k = rt().registry.find(a->animalKind); k && !k->sprite.empty())
-            rt().drawSprite(k->sprite, 0, cx, y + 118);
+            drawVipPortrait(k->sprite, cx, y);
     scr_descNormalStyle();
     if (a) draw_text_outline(cx, y + 30, a->name, 2, kTextOutline, 8);
-    // The two lines share the band under the picture (y 150-213) in the small
-    // style, one in each half, so they neither leave the band nor touch.
-    double step = a ? std::floor(a->visitCount / 10) : 0;
+    drawVipLines(cx, y, a ? std::floor(a->visitCount / 10) : 0, resultReputation);
+}
+
+void drawVipPortrait(const std::string& picture, double cx, double popupY) {
+    const SpriteInfo* p = rt().spriteInfo(picture);
+    if (!p) return;
+    // The picture's visible part (its hit box), as large as the room allows
+    // and never larger than drawn elsewhere, centred in it.
+    const double room = kPortraitBottom - kPortraitTop, h = p->bbox.bottom - p->bbox.top;
+    const double s = h > room ? room / h : 1;
+    const double middle = (p->bbox.top + p->bbox.bottom) / 2 - p->yorigin;
+    rt().drawSprite(picture, 0, cx, popupY + (kPortraitTop + kPortraitBottom) / 2 - middle * s, s,
+                    s);
+}
+
+void drawVipLines(double cx, double popupY, double step, double reputation) {
+    // The small style keeps each line inside its half of the band.
     scr_descSmallStyle();
-    draw_text_outline(cx, y + kBandLine1, langText(37) + " UP! (LV" + numberText(step) + ")", 2,
-                      kTextOutline, 8);
-    draw_text_outline(cx, y + kBandLine2, langText(8) + " +" + numberText(resultReputation), 2,
+    draw_text_outline(cx, popupY + kBandLine1, langText(37) + " UP! (LV" + numberText(step) + ")",
+                      2, kTextOutline, 8);
+    draw_text_outline(cx, popupY + kBandLine2, langText(8) + " +" + numberText(reputation), 2,
                       kTextOutline, 8);
 }
 

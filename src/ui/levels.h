@@ -46,6 +46,13 @@ class ObjLevelUpPopup : public obj_superPopup {
     void dumpFields(nlohmann::json& out) const override;
 };
 
+// What the VIP-step popups of the bath and the sauna draw on their panel
+// (spr_levelUpPopup, top-left at popupY): the animal's portrait, fitted into
+// the room between the ribbon and the band, and the two lines on the band,
+// "VIP UP! (LV n)" and the reputation gained.
+void drawVipPortrait(const std::string& picture, double cx, double popupY);
+void drawVipLines(double cx, double popupY, double step, double reputation);
+
 // Opens the level-up popup at (0, 290) for an animal row and the reputation
 // just gained.
 ObjLevelUpPopup* createLevelUpPopup(double animal, double reputation);
