@@ -45,22 +45,28 @@ const char* kUsage =
     "  --now T           the date-time the run starts at (UTC; a real date from\n"
     "                    1970-01-01T00:00:00 to 9999-12-31T23:59:59)\n"
     "  --script FILE     run the script in FILE (\"-\" reads standard input); headless only\n"
-    "  --export-save FILE  write a copy of the newest complete save record to FILE\n"
-    "  --import-save FILE  check FILE as a save record; keep the current save files in a\n"
-    "                    dated folder \"import-backup-...\" of the save folder, then make\n"
-    "                    FILE's progress the newest save (a damaged or foreign file is\n"
-    "                    refused and nothing changes)\n"
+    "  --export-save FILE  write a copy of the newest complete save record to FILE, a new\n"
+    "                    or plain file (\"-\": standard output); a link, device, folder\n"
+    "                    or pipe at FILE is refused\n"
+    "  --import-save FILE  check FILE (\"-\": standard input) as a save record; keep\n"
+    "                    the current save files in a dated folder \"import-backup-...\" of\n"
+    "                    the save folder, then make FILE's progress the newest save (a\n"
+    "                    damaged or foreign file is refused and nothing changes)\n"
     "  --help            show this help\n"
     "\n"
     "Exit status: 0 done; 1 start-up, script or transfer failed; 2 bad command line;\n"
-    "3 a save file exists but cannot be read (nothing was written; fix or move it, then\n"
-    "start again); 4 another game is using the save folder (nothing was touched); 5 no\n"
-    "display to open the window on.\n";
+    "3 a save file exists but cannot be read, or the save folder cannot be reached\n"
+    "(nothing was written; fix or move it, then start again); 4 another game is using\n"
+    "the save folder (nothing was touched); 5 no display to open the window on; 6 the\n"
+    "save folder's lock cannot be taken (nothing was touched); 7 the clock, or the\n"
+    "newest save, stands at the last date a save can carry (nothing was written).\n";
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitUnreadableSave = 3;
 constexpr int kExitFolderBusy = 4;
+constexpr int kExitNoLock = 6;
+constexpr int kExitClock = 7;
 constexpr std::size_t kMaxProfileChars = 64;
 
 struct Options {
@@ -216,35 +222,56 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The save folder, held by this process alone from here on.
-    std::string saveDir = opt.saveDir.empty() ? sdl::prefPath() + "/" + opt.profile : opt.saveDir;
-    {
-        std::error_code ec;
-        std::filesystem::create_directories(saveDir, ec);
-        if (ec)
-            std::cerr << "purlo: cannot create save folder '" << saveDir << "': " << ec.message()
-                      << "\n";
+    // The save folder, held by this process alone from here on. No game, export
+    // or import runs without its lock.
+    const bool transfer = !opt.exportFile.empty() || !opt.importFile.empty();
+    std::string appDataWhy;
+    const std::string appData = opt.saveDir.empty() ? sdl::prefPath(&appDataWhy) : "";
+    if (opt.saveDir.empty() && appData.empty()) {
+        std::cerr << "purlo: the save folder cannot be reached: the system's application data "
+                     "folder cannot be made or reached ("
+                  << appDataWhy << "); nothing was written and no new game was started\n";
+        if (!opt.headless && !transfer) {
+            const LocaleInfo locale = opt.lang.empty() ? systemLocale() : parseLocale(opt.lang);
+            sdl::showMessage("Purlo Bathhouse", textBeforeStart(kTextSaveFolderUnusable, locale,
+                                                                "Your save folder can't be used.") +
+                                                    "\n\n" + appDataWhy);
+        }
+        return kExitUnreadableSave;
     }
+    const std::string saveDir = opt.saveDir.empty() ? appData + "/" + opt.profile : opt.saveDir;
     FolderLock folderLock;
     {
         std::string why;
-        switch (folderLock.take(saveDir, why)) {
+        const FolderLock::Result claimed = folderLock.take(saveDir, why);
+        switch (claimed) {
             case FolderLock::Result::Taken:
                 break;
             case FolderLock::Result::Busy:
                 std::cerr << "purlo: the game is already running: " << why
                           << "; this one exits without touching a file\n";
-                if (!opt.headless && opt.exportFile.empty() && opt.importFile.empty())
-                    tellAlreadyRunning(opt);
+                if (!opt.headless && !transfer) tellAlreadyRunning(opt);
                 return kExitFolderBusy;
+            case FolderLock::Result::Unreachable:
             case FolderLock::Result::Failed:
-                // A folder that cannot even hold a lock file cannot hold saves
-                // either; the game still runs and says when saving fails.
-                std::cerr << "purlo: " << why << "; going on without the lock\n";
-                break;
+                // The window tells the player (start-up's loader asks for the
+                // folder again) and looks again on Try Again.
+                if (!opt.headless && !transfer) break;
+                const bool unreachable = claimed == FolderLock::Result::Unreachable;
+                std::cerr << "purlo: " << why
+                          << (unreachable ? "; nothing was written and no new game was started\n"
+                                          : "; no game runs without its lock: remove or mend "
+                                            "it, then start again (nothing was touched)\n");
+                return unreachable ? kExitUnreadableSave : kExitNoLock;
         }
     }
-    if (!opt.exportFile.empty() || !opt.importFile.empty()) {
+    // Start-up's loader claims the folder first; Try Again claims it again.
+    claimSaveFolder = [&folderLock, saveDir]() -> std::string {
+        if (folderLock.held()) return "";
+        std::string why;
+        return folderLock.take(saveDir, why) == FolderLock::Result::Taken ? "" : why;
+    };
+    if (transfer) {
         Storage saves(saveDir);
         std::string message;
         bool ok =
@@ -308,7 +335,8 @@ int main(int argc, char** argv) {
         } else if (saveProblem()) {
             // Told on stderr by the loader; a run without a window cannot ask.
             std::cerr << "purlo: stopped before any play so that no save replaces it\n";
-            status = kExitUnreadableSave;
+            status =
+                saveProblem()->kind == SaveProblemKind::Clock ? kExitClock : kExitUnreadableSave;
         } else {
             ScriptRunner runner(runtime);
             runner.startScreen = first;

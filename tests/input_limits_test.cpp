@@ -103,7 +103,8 @@ TEST_F(CommandLineLimits, FlagsOutOfRangeAreUsageErrors) {
         {"--now 1969-12-31T23:59:59", 2},
         {"--now 2026-01-01T24:00:00", 2},
         {"--now 2024-02-29T08:00:00", 0},
-        {"--now 9999-12-31T23:59:59", 0},
+        {"--now 9999-12-31T23:58:59", 0},
+        {"--now 9999-12-31T23:59:59", 7},  // a real date, but no save could follow the first
         {"--profile ../up", 2},
         {"--profile a/b", 2},
     };

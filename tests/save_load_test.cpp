@@ -448,9 +448,9 @@ TEST_F(SaveLoad, TheLastSaveWinsAlsoWithinOneInstant) {
 }
 
 TEST_F(SaveLoad, TheLastSaveWinsAfterTheClockWasSetBack) {
-    // Files written while the clock stood later (a month ahead; the last date a
-    // record may carry).
-    for (double ahead : {kNow + 30, kLastDate}) {
+    // Files written while the clock stood later (a month ahead; a second before
+    // the last date a record may carry).
+    for (double ahead : {kNow + 30, kLastDate - 1.0 / 86400}) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         freshState();

@@ -268,25 +268,30 @@ TEST_F(SaveRecord, NumbersSurviveTheRoundTripExactly) {
                              2.5e-7,
                              1e300,
                              std::numeric_limits<double>::denorm_min()};
+    // Amounts and counts are never negative and dates stay within the dates a
+    // record may carry (a value outside its range makes the record damaged):
+    // each field takes the values of the list that it can hold.
     for (double v : values) {
         freshState();
-        gs().money = v;
-        gs().animalState[7].visitCount = v;
+        const double amount = std::fabs(v);
+        const double date = isRecordDate(v) ? v : std::fmod(v, kLastDate);
+        gs().money = amount;
+        gs().animalState[7].visitCount = amount;
         gs().saunaRoomState[3].owned = v;
-        gs().coupon = v;
+        gs().coupon = amount;
         gs().restRoom3State[11].owned = v;
-        gs().fireKeep = v;
-        gs().masterStartSecond = v;
+        gs().fireKeep = amount;
+        gs().masterStartSecond = date;
         scr_gamePureSave("purlo_buffer00.save");
         freshState();
         scr_gameLoad();
-        EXPECT_EQ(gs().money, v);
-        EXPECT_EQ(gs().animalState[7].visitCount, v);
+        EXPECT_EQ(gs().money, amount);
+        EXPECT_EQ(gs().animalState[7].visitCount, amount);
         EXPECT_EQ(gs().saunaRoomState[3].owned, v);
-        EXPECT_EQ(gs().coupon, v);
+        EXPECT_EQ(gs().coupon, amount);
         EXPECT_EQ(gs().restRoom3State[11].owned, v);
-        EXPECT_EQ(gs().fireKeep, v);
-        EXPECT_EQ(gs().masterStartSecond, v);
+        EXPECT_EQ(gs().fireKeep, amount);
+        EXPECT_EQ(gs().masterStartSecond, date);
     }
 }
 

@@ -24,25 +24,6 @@ namespace {
 
 using SaveSafety = SaveFixture;
 
-// Every file of the folder (links as links) with its bytes or link target.
-std::map<std::string, std::string> folderContents(const fs::path& dir, const fs::path& sub = {}) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(dir / sub)) {
-        const fs::path key = sub / e.path().filename();
-        const fs::file_status st = fs::symlink_status(e.path());
-        if (fs::is_symlink(st)) {
-            out[key.string()] = "link to " + fs::read_symlink(e.path()).string();
-        } else if (fs::is_directory(st)) {
-            out[key.string()] = "folder";
-            out.merge(folderContents(dir, key));
-        } else {
-            Bytes b = readFile(e.path());
-            out[key.string()] = std::string(b.begin(), b.end());
-        }
-    }
-    return out;
-}
-
 Bytes recordWithMoney(double date, double money, const std::string& map = "{}") {
     std::vector<std::string> t = plainTexts();
     t[kMoney - 7] = numberText(money);
@@ -283,18 +264,75 @@ TEST_F(SaveSafety, RecordDatesOutsideAnyRealDateAreDamagedSoStampsKeepIncreasing
     EXPECT_EQ(t, kFirstDate);
 }
 
-TEST_F(SaveSafety, AClockBeyondTheLastDateStillStampsALoadableRecord) {
-    VirtualClock far(kLastDate + 500);
-    runtime.setClock(&far);
-    gs().money = 12;
-    scr_gameSave();
-    gs().money = 13;
-    scr_gameSave();
+TEST_F(SaveSafety, StampsAlwaysIncreaseAndNoneIsLeftAtTheEndOfTheDates) {
+    // Near the end: each save is stamped after the last, up to just before the
+    // last date; then saving is refused, never a tie the older file would win.
+    VirtualClock late(kLastDate - 2e-9);
+    runtime.setClock(&late);
+    double last = -1;
+    int written = 0;
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 8; ++i) {
+        gs().money = 10 + i;
+        const ReadBack r = saveAndReadBack(i % 2 == 1);
+        if (saveHealth().failing) break;
+        ASSERT_TRUE(r.whole);
+        EXPECT_GT(r.record.reals[0], last);
+        EXPECT_LT(r.record.reals[0], kLastDate);
+        last = r.record.reals[0];
+        ++written;
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, 8);
+    EXPECT_NE(saveHealth().reason.find("last date"), std::string::npos) << saveHealth().reason;
     runtime.setClock(&clock);
     freshState();
+    ::testing::internal::CaptureStderr();
     scr_gameLoad();
-    EXPECT_GE(gs().money, 12);  // the second may tie with the first at the last date
-    EXPECT_TRUE(isRecordDate(decode(readFile(file("purlo_buffer00.save"))).reals[0]));
+    ::testing::internal::GetCapturedStderr();
+    // The last record written is the one loaded; no later one can follow it.
+    EXPECT_EQ(gs().money, 0);
+    ASSERT_TRUE(saveProblem().has_value());
+    EXPECT_EQ(saveProblem()->kind, SaveProblemKind::Clock);
+}
+
+TEST_F(SaveSafety, AtAClockOrASaveAtTheLastDateTheGameDoesNotGoOn) {
+    struct Case {
+        const char* what;
+        double clockAt, recordAt;  // recordAt 0: no record
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a clock at the last date", kLastDate, 0, true},
+        {"a clock past it", kLastDate + 500, 0, true},
+        {"a save dated the last date", kNow, kLastDate, true},
+        {"a save a second before it", kNow, kLastDate - 1.0 / 86400, false},
+        {"a clock a minute before it", kLastDate - 60.0 / 86400, 0, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        freshState();
+        if (c.recordAt != 0) writeFile(file("purlo_buffer01.save"), recordWithMoney(c.recordAt, 7));
+        const auto before = folderContents(dir);
+        VirtualClock at(c.clockAt);
+        runtime.setClock(&at);
+        ::testing::internal::CaptureStderr();
+        scr_gameLoad();
+        saveStorm();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        runtime.setClock(&clock);
+        if (!c.refused) {
+            EXPECT_FALSE(saveProblem().has_value()) << c.what << ": " << saveProblem()->reason;
+            EXPECT_FALSE(saveHealth().failing) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(saveProblem().has_value()) << c.what;
+        EXPECT_EQ(saveProblem()->kind, SaveProblemKind::Clock) << c.what;
+        EXPECT_NE(err.find("the end of the dates"), std::string::npos) << c.what << err;
+        EXPECT_EQ(folderContents(dir), before) << c.what << ": a file was written";
+    }
 }
 
 // --- One game per save folder ---------------------------------------------------------
@@ -308,8 +346,10 @@ TEST_F(SaveSafety, TheSaveFolderLockIsHeldByOneAtATime) {
     EXPECT_FALSE(second.held());
     first = FolderLock{};  // released
     EXPECT_EQ(second.take(dir.string(), why), FolderLock::Result::Taken) << why;
+    // A folder not there yet is made (parents too).
     EXPECT_EQ(FolderLock{}.take((dir / "missing" / "deeper").string(), why),
-              FolderLock::Result::Failed);
+              FolderLock::Result::Taken)
+        << why;
 }
 
 // --- Records of a newer version ---------------------------------------------------------
@@ -324,7 +364,7 @@ TEST_F(SaveSafety, ANewestRecordOfANewerVersionIsNeitherLoadedNorWrittenOver) {
     saveStorm();
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(saveProblem().has_value());
-    EXPECT_TRUE(saveProblem()->newer);
+    EXPECT_EQ(saveProblem()->kind, SaveProblemKind::Newer);
     EXPECT_EQ(saveProblem()->name, "purlo_buffer01.save");
     EXPECT_NE(err.find("newer version"), std::string::npos) << err;
     EXPECT_EQ(folderContents(dir), before) << "a file was written or replaced";
@@ -443,6 +483,67 @@ TEST_F(SaveSafety, ADamagedOrForeignImportIsRefusedAndChangesNothing) {
     EXPECT_EQ(folderContents(dir), before);
     // Nothing to export in an empty folder.
     EXPECT_FALSE(exportSave(Storage(outside.string()), (outside / "out.save").string(), message));
+    fs::remove_all(outside);
+}
+
+// Values the game never saves make a record damaged, for the loader and for
+// an import alike: a negative visit count would pay negative acorns.
+TEST_F(SaveSafety, ARecordWithAnImpossibleValueIsDamagedForLoadingAndImport) {
+    struct Case {
+        int field;  // a text field, or 0 for the first date real after the stamp
+        const char* text;
+        bool impossible;
+    };
+    const Case cases[] = {
+        {kAnimalVisits, "[3,-1]", true},
+        {kAnimalVisits, "[3,0]", false},
+        {kMoney, "-5", true},
+        {kGoldMoney, "-0.5", true},
+        {kItemCount, "[2,-3]", true},
+        {kSaunaAnimalLevel, "[-1]", true},
+        {kAchievementLevel, "0", true},
+        {kAchievementLevel, "41", true},
+        {kAchievementLevel, "2.5", true},
+        {kAchievementLevel, "40", false},
+        {kBakeItem, "[-2]", true},
+        {kBakeItem, "[-1,3]", false},
+        {kFireKeep, "-60", true},
+        {kSaveMap, R"({"coupon":-1})", true},
+        {kSaveMap, R"({"fixMasterTime":1e300})", true},
+        {kSaveMap, R"({"coupon":"many"})", false},  // not a number: absent, as before
+        {0, "1e300", true},
+    };
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + "_import");
+    fs::create_directories(outside);
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.field) + " = " + c.text;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        freshState();
+        std::vector<std::string> t = plainTexts();
+        t[kMoney - 7] = "20";
+        if (c.field) t[c.field - 7] = c.text;
+        std::array<double, 6> reals{kNow, -1, -1, 0, 0, -1};
+        if (!c.field) reals[1] = std::stod(c.text);
+        const Bytes odd = encode(reals, t);
+        writeFile(file("purlo_buffer00.save"), recordWithMoney(kNow - 1, 10));
+        writeFile(file("purlo_buffer01.save"), odd);  // the newer one
+        scr_gameLoad();
+        EXPECT_EQ(gs().money, c.impossible ? 10 : std::stod(t[kMoney - 7])) << what;
+        EXPECT_EQ(scr_getBufferDate("purlo_buffer01.save") == -1, c.impossible) << what;
+
+        writeFile(outside / "odd.save", odd);
+        fs::remove(file("purlo_buffer01.save"));
+        const auto before = folderContents(dir);
+        std::string message;
+        EXPECT_EQ(importSave(runtime.storage, (outside / "odd.save").string(), kNow + 1, message),
+                  !c.impossible)
+            << what << ": " << message;
+        if (c.impossible) {
+            EXPECT_NE(message.find("never saves"), std::string::npos) << message;
+            EXPECT_EQ(folderContents(dir), before) << what;
+        }
+    }
     fs::remove_all(outside);
 }
 

@@ -34,7 +34,10 @@ class SaveScreens : public ::testing::Test {
         ASSERT_TRUE(sdl::init(false, error)) << error;
     }
     void SetUp() override { dir = scenario::freshTestDir("save"); }
-    void TearDown() override { setCurrentRuntime(nullptr); }
+    void TearDown() override {
+        claimSaveFolder = nullptr;
+        setCurrentRuntime(nullptr);
+    }
 
     // A new process on the save folder; `unreadable` names a file whose reads fail.
     void start(const std::string& unreadable = "", LocaleInfo locale = {"en", "US"},
@@ -48,7 +51,7 @@ class SaveScreens : public ::testing::Test {
         r->platform = platform;
         r->locale = locale;
         r->fixedSeed = 1;
-        r->storage = Storage((dir / "save").string());
+        r->storage = Storage((saveAt.empty() ? dir / "save" : saveAt).string());
         r->storage.readFault = [this](const std::string& name) { return name == fault ? EIO : 0; };
         fault = unreadable;
         std::string error;
@@ -86,7 +89,7 @@ class SaveScreens : public ::testing::Test {
         EXPECT_TRUE(offscreen->screenshot((dir / (name + ".png")).string()));
     }
 
-    fs::path dir;
+    fs::path dir, saveAt;  // saveAt: the save folder when not dir/save
     std::string fault;
     std::unique_ptr<Runtime> r;
     std::unique_ptr<Renderer> offscreen;
@@ -116,6 +119,43 @@ TEST_F(SaveScreens, AnUnreadableSaveShowsTheProblemUntilTryAgainCanReadIt) {
     EXPECT_EQ(gs().money, 888);
     EXPECT_TRUE(r->instanceExists(kBackupControllerKind));
     EXPECT_TRUE(r->instanceExists(kSaveNoticeKind));
+}
+
+TEST_F(SaveScreens, ASaveFolderOnADriveNotThereShowsTheFolderUntilItComesBack) {
+    // The save folder is a link to a drive that is not connected.
+    const fs::path drive = dir / "drive";
+    saveAt = dir / "linked";
+    fs::create_symlink(drive / "purlo", saveAt);
+    FolderLock lock;
+    claimSaveFolder = [&] {
+        std::string why;
+        if (lock.held()) return std::string();
+        return lock.take(saveAt.string(), why) == FolderLock::Result::Taken ? "" : why;
+    };
+    start();
+    EXPECT_EQ(r->currentScreen(), kSaveProblemScreen);
+    nlohmann::json panel;
+    r->findFirst(kSaveProblemKind)->dumpFields(panel);
+    EXPECT_EQ(panel["kind"], "folder");
+    EXPECT_EQ(panel["path"], saveAt.string());
+    shot("problem_folder_en");
+    frames(60 * 31);
+    tapOn(kSaveRetryBtnKind);
+    EXPECT_EQ(r->currentScreen(), kSaveProblemScreen);
+    EXPECT_FALSE(fs::exists(drive)) << "a new game was started in its place";
+
+    // The drive is back with its progress.
+    fs::create_directories(drive / "purlo");
+    std::vector<std::string> t = plainTexts();
+    t[kMoney - 7] = "9000";
+    writeFile(drive / "purlo" / "purlo_buffer00.save", encodeAt(kNow, t));
+    tapOn(kSaveRetryBtnKind);
+    frames(1);
+    EXPECT_EQ(r->currentScreen(), screenAfterStart());
+    EXPECT_EQ(gs().money, 9000);
+    EXPECT_TRUE(lock.held());
+    std::string why;
+    EXPECT_EQ(FolderLock().take(saveAt.string(), why), FolderLock::Result::Busy);
 }
 
 TEST_F(SaveScreens, QuitEndsTheGameAndIosOffersOnlyTryAgain) {
@@ -180,6 +220,8 @@ TEST_F(SaveScreens, TheirTextsFitInEveryLanguage) {
     const Box boxes[] = {
         {kTextSaveUnreadable, scr_descNormalStyle, 440, 300, 0.95},
         {kTextSaveNewer, scr_descNormalStyle, 440, 300, 0.95},
+        {kTextSaveFolderUnusable, scr_descNormalStyle, 440, 300, 0.95},
+        {kTextSaveClockAtEnd, scr_descNormalStyle, 440, 300, 0.95},
         {kTextNoticeTitle, scr_menuBtnStyle, 440, 60, 1},
         {kTextTryAgain, scr_menuBtnStyle, 170, 56, 0.9},
         {kTextQuit, scr_menuBtnStyle, 170, 56, 0.9},

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,28 @@ inline void writeFile(const fs::path& p, const Bytes& b) {
 inline void writeText(const fs::path& p, const std::string& s) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << s;
+}
+
+// Every file of the folder (links as links) with its bytes or link target.
+inline std::map<std::string, std::string> folderContents(const fs::path& dir,
+                                                         const fs::path& sub = {}) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir / sub)) {
+        const fs::path key = sub / e.path().filename();
+        const fs::file_status st = fs::symlink_status(e.path());
+        if (fs::is_symlink(st)) {
+            out[key.string()] = "link to " + fs::read_symlink(e.path()).string();
+        } else if (fs::is_directory(st)) {
+            out[key.string()] = "folder";
+            out.merge(folderContents(dir, key));
+        } else if (!fs::is_regular_file(st)) {
+            out[key.string()] = "special file";  // a device or a pipe: never opened
+        } else {
+            Bytes b = readFile(e.path());
+            out[key.string()] = std::string(b.begin(), b.end());
+        }
+    }
+    return out;
 }
 
 // Saves (a backup when `backup`) and reads the record it wrote back from disk

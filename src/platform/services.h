@@ -175,27 +175,56 @@ void setStorageMirror(StorageMirror* mirror);
 // The bound of Storage::readBytes: far above anything the game writes.
 constexpr std::size_t kMaxStoredFileBytes = 1 << 20;
 
-// Holds a folder for this process alone (an advisory lock on a lock file in
-// it) until destroyed. A second process asking for the same folder is told
-// that it is taken; the first one's files are not touched.
+// Holds a save folder for this process alone until destroyed: an advisory lock
+// on the folder itself (which a deleted or replaced lock file cannot undo) and
+// one on the lock file in it (which games that lock only the file also see).
+// A second process asking for the same folder is told that it is taken; the
+// first one's files are not touched.
 class FolderLock {
   public:
     FolderLock() = default;
     ~FolderLock();
-    FolderLock(FolderLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    FolderLock(FolderLock&& o) noexcept : dirFd_(o.dirFd_), fileFd_(o.fileFd_) {
+        o.dirFd_ = o.fileFd_ = -1;
+    }
     FolderLock& operator=(FolderLock&& o) noexcept;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    enum class Result { Taken, Busy, Failed };
-    // Takes the lock of `dir` (creating the lock file if needed).
+    enum class Result {
+        Taken,
+        Busy,         // another game holds it
+        Unreachable,  // no folder can be reached there (a link to a missing drive, a file)
+        Failed,       // the lock cannot be taken (the lock file is read-only, another
+                      // user's, a link, a folder or cannot be opened)
+    };
+    // Takes the lock of `dir`, making the folder when nothing at all stands at
+    // its place and the lock file when it is missing. Anything but Taken
+    // leaves nothing held and says why in `why`.
     Result take(const std::string& dir, std::string& why);
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return dirFd_ >= 0; }
 
   private:
-    int fd_ = -1;
+    void release();
+    int dirFd_ = -1, fileFd_ = -1;
 };
 constexpr const char* kFolderLockName = "purlo.lock";
+
+// Files outside the storage that the player names (moving progress by hand).
+// Writes a plain file at `path`: creates it, or replaces the plain file there
+// by rename (written beside it and flushed first, like every save). A link, a
+// device, a folder, a pipe or a socket at `path` is refused: it is never
+// replaced and nothing is written through it. False with the reason in `why`.
+bool writePlainFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                    std::string& why);
+// Reads at most `maxBytes` of the file at `path` (a link is followed: reading
+// changes nothing). A folder, a device or a pipe there is Unreadable, saying so.
+StoredFile readPlainFile(const std::string& path, std::size_t maxBytes);
+// All of `bytes` to standard output; refused when it is a terminal (the bytes
+// are no text) or closed early.
+bool writeStandardOutput(const std::vector<std::uint8_t>& bytes, std::string& why);
+// Standard input to its end, at most `maxBytes` (more is TooLarge).
+StoredFile readStandardInput(std::size_t maxBytes);
 
 // Lines of a text file by absolute path (data files shipped with the game).
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);

@@ -2,6 +2,7 @@
 // cannot half-do), key files, and the lock that keeps one game per folder.
 #include <fcntl.h>
 #include <ini.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,40 +209,241 @@ bool Storage::writeBytes(const std::string& name, const std::vector<std::uint8_t
 // --- FolderLock ------------------------------------------------------------------------
 
 FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+    release();
+}
+
+void FolderLock::release() {
+    if (fileFd_ >= 0) ::close(fileFd_);
+    if (dirFd_ >= 0) ::close(dirFd_);
+    dirFd_ = fileFd_ = -1;
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& o) noexcept {
     if (this != &o) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = o.fd_;
-        o.fd_ = -1;
+        release();
+        dirFd_ = o.dirFd_;
+        fileFd_ = o.fileFd_;
+        o.dirFd_ = o.fileFd_ = -1;
     }
     return *this;
 }
 
+namespace {
+
+// Why no folder can be reached at `dir` (open failed with `err`), in words.
+std::string unreachableWhy(const std::string& dir, int err) {
+    std::string what = "the save folder '" + dir + "' cannot be reached: ";
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        const std::string to = fs::read_symlink(dir, ec).string();
+        return what + "it is a link to '" + to + "', " +
+               (err == ENOENT ? "which is not there (a drive that is not connected?)"
+                              : "which cannot be opened as a folder (" + systemError(err) + ")");
+    }
+    if (err == ENOTDIR)
+        return what +
+               "a file stands in its place (or in the place of a folder "
+               "above it)";
+    return what + systemError(err);
+}
+
+// Why the lock file `p` (found as `st`) cannot hold the lock; empty when it can.
+std::string unusableLockWhy(const std::string& p, const struct stat& st) {
+    const std::string what = "the lock file '" + p + "' ";
+    if (S_ISLNK(st.st_mode)) return what + "is a link; the game only locks a file of its own";
+    if (S_ISDIR(st.st_mode)) return what + "is a folder";
+    if (!S_ISREG(st.st_mode)) return what + "is not a plain file";
+    if (st.st_uid != ::geteuid())
+        return what + "belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    if ((st.st_mode & S_IWUSR) == 0) return what + "is read-only";
+    return "";
+}
+
+}  // namespace
+
 FolderLock::Result FolderLock::take(const std::string& dir, std::string& why) {
-    std::string p = (dir.empty() ? std::string(".") : dir) + "/" + kFolderLockName;
-    // The lock file is only ever opened, never written: a second game that
-    // finds it taken changes nothing.
-    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot open lock file '" + p + "': " + systemError(errno);
-        return Result::Failed;
+    release();
+    const std::string d = dir.empty() ? std::string(".") : dir;
+    const std::string p = d + "/" + kFolderLockName;
+    auto failed = [&](int dirFd, int fileFd, Result r, const std::string& what) {
+        if (fileFd >= 0) ::close(fileFd);
+        if (dirFd >= 0) ::close(dirFd);
+        why = what;
+        return r;
+    };
+
+    // The folder is made only where nothing at all stands: a link to a drive
+    // that is not there is somebody's save folder, never replaced by a new one.
+    struct stat st;
+    if (::lstat(d.c_str(), &st) != 0 && errno == ENOENT) {
+        std::error_code ec;
+        fs::create_directories(d, ec);
+    }
+    int dfd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return failed(-1, -1, Result::Unreachable, unreachableWhy(d, errno));
+    const std::string busy = "another game is using the save folder '" + d + "'";
+    if (::flock(dfd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK) return failed(dfd, -1, Result::Busy, busy);
+        return failed(dfd, -1, Result::Failed,
+                      "cannot lock the save folder '" + d + "': " + systemError(err));
+    }
+
+    // The lock file: only a plain, writable file of this user's own, opened
+    // without following links and checked to be the file that was looked at.
+    int fd = -1;
+    if (::fstatat(dfd, kFolderLockName, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return failed(dfd, -1, Result::Failed,
+                          "cannot look at the lock file '" + p + "': " + systemError(errno));
+        fd = ::openat(dfd, kFolderLockName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0644);
+        if (fd < 0)
+            return failed(dfd, -1, Result::Failed,
+                          "cannot make the lock file '" + p + "': " + systemError(errno));
+    } else {
+        if (std::string bad = unusableLockWhy(p, st); !bad.empty())
+            return failed(dfd, -1, Result::Failed, bad);
+        fd = ::openat(dfd, kFolderLockName, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        struct stat opened;
+        if (fd < 0)
+            return failed(dfd, -1, Result::Failed,
+                          "cannot open the lock file '" + p + "': " + systemError(errno));
+        if (::fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
+            return failed(dfd, fd, Result::Failed,
+                          "the lock file '" + p + "' changed while it was opened");
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int err = errno;
-        ::close(fd);
-        if (err == EWOULDBLOCK) {
-            why = "another game is using the save folder '" + (dir.empty() ? "." : dir) + "'";
-            return Result::Busy;
-        }
-        why = "cannot lock '" + p + "': " + systemError(err);
-        return Result::Failed;
+        const int err = errno;
+        if (err == EWOULDBLOCK) return failed(dfd, fd, Result::Busy, busy);
+        return failed(dfd, fd, Result::Failed, "cannot lock '" + p + "': " + systemError(err));
     }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
+    dirFd_ = dfd;
+    fileFd_ = fd;
     return Result::Taken;
+}
+
+// --- Files the player names --------------------------------------------------------
+
+namespace {
+
+// What stands at `path` when it is not a plain file ("" for a plain file or
+// nothing at all).
+std::string notPlain(const std::string& path, bool followLinks) {
+    struct stat st;
+    if ((followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
+        return errno == ENOENT ? "" : "cannot be looked at (" + systemError(errno) + ")";
+    if (S_ISREG(st.st_mode)) return "";
+    if (S_ISLNK(st.st_mode)) return "is a link";
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "is a device";
+    if (S_ISFIFO(st.st_mode)) return "is a pipe";
+    if (S_ISSOCK(st.st_mode)) return "is a socket";
+    return "is not a plain file";
+}
+
+// The folder and the plain name of `path`, or nullopt when it names no file.
+std::optional<std::pair<std::string, std::string>> splitPath(const std::string& path) {
+    const fs::path p(path);
+    const std::string name = p.filename().string();
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    const std::string dir = p.parent_path().string();
+    return std::make_pair(dir.empty() ? std::string(".") : dir, name);
+}
+
+}  // namespace
+
+bool writePlainFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                    std::string& why) {
+    auto parts = splitPath(path);
+    if (!parts) {
+        why = "'" + path + "' does not name a file";
+        return false;
+    }
+    if (std::string what = notPlain(path, false); !what.empty()) {
+        why = "'" + path + "' " + what +
+              "; only a new file or a plain file is written, so nothing was written";
+        return false;
+    }
+    std::string reason;
+    if (!Storage(parts->first).writeBytes(parts->second, bytes, &reason)) {
+        why = "cannot write '" + path + "': " + reason;
+        return false;
+    }
+    return true;
+}
+
+StoredFile readPlainFile(const std::string& path, std::size_t maxBytes) {
+    StoredFile out;
+    auto parts = splitPath(path);
+    if (!parts) {
+        out.state = FileState::Unreadable;
+        out.reason = "it does not name a file";
+        return out;
+    }
+    if (std::string what = notPlain(path, true); !what.empty()) {
+        out.state = FileState::Unreadable;
+        out.reason = "it " + what;
+        return out;
+    }
+    return Storage(parts->first).read(parts->second, maxBytes);
+}
+
+bool writeStandardOutput(const std::vector<std::uint8_t>& bytes, std::string& why) {
+    if (::isatty(STDOUT_FILENO)) {
+        why =
+            "standard output is a terminal; send it into a file or a program "
+            "(`> FILE`, `| ...`) or name a file";
+        return false;
+    }
+    // A reader that goes away early is an error to report, not a signal that
+    // ends the game unannounced.
+    struct sigaction ignore {
+    }, old{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &old);
+    std::size_t done = 0;
+    int err = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::sigaction(SIGPIPE, &old, nullptr);
+    if (err) {
+        why = "cannot write to standard output: " + systemError(err);
+        return false;
+    }
+    return true;
+}
+
+StoredFile readStandardInput(std::size_t maxBytes) {
+    StoredFile out;
+    std::vector<std::uint8_t> buf(65536);
+    for (;;) {
+        ssize_t n = ::read(STDIN_FILENO, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.state = FileState::Unreadable;
+            out.reason = systemError(errno);
+            out.bytes.clear();
+            return out;
+        }
+        if (n == 0) break;
+        out.bytes.insert(out.bytes.end(), buf.begin(), buf.begin() + n);
+        if (out.bytes.size() > maxBytes) {
+            out.state = FileState::TooLarge;
+            out.bytes.clear();
+            return out;
+        }
+    }
+    out.state = FileState::Ok;
+    return out;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {

@@ -41,18 +41,6 @@ void noteStamp(DateTime t) {
     if (isRecordDate(t) && t > newestStamp()) newestStamp() = t;
 }
 
-// A stamp is always a date the loader accepts: a clock beyond the years a
-// record may carry stamps the last instant it may.
-DateTime nextStamp(DateTime now) {
-    DateTime t = std::isfinite(now) ? std::clamp(now, kFirstDate, kLastDate) : 0;
-    if (t <= newestStamp()) {
-        DateTime later = std::nextafter(newestStamp(), std::numeric_limits<double>::infinity());
-        t = isRecordDate(later) ? later : newestStamp();
-    }
-    newestStamp() = t;
-    return t;
-}
-
 // Whether saving works, for the player's notice and stderr.
 SaveHealth& health() {
     static SaveHealth h;
@@ -95,16 +83,49 @@ constexpr const char* kKeyFiles[] = {"purlo00.save", "purlo01.save", "purloBacku
 
 // Stops loading: nothing is loaded and nothing will be written this run.
 void noteProblem(const std::string& name, const std::string& reason) {
-    problem() = SaveProblem{name, rt().storage.path(name), reason};
+    problem() = SaveProblem{name, rt().storage.path(name), reason, SaveProblemKind::File};
     std::cerr << "purlo: save file '" << problem()->path << "' exists but cannot be read ("
               << reason << "); to keep the progress in it, the game writes no save\n";
 }
 
 void noteNewer(const std::string& name) {
-    problem() = SaveProblem{name, rt().storage.path(name), "written by a newer version", true};
+    problem() = SaveProblem{name, rt().storage.path(name), "written by a newer version",
+                            SaveProblemKind::Newer};
     std::cerr << "purlo: save file '" << problem()->path
               << "' was written by a newer version of the game; to keep the progress in it, "
                  "this one loads nothing and writes no save\n";
+}
+
+void noteFolderProblem(const std::string& reason) {
+    const std::string& dir = rt().storage.dir();
+    problem() = SaveProblem{"", dir.empty() ? "." : dir, reason, SaveProblemKind::Folder};
+    std::cerr << "purlo: " << reason << "; the game writes no save and starts no new game\n";
+}
+
+// A clock at the last date a record may carry, or a record dated (nearly)
+// there, leaves no later stamp for the next save: the game does not go on.
+bool noteClockProblem(const std::string& newestFile) {
+    const DateTime now = rt().now();
+    if (stampAfter(now, newestStamp())) return false;
+    const bool clockAtEnd =
+        stampAfter(now, -std::numeric_limits<double>::infinity()) == std::nullopt;
+    const std::string path = newestFile.empty() ? "" : rt().storage.path(newestFile);
+    problem() = SaveProblem{newestFile, path, "", SaveProblemKind::Clock};
+    if (clockAtEnd) {
+        problem()->reason = "the clock stands at " + formatDateTime(std::min(now, kLastDate)) +
+                            ", the end of the dates a save can carry";
+        std::cerr << "purlo: " << problem()->reason
+                  << ", so no save could be dated after the last one; set the clock to the "
+                     "right date and start again (nothing was written)\n";
+    } else {
+        problem()->reason = "the newest save is dated " + formatDateTime(newestStamp()) +
+                            ", the end of the dates a save can carry";
+        std::cerr << "purlo: " << problem()->reason << " ('" << path
+                  << "'), so no save could be dated after it and nothing was written; to go on "
+                     "with its progress, move the save files aside and bring that file back with "
+                     "--import-save, which dates it now\n";
+    }
+    return true;
 }
 
 }  // namespace
@@ -115,12 +136,21 @@ void resetSaveSession() {
     problem().reset();
 }
 
+std::function<std::string()> claimSaveFolder;
+
 const std::optional<SaveProblem>& saveProblem() {
     return problem();
 }
 
 const SaveHealth& saveHealth() {
     return health();
+}
+
+std::optional<DateTime> stampAfter(DateTime now, DateTime newest) {
+    DateTime t = std::isfinite(now) ? std::clamp(now, kFirstDate, kLastDate) : 0;
+    if (t <= newest) t = std::nextafter(newest, kLastDate);
+    if (!(t > newest && t < kLastDate)) return std::nullopt;
+    return t;
 }
 
 bool isRecordDate(DateTime t) {
@@ -132,9 +162,24 @@ bool isNewerRecord(const std::vector<std::uint8_t>& bytes) {
     return rec && savedFormat(*rec) > kSaveFormat;
 }
 
+std::optional<SaveRecordFields> usableRecord(const std::uint8_t* data, std::size_t size,
+                                             std::string* why) {
+    auto rec = readSaveRecord(data, size);
+    auto fail = [&](const std::string& what) {
+        if (why) *why = what;
+        return std::nullopt;
+    };
+    if (!rec)
+        return fail("not a complete save record of this game (damaged or another kind of file)");
+    if (!isRecordDate(rec->reals[0])) return fail("its date is not a real date");
+    if (std::string bad = savedValueOutOfRange(*rec); !bad.empty())
+        return fail("its value of '" + bad + "' is one the game never saves");
+    return rec;
+}
+
 std::optional<DateTime> recordDate(const std::vector<std::uint8_t>& bytes) {
-    auto rec = readSaveRecord(bytes);
-    if (!rec || !isRecordDate(rec->reals[0])) return std::nullopt;
+    auto rec = usableRecord(bytes.data(), bytes.size());
+    if (!rec) return std::nullopt;
     return rec->reals[0];
 }
 
@@ -180,9 +225,12 @@ void scr_gameBufferSave(const std::string& file) {
         setFailing(true, "save file '" + problem()->path + "' cannot be read");
         return;
     }
-    std::vector<std::uint8_t> bytes = buildSaveRecordBytes(nextStamp(r.now()));
+    const std::optional<DateTime> stamp = stampAfter(r.now(), newestStamp());
+    if (stamp) newestStamp() = *stamp;
     std::string why;
-    if (r.storage.writeBytes(file, bytes, &why)) {
+    if (!stamp) {
+        why = "the clock stands at the last date a save can carry";
+    } else if (r.storage.writeBytes(file, buildSaveRecordBytes(*stamp), &why)) {
         if (health().failing) std::cerr << "purlo: saving works again\n";
         setFailing(false, "");
         return;
@@ -215,7 +263,7 @@ DateTime scr_getSaveDate(const std::string& file) {
 }
 
 bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size) {
-    auto rec = readSaveRecord(data, size);
+    auto rec = usableRecord(data, size);
     if (!rec) return false;
     readSavedFields(gs(), *rec);
     applyEffectsGain();
@@ -232,6 +280,12 @@ void scr_gameLoad() {
     Storage& st = rt().storage;
     problem().reset();
     g.goldAwaitingResult = 0;  // a payment held for a result belongs to the state replaced
+    if (claimSaveFolder) {
+        if (std::string why = claimSaveFolder(); !why.empty()) {
+            noteFolderProblem(why);
+            return;
+        }
+    }
 
     // 1-2: the newest complete record file; ties go to the first in order. A
     // file that is there but cannot be read might be the newest: nothing is
@@ -253,11 +307,12 @@ void scr_gameLoad() {
             if (best < 0 || dates[i] > dates[best]) best = i;
         }
     }
+    if (best >= 0 && isNewerRecord(files[best].bytes)) {
+        noteNewer(kRecordFiles[best]);
+        return;
+    }
+    if (noteClockProblem(best >= 0 ? kRecordFiles[best] : "")) return;
     if (best >= 0) {
-        if (isNewerRecord(files[best].bytes)) {
-            noteNewer(kRecordFiles[best]);
-            return;
-        }
         loadSaveRecordBytes(files[best].bytes.data(), files[best].bytes.size());
         return;
     }

@@ -17,21 +17,23 @@
 // file (saveProblem(); save_screens.h tells the player). So does a newest
 // record written by a newer build (saved_fields.h, kSaveFormat): an older
 // copy of the game, say one a browser kept, never loads it half and never
-// writes over it. A record is read only
-// up to a bound and counts only with a real date. Values are stored as they
-// were saved; NaN, infinities and texts that are not numbers count as absent
-// and leave the field as it was.
+// writes over it. A record is read only up to a bound and counts only with a
+// real date and every value in its field's range (a negative count is damage,
+// not progress). Values are stored as they were saved; NaN, infinities and
+// texts that are not numbers count as absent and leave the field as it was.
 // Which field is stored where is listed once, in save/saved_fields.h. Readers
 // index tables through state/safe_index.h.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services.h"
 #include "platform/util.h"
+#include "save/save_record.h"
 
 namespace purlo {
 
@@ -49,20 +51,44 @@ constexpr const char* kOldestKeyFile = "velmorand.save";
 // stamped otherwise (NaN, infinities, the largest double) counts as damaged,
 // so the stamps of later saves can always be later.
 bool isRecordDate(DateTime t);
-// The stamp of a complete record with a usable date, else nullopt (the
-// loader's own check).
+// The stamp of a record written at `now` after one stamped `newest`: the
+// clock's date, or just after `newest` when the clock is not later. Stamps
+// always increase and stay before kLastDate, so the record written last is
+// always the one the loader takes; nullopt when no such stamp is left (the
+// clock or `newest` stands at the end of the dates), and then nothing is
+// written.
+std::optional<DateTime> stampAfter(DateTime now, DateTime newest);
+// The loader's own check of a record, shared by export and import: complete
+// (size and digest), dated with a real date, and every value in its field's
+// range (saved_fields.h). Its fields, else nullopt with the reason in `why`.
+std::optional<SaveRecordFields> usableRecord(const std::uint8_t* data, std::size_t size,
+                                             std::string* why = nullptr);
+// The stamp of a record usableRecord accepts, else nullopt.
 std::optional<DateTime> recordDate(const std::vector<std::uint8_t>& bytes);
 
-// A save file that exists but cannot be read (no permission, a read error, a
-// link to a drive that is not there). The loader then loads nothing and every
-// writer writes nothing until a later load finds every file readable.
+// Why the save cannot go on this run. The loader then loads nothing and every
+// writer writes nothing until a later load finds the problem gone.
+enum class SaveProblemKind {
+    File,    // a save file exists but cannot be read (no permission, a read error,
+             // a link to a drive that is not there)
+    Folder,  // the save folder cannot be reached or held (a link to a missing drive,
+             // a file in its place, a lock that cannot be taken)
+    Clock,   // no save written now could be dated later than the newest one (the
+             // clock, or the newest save, stands at kLastDate)
+    Newer,   // the newest save file was written by a newer build
+};
 struct SaveProblem {
-    std::string name;    // the file's name in the storage
+    std::string name;    // the file's name in the storage (empty for the folder)
     std::string path;    // where it is
-    std::string reason;  // why it cannot be read
-    bool newer = false;  // it can be read, but a newer build wrote it
+    std::string reason;  // why
+    SaveProblemKind kind = SaveProblemKind::File;
 };
 const std::optional<SaveProblem>& saveProblem();
+
+// Claims the save folder for this run before the loader reads anything (main
+// sets it: it finds or makes the folder and takes its lock). Empty when the
+// folder is ready, else why not; unset, the folder counts as ready.
+extern std::function<std::string()> claimSaveFolder;
 
 // Whether the last write worked. `changes` counts the switches between
 // failing and working, so a notice can tell each switch once.

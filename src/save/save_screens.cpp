@@ -66,9 +66,7 @@ class ObjSaveProblem : public Entity {
         scr_menuBtnStyle();
         drawFitted(cx, y + kTitleY, langText(kTextNoticeTitle), kTextW, 60, 1);
         scr_descNormalStyle();
-        const bool newer = saveProblem() && saveProblem()->newer;
-        drawFitted(cx, y + (kMessageTop + kMessageBottom) / 2,
-                   langText(newer ? kTextSaveNewer : kTextSaveUnreadable), kTextW,
+        drawFitted(cx, y + (kMessageTop + kMessageBottom) / 2, langText(problemText()), kTextW,
                    kMessageBottom - kMessageTop, 0.95);
         if (const auto& p = saveProblem()) {
             scr_descSmallStyle();
@@ -86,13 +84,22 @@ class ObjSaveProblem : public Entity {
     void dumpFields(nlohmann::json& out) const override {
         const auto& p = saveProblem();
         out["file"] = p ? p->name : "";
+        out["path"] = p ? p->path : "";
         out["reason"] = p ? p->reason : "";
-        out["newer"] = p && p->newer;
+        out["kind"] = p ? kindNames[static_cast<int>(p->kind)] : "";
+        out["newer"] = p && p->kind == SaveProblemKind::Newer;
     }
     // Try Again found a file still unreadable.
     void refused() { shake_ = kShakeFrames; }
 
   private:
+    static constexpr const char* kindNames[] = {"file", "folder", "clock", "newer"};
+    static int problemText() {
+        constexpr int texts[] = {kTextSaveUnreadable, kTextSaveFolderUnusable, kTextSaveClockAtEnd,
+                                 kTextSaveNewer};
+        const auto& p = saveProblem();
+        return texts[p ? static_cast<int>(p->kind) : 0];
+    }
     int shake_ = 0;
 };
 
@@ -181,8 +188,7 @@ void registerSaveScreens(Runtime& r) {
     r.registry.add<ObjSaveNotice>(kSaveNoticeKind);
     r.addScreen({kSaveProblemScreen, false,
                  [](Runtime& rt) {
-                     // Only a file that cannot be read (or is a newer
-                     // version's) keeps the player here.
+                     // Only a save that cannot go on keeps the player here.
                      if (!saveProblem()) {
                          rt.gotoScreen(screenAfterStart());
                          return;
@@ -209,18 +215,23 @@ void retrySaveLoad() {
     rt().gotoScreen(screenAfterStart());
 }
 
-std::string alreadyRunningText(const LocaleInfo& locale) {
+std::string textBeforeStart(int text, const LocaleInfo& locale, const std::string& english) {
     std::string error;
     const GameState saved = gs();
-    std::string text =
-        "Purlo Bathhouse is already running.#Only one game can use#this save at a time.";
+    std::string out = english;
     if (loadLanguageFile(dataDir() + "/Language.json", error)) {
         const std::string& t =
-            gs().langData.text(kTextAlreadyRunning, chooseLangCode(locale.language, locale.region));
-        if (!t.empty()) text = t;
+            gs().langData.text(text, chooseLangCode(locale.language, locale.region));
+        if (!t.empty()) out = t;
     }
     gs() = saved;
-    return hashToLineBreaks(text);
+    return hashToLineBreaks(out);
+}
+
+std::string alreadyRunningText(const LocaleInfo& locale) {
+    return textBeforeStart(
+        kTextAlreadyRunning, locale,
+        "Purlo Bathhouse is already running.#Only one game can use#this save at a time.");
 }
 
 }  // namespace purlo

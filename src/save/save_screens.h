@@ -1,7 +1,9 @@
-// What the save tells the player. When a save file exists but cannot be read,
-// or was written by a newer version of the game, start-up shows the screen
-// `rm_saveProblem` instead of going on: what happened, which file, and the buttons Try Again (reads
-// the files again and goes on when they can be read) and Quit. In play, the global notice
+// What the save tells the player. When the save cannot go on (a save file
+// exists but cannot be read or was written by a newer version of the game,
+// the save folder cannot be reached or locked, the clock leaves no later date
+// for a save), start-up shows the screen `rm_saveProblem` instead of going on:
+// what happened, which file or folder, and the buttons Try Again (looks again
+// and goes on when the problem is gone) and Quit. In play, the global notice
 // `obj_saveNotice` tells once when saving starts failing and once when it
 // works again. All of it in the player's language.
 #pragma once
@@ -40,6 +42,8 @@ constexpr int kTextSaveFailed = 126;
 constexpr int kTextSaveWorksAgain = 127;
 constexpr int kTextAlreadyRunning = 128;
 constexpr int kTextSaveNewer = 132;
+constexpr int kTextSaveFolderUnusable = 133;
+constexpr int kTextSaveClockAtEnd = 134;
 
 // How long the notice stays, in frames.
 constexpr int kSaveNoticeFrames = 4 * 60;
@@ -52,8 +56,10 @@ void startSaveNotice();
 // the newest, starts the backups and goes on to the screen after start-up.
 void retrySaveLoad();
 
-// "The game is already running" in the language of `locale`, for a game that
-// stops before start-up (read from Language.json; English without it).
+// Text `text` of the "Language" table in the language of `locale`, for a game
+// that stops before start-up (read from Language.json; `english` without it).
+std::string textBeforeStart(int text, const LocaleInfo& locale, const std::string& english);
+// "The game is already running", so.
 std::string alreadyRunningText(const LocaleInfo& locale);
 
 }  // namespace purlo

@@ -24,23 +24,6 @@ constexpr const char* kKeptFiles[] = {
     "purloBackup_buffer01.save", "purlo00.save",        "purlo01.save",
     "purloBackup00.save",        "purloBackup01.save",  kOldestKeyFile};
 
-// A file outside the save folder, reached through a storage on its folder.
-struct Outside {
-    Storage folder;
-    std::string name;
-};
-
-std::optional<Outside> outside(const std::string& file, std::string& why) {
-    fs::path p(file);
-    std::string name = p.filename().string();
-    if (name.empty() || name == "." || name == "..") {
-        why = "'" + file + "' does not name a file";
-        return std::nullopt;
-    }
-    fs::path dir = p.parent_path();
-    return Outside{Storage(dir.empty() ? "." : dir.string()), name};
-}
-
 struct Newest {
     std::vector<std::uint8_t> bytes;
     DateTime date = -1;
@@ -73,7 +56,8 @@ std::string backupFolderName(DateTime now) {
 
 }  // namespace
 
-bool exportSave(const Storage& saves, const std::string& file, std::string& message) {
+bool exportRecord(const Storage& saves, std::vector<std::uint8_t>& bytes, DateTime& date,
+                  std::string& message) {
     std::optional<Newest> newest;
     if (!newestRecord(saves, newest, message)) return false;
     if (!newest) {
@@ -81,46 +65,60 @@ bool exportSave(const Storage& saves, const std::string& file, std::string& mess
                   "' to export (a game writes one as soon as it has started)";
         return false;
     }
-    auto out = outside(file, message);
-    if (!out) return false;
+    bytes = std::move(newest->bytes);
+    date = newest->date;
+    return true;
+}
+
+bool exportSave(const Storage& saves, const std::string& file, std::string& message) {
+    std::vector<std::uint8_t> bytes;
+    DateTime date = -1;
+    if (!exportRecord(saves, bytes, date, message)) return false;
+    const bool toOutput = file == "-";
     std::string why;
-    if (!out->folder.writeBytes(out->name, newest->bytes, &why)) {
-        message = "cannot write '" + file + "': " + why;
+    if (!(toOutput ? writeStandardOutput(bytes, why) : writePlainFile(file, bytes, why))) {
+        message = "nothing was exported: " + why;
         return false;
     }
-    message =
-        "exported the progress saved at " + formatDateTime(newest->date) + " to '" + file + "'";
+    message = "exported the progress saved at " + formatDateTime(date) + " to " +
+              (toOutput ? std::string("standard output") : "'" + file + "'");
     return true;
 }
 
 bool importSave(const Storage& saves, const std::string& file, DateTime now, std::string& message) {
-    // 1. The file must be a complete record with a usable date.
-    auto in = outside(file, message);
-    if (!in) return false;
-    StoredFile f = in->folder.read(in->name, kMaxStoredFileBytes);
+    const bool fromInput = file == "-";
+    const std::string from = fromInput ? "standard input" : "'" + file + "'";
+    StoredFile f = fromInput ? readStandardInput(kMaxStoredFileBytes)
+                             : readPlainFile(file, kMaxStoredFileBytes);
     switch (f.state) {
         case FileState::Missing:
-            message = "'" + file + "' does not exist";
+            message = from + " does not exist; nothing was changed";
             return false;
         case FileState::Unreadable:
-            message = "'" + file + "' cannot be read (" + f.reason + ")";
+            message = from + " cannot be read (" + f.reason + "); nothing was changed";
             return false;
         case FileState::TooLarge:
-            message = "'" + file + "' is far larger than any save record: not a save of this game";
+            message = from +
+                      " is far larger than any save record: not a save of this game; nothing "
+                      "was changed";
             return false;
         case FileState::Ok:
             break;
     }
-    std::vector<std::uint8_t> record = std::move(f.bytes);
-    if (!recordDate(record)) {
-        message = "'" + file +
-                  "' is not a complete save record of this game (damaged or "
-                  "another kind of file); nothing was changed";
+    return importRecord(saves, std::move(f.bytes), from, now, message);
+}
+
+bool importRecord(const Storage& saves, std::vector<std::uint8_t> record, const std::string& from,
+                  DateTime now, std::string& message) {
+    // 1. The loader's own check: what it would not load is never installed.
+    std::string why;
+    if (!usableRecord(record.data(), record.size(), &why)) {
+        message = from + " is refused: " + why + "; nothing was changed";
         return false;
     }
     if (isNewerRecord(record)) {
-        message = "'" + file +
-                  "' was saved by a newer version of the game; update the game to load it. "
+        message = from +
+                  " was saved by a newer version of the game; update the game to load it. "
                   "Nothing was changed";
         return false;
     }
@@ -139,6 +137,19 @@ bool importSave(const Storage& saves, const std::string& file, DateTime now, std
             continue;
         }
         if (c.state == FileState::Ok) current.emplace_back(name, std::move(c.bytes));
+    }
+
+    // The stamp, later than every current record so that the loader takes it.
+    DateTime newest = -std::numeric_limits<double>::infinity();
+    for (const auto& [name, bytes] : current)
+        if (auto d = recordDate(bytes)) newest = std::max(newest, *d);
+    const std::optional<DateTime> stamp = stampAfter(now, newest);
+    if (!stamp) {
+        message =
+            "no date is left after the newest current save (the clock or that save "
+            "stands at the last date a save can carry); set the clock right; nothing "
+            "was changed";
+        return false;
     }
 
     // 3. Copies of them in a new dated folder, flushed before anything changes.
@@ -167,15 +178,8 @@ bool importSave(const Storage& saves, const std::string& file, DateTime now, std
         }
     }
 
-    // 4. The record, stamped later than every current record so that the
-    // loader takes it, as the first save and the first backup file.
-    DateTime newest = -std::numeric_limits<double>::infinity();
-    for (const auto& [name, bytes] : current)
-        if (auto d = recordDate(bytes)) newest = std::max(newest, *d);
-    DateTime stamp = isRecordDate(now) ? now : 0;
-    if (stamp <= newest) stamp = std::nextafter(newest, std::numeric_limits<double>::infinity());
-    if (!isRecordDate(stamp)) stamp = newest;
-    restampSaveRecord(record, stamp);
+    // 4. The record as the first save and the first backup file.
+    restampSaveRecord(record, *stamp);
     for (const char* name : {kRecordFiles[0], kRecordFiles[2]}) {
         std::string why;
         if (!saves.writeBytes(name, record, &why)) {
@@ -184,7 +188,7 @@ bool importSave(const Storage& saves, const std::string& file, DateTime now, std
             return false;
         }
     }
-    message = "imported '" + file + "' into '" + saves.dir() + "'" +
+    message = "imported " + from + " into '" + saves.dir() + "'" +
               (folder.empty() ? std::string(" (there was no earlier save)")
                               : "; the earlier files are kept in '" + folder + "'");
     return true;

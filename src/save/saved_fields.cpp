@@ -86,41 +86,48 @@ constexpr SavedField mapped(const char* mapKey, SavedField f) {
     f.mapKey = mapKey;
     return f;
 }
+constexpr SavedField within(SavedRange range, SavedField f) {
+    f.range = range;
+    return f;
+}
+constexpr SavedRange kAmount = SavedRange::Amount, kDate = SavedRange::Date;
 
 using A = AnimalRow;
 using S = SaunaAnimalRow;
 
 constexpr std::array kRecordFields = {
     // 2-6: reals
-    real(&G::masterStartSecond, "masterState", -1),
-    real(&G::albaStartTime, "albaTimeState", -1),
-    real(&G::autoMoneyStartTime, "autoMoneyStartTime", 0),
-    real(&G::fireStartTime, "fireStartTime", 0),
-    real(&G::fireAlbaStartTime, "fireAlbaStartTime", 0),
+    within(kDate, real(&G::masterStartSecond, "masterState", -1)),
+    within(kDate, real(&G::albaStartTime, "albaTimeState", -1)),
+    within(kDate, real(&G::autoMoneyStartTime, "autoMoneyStartTime", 0)),
+    within(kDate, real(&G::fireStartTime, "fireStartTime", 0)),
+    within(kDate, real(&G::fireAlbaStartTime, "fireAlbaStartTime", 0)),
     // 7-9
-    number(&G::money, "money", 0),
-    heldBack(&G::goldAwaitingResult, number(&G::goldMoney, "goldmoney", 0)),
-    number(&G::reputation, "reputation", 0),
+    within(kAmount, number(&G::money, "money", 0)),
+    within(kAmount, heldBack(&G::goldAwaitingResult, number(&G::goldMoney, "goldmoney", 0))),
+    within(kAmount, number(&G::reputation, "reputation", 0)),
     // 10-14: the bath animals, rest-room facilities and bath items
     list(&G::savelistAnimalLock, column<&G::animalState, &A::unlocked, &G::savelistAnimalLock>(),
          "animalLock"),
-    list(&G::savelistAnimalLevel,
-         column<&G::animalState, &A::level, &G::savelistAnimalLevel, &G::savelistAnimalLock>(),
-         "animalLevel"),
-    list(&G::savelistAnimalVisitNum,
-         column<&G::animalState, &A::visitCount, &G::savelistAnimalVisitNum,
-                &G::savelistAnimalLock>(),
-         "animalVisitNum"),
+    within(
+        kAmount,
+        list(&G::savelistAnimalLevel,
+             column<&G::animalState, &A::level, &G::savelistAnimalLevel, &G::savelistAnimalLock>(),
+             "animalLevel")),
+    within(kAmount, list(&G::savelistAnimalVisitNum,
+                         column<&G::animalState, &A::visitCount, &G::savelistAnimalVisitNum,
+                                &G::savelistAnimalLock>(),
+                         "animalVisitNum")),
     list(&G::savelistRestRoomLock,
          column<&G::restRoomState, &FacilityRow::owned, &G::savelistRestRoomLock>(),
          "restRoomLock"),
-    list(&G::savelistItemNum, column<&G::itemState, &ItemRow::count, &G::savelistItemNum>(),
-         "itemNum"),
+    within(kAmount, list(&G::savelistItemNum,
+                         column<&G::itemState, &ItemRow::count, &G::savelistItemNum>(), "itemNum")),
     // 15-21
     number(&G::isItemAlba, "isItemAlba", 0),
     number(&G::firstGame, "firstGame", 1),
     number(&G::selectedBath, "selectedBath", 26),
-    number(&G::achievementLevel, "archivementLevel", 1),
+    within(SavedRange::Level, number(&G::achievementLevel, "archivementLevel", 1)),
     number(&G::isAllTrophy, "AllTrophy", 0),
     number(&G::BGM, "BGM", 1),
     number(&G::SFX, "SFX", 1),
@@ -128,28 +135,31 @@ constexpr std::array kRecordFields = {
     list(&G::savelistSaunaAnimalLock,
          column<&G::animalSaunaState, &S::unlocked, &G::savelistSaunaAnimalLock>(),
          "animalSaunaLock"),
-    list(&G::savelistSaunaAnimalLevel,
-         column<&G::animalSaunaState, &S::level, &G::savelistSaunaAnimalLevel,
-                &G::savelistSaunaAnimalLock>(),
-         "animalSaunaLevel"),
-    list(&G::savelistSaunaAnimalVisitNum,
-         column<&G::animalSaunaState, &S::visitCount, &G::savelistSaunaAnimalVisitNum,
-                &G::savelistSaunaAnimalLock>(),
-         "animalSaunaVisitNum"),
+    within(kAmount, list(&G::savelistSaunaAnimalLevel,
+                         column<&G::animalSaunaState, &S::level, &G::savelistSaunaAnimalLevel,
+                                &G::savelistSaunaAnimalLock>(),
+                         "animalSaunaLevel")),
+    within(kAmount, list(&G::savelistSaunaAnimalVisitNum,
+                         column<&G::animalSaunaState, &S::visitCount,
+                                &G::savelistSaunaAnimalVisitNum, &G::savelistSaunaAnimalLock>(),
+                         "animalSaunaVisitNum")),
     list(&G::savelistSaunaRoomLock,
          column<&G::saunaRoomState, &GoldFacilityRow::owned, &G::savelistSaunaRoomLock>(),
          "saunaRoomLock"),
-    list(&G::savelistSaunaItemNum,
-         column<&G::itemSaunaState, &ItemRow::count, &G::savelistSaunaItemNum>(), "itemSaunaNum"),
+    within(kAmount, list(&G::savelistSaunaItemNum,
+                         column<&G::itemSaunaState, &ItemRow::count, &G::savelistSaunaItemNum>(),
+                         "itemSaunaNum")),
     list(&G::savelistBgRoomLock,
          column<&G::bgRoomState, &GoldFacilityRow::owned, &G::savelistBgRoomLock>(), "bgRoomLock"),
-    list(&G::savelistBakeIndex, column<&G::bakeState, &BakeRow::bakeItem, &G::savelistBakeIndex>(),
-         "bakeIndex"),
-    list(&G::savelistBakeTime,
-         column<&G::bakeState, &BakeRow::bakeStart, &G::savelistBakeTime, &G::savelistBakeIndex>(),
-         "bakeTime"),
+    within(SavedRange::Slot,
+           list(&G::savelistBakeIndex,
+                column<&G::bakeState, &BakeRow::bakeItem, &G::savelistBakeIndex>(), "bakeIndex")),
+    within(kDate, list(&G::savelistBakeTime,
+                       column<&G::bakeState, &BakeRow::bakeStart, &G::savelistBakeTime,
+                              &G::savelistBakeIndex>(),
+                       "bakeTime")),
     // 30-35
-    number(&G::fireKeep, "fireKeep", 0),
+    within(kAmount, number(&G::fireKeep, "fireKeep", 0)),
     number(&G::saunaUnlock, "saunaUnlock", 0),
     number(&G::shopRoomLocation, "shopRoomLocation", 0),
     number(&G::facilRoomLocation, "facilRoomLocation", 0),
@@ -171,8 +181,8 @@ constexpr std::array kMapFields = {
     mapped("tubeAnimalState",
            list(&G::savelistTubeLock,
                 column<&G::tubeAnimalState, &TubeAnimalRow::owned, &G::savelistTubeLock>())),
-    mapped("fixMasterTime", number(&G::fixMasterTime)),
-    mapped("coupon", number(&G::coupon)),
+    mapped("fixMasterTime", within(kDate, number(&G::fixMasterTime))),
+    mapped("coupon", within(kAmount, number(&G::coupon))),
     mapped("firstBanner", number(&G::firstBanner)),
     mapped("squidSelect", number(&G::squidSelect)),
     mapped("restDoorSelectIdx", number(&G::restDoorSelectIdx)),
@@ -313,6 +323,61 @@ void readSavedFields(G& g, const SaveRecordFields& rec) {
             setNumber(g.*f.number, it->second);
         }
     }
+}
+
+namespace {
+
+bool inRange(SavedRange range, double v) {
+    switch (range) {
+        case SavedRange::Any:
+            return true;
+        case SavedRange::Amount:
+            return v >= 0;
+        case SavedRange::Level:
+            return v >= 1 && v <= kAchievementLevels && v == std::floor(v);
+        case SavedRange::Date:
+            return v >= kFirstDate && v <= kLastDate;
+        case SavedRange::Slot:
+            return v == -1 || v >= 0;
+    }
+    return true;
+}
+
+// The field's name for a message: its key in the save map or the key file.
+const char* fieldName(const SavedField& f) {
+    return f.mapKey ? f.mapKey : f.keyFileKey ? f.keyFileKey : "a saved value";
+}
+
+// Whether every number of a value (a number, or a list text's entries) is in range.
+bool valueInRange(const SavedField& f, const Value& v) {
+    if (f.form != SavedForm::List) {
+        auto n = valueNumber(v);
+        return !n || inRange(f.range, *n);
+    }
+    const std::string* text = std::get_if<std::string>(&v);
+    auto list = text ? listRead(*text) : std::nullopt;
+    if (!list) return true;
+    for (const Value& e : *list)
+        if (auto n = valueNumber(e); n && !inRange(f.range, *n)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string savedValueOutOfRange(const SaveRecordFields& rec) {
+    std::size_t real = 1, text = 0;
+    for (const SavedField& f : kRecordFields) {
+        const Value v =
+            f.form == SavedForm::Real ? Value(rec.reals[real++]) : Value(rec.texts[text++]);
+        if (!valueInRange(f, v)) return fieldName(f);
+    }
+    auto map = mapRead(rec.texts[text]);
+    if (!map) return "";
+    for (const SavedField& f : kMapFields) {
+        auto it = map->find(f.mapKey);
+        if (it != map->end() && !valueInRange(f, it->second)) return fieldName(f);
+    }
+    return "";
 }
 
 void readKeyFileFields(G& g, const KeyFile& file) {

@@ -31,6 +31,16 @@ struct SavedColumn {
     void (*apply)(GameState&) = nullptr;
 };
 
+// The values a field can hold in any game this code plays. A saved value
+// outside them cannot have been written by the game: the record is damaged.
+enum class SavedRange {
+    Any,
+    Amount,  // 0 or more (acorns, reputation, counts, levels, seconds)
+    Level,   // a whole achievement level, 1 to 40
+    Date,    // a date a record may carry (-1 and 0 included: "not set")
+    Slot,    // -1 (empty) or 0 or more
+};
+
 struct SavedField {
     SavedForm form;
     double GameState::*number = nullptr;  // Real and Number
@@ -38,7 +48,8 @@ struct SavedField {
     SavedColumn column;                   // List: its table column
     const char* keyFileKey = nullptr;     // key in the key file's "gameState"; null: not there
     double keyFileDefault = 0;
-    const char* mapKey = nullptr;  // set on the rows of the save map
+    const char* mapKey = nullptr;        // set on the rows of the save map
+    SavedRange range = SavedRange::Any;  // of the value, or of every list entry
     // Number: an unsaved amount written back with the field (a payment whose
     // result is not saved yet); null: none.
     double GameState::*heldBack = nullptr;
@@ -67,6 +78,10 @@ void writeSavedFields(const GameState& g, SaveRecordWriter& w);
 // Stores the fields of a complete record. Values that are not numbers, and
 // lists or a map that cannot be read, leave what they would set as it was.
 void readSavedFields(GameState& g, const SaveRecordFields& rec);
+// The name of the first value of a complete record outside its field's range,
+// or empty when every value is in range. Texts that are not numbers are not
+// values (they read as absent and change nothing).
+std::string savedValueOutOfRange(const SaveRecordFields& rec);
 // Stores the fields the older key file holds; a missing key gives its default.
 void readKeyFileFields(GameState& g, const KeyFile& file);
 

@@ -49,7 +49,6 @@ constexpr std::array<ItemStart, kBathItemCount> kItems = {{
 }};
 
 constexpr int kItemNameFirstText = 17;  // langData entries 17-26 name the items
-constexpr int kAchievementCount = 40;
 
 }  // namespace
 
@@ -82,8 +81,9 @@ void buildItemState() {
 
 void buildAchievements() {
     auto& rows = gs().achievements;
-    rows.assign(kAchievementCount, AchievementRow{});
-    for (int i = 0; i < kAchievementCount; ++i) rows[i].name = catalogueName(gs().repu_langData, i);
+    rows.assign(kAchievementLevels, AchievementRow{});
+    for (int i = 0; i < kAchievementLevels; ++i)
+        rows[i].name = catalogueName(gs().repu_langData, i);
 }
 
 }  // namespace purlo

@@ -60,6 +60,7 @@ struct ItemRow {
 };
 
 // achievements: 40 rows; row N is the title of achievement level N + 1.
+constexpr int kAchievementLevels = 40;
 struct AchievementRow {
     std::string name;
 };

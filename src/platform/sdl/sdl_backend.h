@@ -58,8 +58,9 @@ int runWindow(Runtime& runtime, const std::function<int()>& prepare = {});
 }  // namespace purlo::sdl
 
 namespace purlo::sdl {
-// The application's private storage folder (SDL_GetPrefPath), created if needed.
-std::string prefPath();
+// The application's private storage folder (SDL_GetPrefPath), created if
+// needed; empty (with SDL's reason in `why`) when it cannot be made or reached.
+std::string prefPath(std::string* why = nullptr);
 }  // namespace purlo::sdl
 
 namespace purlo::sdl {

@@ -68,7 +68,7 @@ void showNotice(const std::string& text) {
 namespace purlo::sdl {
 
 // The page's storage folder stands where the desktop's private folder does.
-std::string prefPath() {
+std::string prefPath(std::string* /*why*/) {
     return web::kSaveRoot;
 }
 
