@@ -200,6 +200,57 @@ TEST_F(SaunaScenario, AWatchedVideoPutsTheWorkerOnDutyAndAnUnreadyOfferGrantsNot
     EXPECT_EQ(d[4]["fireKeep"], 0) << "feeding is refused while the worker keeps the fire";
 }
 
+TEST_F(SaunaScenario, TheFireWorkersOfferTextStandsClearOfItsButtonsInEveryLanguageTried) {
+    const std::string before = "set saunaRoomState 11 owned 1\nad loaded\n";
+    for (const char* lang : {"ko-KR", "ja-JP", "zh-TW", "en-US", "es-US", "ru-RU"}) {
+        SCOPED_TRACE(lang);
+        fs::remove_all(dir / "save");
+        fs::create_directories(dir / "save");
+        const fs::path file =
+            sc::writeScript(dir, "offer.script",
+                            sc::substitute(inSauna(before, "tap 452 800\nframes 2\n" + dump(0) +
+                                                               "texts $DIR/offer_texts.json\n"),
+                                           "$DIR", dir.string()));
+        ASSERT_EQ(sc::runHeadless(dir, file, std::string(kNow) + " --lang " + lang), 0);
+        const json d = sc::readJson(dir / "d0.json");
+        double buttonsTop = 1e9, popupTop = -1;
+        for (const json& e : d["entities"]) {
+            if (e["kind"] == "obj_saunaFireAlbaPopupOK" || e["kind"] == "obj_saunaFireAlbaPopupNo")
+                buttonsTop = std::min(buttonsTop, e["bbox"][1].get<double>());
+            if (e["kind"] == "obj_saunaFireAlbaPopup") popupTop = e["y"].get<double>();
+        }
+        ASSERT_GE(popupTop, 0) << "the offer is open";
+        int texts = 0;
+        for (const json& t : sc::readJson(dir / "offer_texts.json")) {
+            const double top = t["box"][1], bottom = t["box"][3];
+            if (top < popupTop || top > buttonsTop) continue;
+            ++texts;
+            EXPECT_LE(bottom + 4, buttonsTop) << t.dump();
+        }
+        EXPECT_EQ(texts, 1);
+    }
+}
+
+TEST_F(SaunaScenario, EachDecorationShowsExactlyOnceItsRowIsBought) {
+    // Rows 0-5: the candles, the sand clock, the thermometer, the bucket with
+    // its ladle and the chair. None is bought at first; then the odd rows are.
+    std::string buy;
+    for (int r : {1, 3, 5}) buy += "set saunaRoomState " + std::to_string(r) + " owned 1\n";
+    auto d = run(inSauna("", dump(0) + buy + "frames 1\n" + dump(1)));
+    ASSERT_EQ(d.size(), 2u);
+    for (int step = 0; step < 2; ++step) {
+        std::set<int> rows;
+        for (const json& e : d[step]["entities"]) {
+            if (!e["fields"].contains("facilID") || e["kind"] == "obj_saunaFireAlbaRest") continue;
+            const int row = e["fields"]["facilID"].get<int>();
+            rows.insert(row);
+            const bool owned = step == 1 && row % 2 == 1;
+            EXPECT_EQ(e["visible"].get<bool>(), owned) << e["kind"] << " step " << step;
+        }
+        EXPECT_EQ(rows, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    }
+}
+
 TEST_F(SaunaScenario, NobodyComesWhileTheFireIsOut) {
     auto d = run(inSauna("", "seconds 30\n" + dump(0) + kStoveTap + "seconds 12\n" + dump(1)));
     ASSERT_EQ(d.size(), 2u);

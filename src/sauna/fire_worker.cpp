@@ -28,6 +28,9 @@ constexpr const char* kWalkPicture = "spr_saunaFireAlbaWalk";
 constexpr double kPopupX = 0, kPopupY = 290;
 constexpr double kWalkStartX = 640, kWalkY = 920, kWalkGoneX = -60, kWalkSpeed = 20;
 constexpr int kNarrowOfferLang = 9;  // the language whose offer text is drawn narrower
+// The offer's text: centred in the band from 44 to 148 below the popup's top,
+// clear of its buttons (their tops at 170).
+constexpr double kOfferTextX = 288, kOfferTextY = 96, kOfferTextW = 500, kOfferTextH = 104;
 
 bool workerOwned() {
     const GoldFacilityRow* row = rowAt(gs().saunaRoomState, kFireWorkerRow);
@@ -142,7 +145,8 @@ void ObjSaunaFireAlbaPopup::onDraw() {
     scr_descNormalStyle();
     const bool normal = !loading();
     const double xs = normal && gs().langCode == kNarrowOfferLang ? 0.9 : 1;
-    drawFittedLabel(x + 288, y + 110, langText(normal ? 100 : 79), 500, xs);
+    drawFittedLabel(x + kOfferTextX, y + kOfferTextY, langText(normal ? 100 : 79), kOfferTextW, xs,
+                    1, kOfferTextH);
 }
 
 void ObjSaunaFireAlbaPopup::dumpFields(nlohmann::json& out) const {

@@ -41,12 +41,14 @@ struct Decor {
 
 // On the wall beside and between the tiers of benches (sauna/seat_places.h),
 // clear of the top bar, the help button and the go-to column.
-const std::array<Decor, 5> kDecor = {{
+const std::array<Decor, 6> kDecor = {{
     {"obj_saunaCandle1", "spr_saunaCandle", 0, 40, 262, true, false, kWallDecorDepth},
     {"obj_saunaCandle2", "spr_saunaCandle", 1, 536, 432, true, true, kWallDecorDepth},
     {"obj_saunaSandClock", "spr_saunaSandClock", 2, 40, 604, true, false, kWallDecorDepth},
     {"obj_saunaTherometer", "spr_saunaTherometer", 3, 300, 600, false, false, kWallDecorDepth},
     {"obj_saunaRightChair", "spr_saunaRightChair", 5, 526, 884, false, false, -884},
+    // The bucket and ladle on the floor between the stove and the fire worker.
+    {"obj_saunaBucket", "spr_saunaBucket", 4, 400, 874, false, false, kWallDecorDepth},
 }};
 
 }  // namespace

@@ -27,7 +27,8 @@
 //     bake and how to light the fire.
 //   spr_saunaCandle (4 frames), spr_saunaSandClock (4 frames): 60 x 84, origin
 //     (30, 80); spr_saunaTherometer 44 x 104 centred; spr_saunaRightChair
-//     104 x 104, origin (52, 100).
+//     104 x 104, origin (52, 100); spr_saunaBucket (the bucket and its
+//     ladle) 56 x 80, origin (28, 76) at its foot.
 //   spr_saunaSweatLight, spr_saunaSweatHeavy: 2 frames of 96 x 72 centred,
 //     drops at both sides of a guest's head; heavy adds steam.
 //   spr_saunaReadyStove 184 x 184; spr_saunaReadyGrill 140 x 60 centred;
@@ -39,10 +40,10 @@
 #include <cstdio>
 #include <string>
 
-#include "sauna/seat_places.h"
 #include "canvas.h"
 #include "cat_draw.h"
 #include "registry.h"
+#include "sauna/seat_places.h"
 #include "sound.h"
 #include "ui_draw.h"
 
@@ -108,6 +109,21 @@ void lamp(cairo_t* cr, double x, double y) {
     f.render(cr);
 }
 
+// The sauna bucket with its ladle (bought on the upgrade screen), its foot
+// at (28, 76).
+void drawBucket(cairo_t* cr) {
+    Figure b(kOutline);
+    b.part(
+        [](cairo_t* c) {
+            roundPolygon(c, {{8, 44}, {48, 44}, {42, 76}, {14, 76}}, 5);
+        },
+        pal::wood);
+    b.part([](cairo_t* c) { tube(c, {{26, 48}, {40, 14}, {48, 8}}, 4, 4); }, pal::woodDark);
+    b.render(cr);
+    for (double y : {52.0, 66.0}) line(cr, 11, y, 45, y, 2, pal::slate);
+    line(cr, 14, 47, 42, 47, 1.4, alpha(pal::white, 0.35));
+}
+
 void drawRoom(cairo_t* cr, bool closed) {
     // Walls of warm planks, the floor of darker boards.
     planks(cr, 0, 0, 576, 880, 48, pal::tan, 7);
@@ -125,16 +141,6 @@ void drawRoom(cairo_t* cr, bool closed) {
     for (int i = 0; i < 5; ++i)
         glow(cr, 60 + i * 115, 150 + (i % 2) * 40, 10, 90, alpha(pal::white, 0.10));
     lamp(cr, 288, 18);
-    // A bucket with a ladle by the stove.
-    Figure b(kOutline);
-    b.part(
-        [](cairo_t* c) {
-            roundPolygon(c, {{380, 842}, {420, 842}, {414, 874}, {386, 874}}, 5);
-        },
-        pal::wood);
-    b.part([](cairo_t* c) { tube(c, {{398, 846}, {412, 812}, {420, 806}}, 4, 4); }, pal::woodDark);
-    b.render(cr);
-    for (double y : {850.0, 864.0}) line(cr, 383, y, 417, y, 2, pal::slate);
     // The benches, from the back (top) to the front.
     Pt order[12];
     for (int i = 0; i < 12; ++i) order[i] = seatPoint(i);
@@ -714,6 +720,14 @@ void build(Area& a) {
     chair.yorigin = 100;
     chair.draw = [](cairo_t* cr, int) { drawChair(cr); };
     a.pictures.push_back(chair);
+    Picture bucket;
+    bucket.name = "spr_saunaBucket";
+    bucket.width = 56;
+    bucket.height = 80;
+    bucket.xorigin = 28;
+    bucket.yorigin = 76;
+    bucket.draw = [](cairo_t* cr, int) { drawBucket(cr); };
+    a.pictures.push_back(bucket);
 
     for (bool heavy : {false, true}) {
         Picture sweat =
