@@ -1,8 +1,8 @@
 // The bath floor's furniture: the shower stall fixture (spr_showerSet) and the
 // decorations of the bath hall and rest room 1, each shown once its facility is
-// bought. Standing things have their origin in the middle of their floor line,
-// so the game can draw them in front of what stands behind them; wall things
-// (mirror, air conditioner, wind chime) have it where they hang.
+// bought, and rest room 1's two doors (spr_restDoor, 2 frames: rows 44, 45). Standing things have
+// their origin in the middle of their floor line, so the game can draw them in front of what stands
+// behind them; wall things (mirror, air conditioner, wind chime) have it where they hang.
 //
 // The barbell and the massage chair have extra pictures with an animal using
 // them (area_decor_animals.cpp); the shapes here are the empty furniture.
@@ -12,6 +12,7 @@
 #include "canvas.h"
 #include "decor_draw.h"
 #include "registry.h"
+#include "ui_draw.h"
 
 namespace artgen {
 namespace {
@@ -513,6 +514,52 @@ void waterMachine(cairo_t* cr, int) {
     f.render(cr);
 }
 
+// Rest room 1's doors: frame 0 the plain door (row 44), 1 the second (row 45).
+void restDoor(cairo_t* cr, int frame) {
+    const double x = 12, y = 16, w = 106, h = 200;
+    roundRect(cr, x - 6, y - 6, w + 12, h + 6, 10);
+    strokeKeep(cr, kOutline * 2);
+    fillShaded(cr, pal::woodDark);
+    if (frame == 0) {
+        // A paper sliding door with a short teal curtain over its top.
+        cairo_rectangle(cr, x, y, w, h);
+        fillFlatKeep(cr, lighten(pal::cream, 0.4));
+        stroke(cr, 2.5, pal::outline);
+        for (double gx = x + w / 3; gx < x + w - 1; gx += w / 3) {
+            cairo_move_to(cr, gx, y);
+            cairo_line_to(cr, gx, y + h);
+        }
+        for (double gy = y + h / 5; gy < y + h - 1; gy += h / 5) {
+            cairo_move_to(cr, x, gy);
+            cairo_line_to(cr, x + w, gy);
+        }
+        stroke(cr, 3, pal::wood);
+        for (int i = 0; i < 3; ++i) {
+            const double cx = x + w / 6 + i * w / 3;
+            ui::sticker(
+                cr, [=](cairo_t* c) { roundRect(c, cx - w / 6 + 2, y - 2, w / 3 - 4, 62, 6); },
+                pal::teal, kOutlineSmall);
+        }
+        ui::pawPrint(cr, x + w / 2, y + 30, 18, alpha(pal::white, 0.85));
+    } else {
+        // A warm wooden door with a round window and a brass knob.
+        roundRect(cr, x, y, w, h, 8);
+        strokeKeep(cr, 2.5);
+        fillShaded(cr, pal::rose, 0.25, 0.12);
+        roundRect(cr, x + 14, y + 100, w - 28, 80, 8);
+        stroke(cr, 2.5, darken(pal::rose, 0.35));
+        circle(cr, x + w / 2, y + 52, 26);
+        strokeKeep(cr, kOutlineSmall * 2);
+        fillVertical(cr, y + 26, y + 78, {{0, pal::sky}, {1, lighten(pal::sky, 0.5)}});
+        shine(cr, x + w / 2 - 8, y + 44, 8, 5);
+        heart(cr, x + w / 2, y + 140, 22);
+        fillFlat(cr, alpha(pal::white, 0.7));
+        circle(cr, x + w - 16, y + 116, 7);
+        strokeKeep(cr, 2.5);
+        fillShaded(cr, pal::gold);
+    }
+}
+
 const std::vector<DecorArt> kDecor = {
     {"spr_showerSet", 150, 270, 1, 70, 100, showerSet},
     {"spr_shampoo", 120, 100, 1, 60, 94, shampoo},
@@ -537,6 +584,7 @@ const std::vector<DecorArt> kDecor = {
     {"spr_aircon", 180, 90, 1, 90, 40, aircon},
     {"spr_elecChair", 150, 170, 1, 75, 166, elecChair},
     {"spr_waterMachine", 90, 190, 1, 45, 186, waterMachine},
+    {"spr_restDoor", 130, 220, 2, 65, 216, restDoor},
 };
 
 void build(Area& a) {

@@ -124,28 +124,6 @@ void squid(cairo_t* cr) {
     f.render(cr);
 }
 
-void door(cairo_t* cr, bool fancy) {
-    Figure f(kOutline);
-    const Color wood = fancy ? pal::rose : pal::wood;
-    f.part(rr(kC - 34, kC - 50, 68, 100, 10), fancy ? pal::white : pal::woodDark);
-    f.part(rr(kC - 28, kC - 44, 56, 94, 8), wood, kInnerLine);
-    f.part(rr(kC - 20, kC - 36, 40, 32, 6), lighten(wood, 0.2), kInnerLine);
-    f.part(rr(kC - 20, kC + 4, 40, 38, 6), lighten(wood, 0.2), kInnerLine);
-    f.part(circ(kC + 18, kC + 2, 4.5), pal::gold, 1.2);
-    if (fancy) {
-        f.custom([](cairo_t* c) {
-            heart(c, kC, kC - 20, 11);
-            fillFlat(c, pal::cherry);
-            for (int i = 0; i < 5; ++i) {
-                circle(c, kC - 30 + i * 15, kC - 50, 5);
-                fillFlatKeep(c, i % 2 ? pal::lemon : pal::pink);
-                stroke(c, 1.2);
-            }
-        });
-    }
-    f.render(cr);
-}
-
 // The frames of spr_facilIcon that show a furniture picture; the others are
 // baths or drawings of their own.
 struct DecorIcon {
@@ -192,9 +170,11 @@ void facilIcon(cairo_t* cr, int row) {
         case 0:
             cat(cr, pal::blue, true);
             break;
-        case 34:
-            cat(cr, pal::mint, true);
+        case 34: {
+            // As she sweeps rest room 1.
+            drawCat(cr, loungeCleaningCatLook(), kC + 4, kC + 50, 0.72, 0.9, false);
             break;
+        }
         case 36:
             lazyCat(cr);
             break;
@@ -203,7 +183,9 @@ void facilIcon(cairo_t* cr, int row) {
             break;
         case 44:
         case 45:
-            door(cr, row == 45);
+            // The door as rest room 1 shows it.
+            if (const DecorArt* d = findDecor("spr_restDoor"))
+                drawDecorFitted(cr, *d, row - 44, kC, kC + 2, 104);
             break;
     }
 }

@@ -1,5 +1,5 @@
-// Rest room 1: the room itself (wall, trophy shelf, wooden floor), its two
-// doors, the five trophies, the acorn pack's five fill stages, the residents
+// Rest room 1: the room itself (wall, trophy shelf, wooden floor), the five
+// trophies, the acorn pack's five fill stages, the residents
 // (the bath hall's guests out of the water, resting on the chair, at the
 // vending machine, in costumes), the walking guests and the rest-room
 // cleaning cat with her mop.
@@ -7,8 +7,7 @@
 //   spr_restRoomBg        576 x 1024, origin top-left; the back wall meets the
 //                         floor at y 210; the trophy stand's top is at y 538,
 //                         the master's rug round (281, 770).
-//   spr_restDoor          2 frames (door 44, door 45), 130 x 220, origin at the
-//                         middle of its sill.
+//   (spr_restDoor, its two doors, is drawn with the furniture: area_decor.cpp.)
 //   spr_restTrophy        5 frames (10 .. 50 animals), 40 x 54, origin at the foot.
 //   spr_restDotoriPack    5 fill stages, 140 x 130, origin at the centre.
 //   residents, walkers    104 x 116 (the sauna-pose frame), origin at the feet.
@@ -80,56 +79,6 @@ void drawRoom(cairo_t* cr) {
     ellipse(cr, 281, 770, 96, 24);
     stroke(cr, 3, alpha(pal::white, 0.6));
     drawTrophyStand(cr);
-}
-
-// --- Doors --------------------------------------------------------------------------------
-
-constexpr int kDoorW = 130, kDoorH = 220;
-constexpr double kDoorOX = 65, kDoorOY = 216;
-
-void drawDoor(cairo_t* cr, int frame) {
-    const double x = 12, y = 16, w = 106, h = 200;
-    roundRect(cr, x - 6, y - 6, w + 12, h + 6, 10);
-    strokeKeep(cr, kOutline * 2);
-    fillShaded(cr, pal::woodDark);
-    if (frame == 0) {
-        // A paper sliding door with a short teal curtain over its top.
-        cairo_rectangle(cr, x, y, w, h);
-        fillFlatKeep(cr, lighten(pal::cream, 0.4));
-        stroke(cr, 2.5, pal::outline);
-        for (double gx = x + w / 3; gx < x + w - 1; gx += w / 3) {
-            cairo_move_to(cr, gx, y);
-            cairo_line_to(cr, gx, y + h);
-        }
-        for (double gy = y + h / 5; gy < y + h - 1; gy += h / 5) {
-            cairo_move_to(cr, x, gy);
-            cairo_line_to(cr, x + w, gy);
-        }
-        stroke(cr, 3, pal::wood);
-        for (int i = 0; i < 3; ++i) {
-            const double cx = x + w / 6 + i * w / 3;
-            ui::sticker(
-                cr, [=](cairo_t* c) { roundRect(c, cx - w / 6 + 2, y - 2, w / 3 - 4, 62, 6); },
-                pal::teal, kOutlineSmall);
-        }
-        ui::pawPrint(cr, x + w / 2, y + 30, 18, alpha(pal::white, 0.85));
-    } else {
-        // A warm wooden door with a round window and a brass knob.
-        roundRect(cr, x, y, w, h, 8);
-        strokeKeep(cr, 2.5);
-        fillShaded(cr, pal::rose, 0.25, 0.12);
-        roundRect(cr, x + 14, y + 100, w - 28, 80, 8);
-        stroke(cr, 2.5, darken(pal::rose, 0.35));
-        circle(cr, x + w / 2, y + 52, 26);
-        strokeKeep(cr, kOutlineSmall * 2);
-        fillVertical(cr, y + 26, y + 78, {{0, pal::sky}, {1, lighten(pal::sky, 0.5)}});
-        shine(cr, x + w / 2 - 8, y + 44, 8, 5);
-        heart(cr, x + w / 2, y + 140, 22);
-        fillFlat(cr, alpha(pal::white, 0.7));
-        circle(cr, x + w - 16, y + 116, 7);
-        strokeKeep(cr, 2.5);
-        fillShaded(cr, pal::gold);
-    }
 }
 
 // --- Trophies -----------------------------------------------------------------------------
@@ -260,16 +209,6 @@ void build(Area& a) {
     room.draw = [](cairo_t* cr, int) { drawRoom(cr); };
     a.pictures.push_back(room);
 
-    Picture door;
-    door.name = "spr_restDoor";
-    door.frames = 2;
-    door.width = kDoorW;
-    door.height = kDoorH;
-    door.xorigin = kDoorOX;
-    door.yorigin = kDoorOY;
-    door.draw = drawDoor;
-    a.pictures.push_back(door);
-
     Picture trophy;
     trophy.name = "spr_restTrophy";
     trophy.frames = 5;
@@ -348,14 +287,7 @@ void build(Area& a) {
     cat.draw = [](cairo_t* cr, int f) {
         const double phase = 2 * 3.14159265358979323846 * f / 8;
         catShadow(cr, 28);
-        CatLook look;
-        look.fur = pal::charcoal;
-        look.fur2 = pal::white;
-        look.stripes = pal::slate;
-        look.coat = pal::rose;
-        look.outfit = CatOutfit::Apron;
-        look.broom = true;
-        drawCat(cr, look, kCatFeetX, kCatFeetY, 1.0, phase);
+        drawCat(cr, loungeCleaningCatLook(), kCatFeetX, kCatFeetY, 1.0, phase);
     };
     a.pictures.push_back(cat);
 }

@@ -452,6 +452,17 @@ void headwear(Figure& f, const Outfit& o, double hy) {
 
 }  // namespace
 
+CatLook loungeCleaningCatLook() {
+    CatLook look;
+    look.fur = pal::charcoal;
+    look.fur2 = pal::white;
+    look.stripes = pal::slate;
+    look.coat = pal::rose;
+    look.outfit = CatOutfit::Apron;
+    look.broom = true;
+    return look;
+}
+
 CatLook masterCatLook(int row) {
     CatLook k;
     k.fur = kMasterFur;

@@ -40,6 +40,8 @@ void catShadow(cairo_t* cr, double rx = 30);
 
 // The master cat in outfit row `row` (0-10; any other row wears row 0).
 CatLook masterCatLook(int row);
+// Rest room 1's cleaning cat (in the room and on its upgrade icon).
+CatLook loungeCleaningCatLook();
 
 // Draws the cat with its feet centred at (x, y), about 128 * scale tall.
 // `phase` (radians) drives the walk: legs, arms, tail and bobbing; `walking`
