@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -117,6 +119,73 @@ TEST(RestRoomScenario, ACraneGameKilledMidPlayKeepsItsGoldAcornsInTheSave) {
     const json reload = run(dir, "restrooms_crane_reload.script", "reload.json");
     EXPECT_EQ(reload["goldMoney"], 10);
     EXPECT_EQ(visits(reload), visits(before));
+}
+
+// The text boxes of a `texts` file whose middle lies inside `box`.
+std::vector<json> textsInside(const json& texts, const json& box) {
+    std::vector<json> out;
+    for (const json& t : texts) {
+        const double cx = (t["box"][0].get<double>() + t["box"][2].get<double>()) / 2;
+        const double cy = (t["box"][1].get<double>() + t["box"][3].get<double>()) / 2;
+        if (cx > box[0].get<double>() && cx < box[2].get<double>() && cy > box[1].get<double>() &&
+            cy < box[3].get<double>())
+            out.push_back(t);
+    }
+    return out;
+}
+
+json entityOf(const json& d, const std::string& kind) {
+    for (const json& e : d["entities"])
+        if (e["kind"] == kind) return e;
+    return json();
+}
+
+TEST(RestRoomScenario, OpeningPanelsAndTheCranesQuestionReadCleanlyInEveryLanguageTried) {
+    const fs::path dir = sc::freshTestDir("save");
+    const std::string script =
+        "set restRoom2State 16 owned 1\nset goldMoney 10\n"
+        "goto rm_restRoom2Ready\nframes 2\ndump " +
+        (dir / "ready2.json").string() + "\ntexts " + (dir / "ready2_texts.json").string() +
+        "\ngoto rm_restRoom3Ready\nframes 2\ndump " + (dir / "ready3.json").string() + "\ntexts " +
+        (dir / "ready3_texts.json").string() +
+        "\nset restRoom2Unlock 1\ngoto rm_restRoom2\nframes 2\ntap 290 714\nframes 5\ndump " +
+        (dir / "crane.json").string() + "\ntexts " + (dir / "crane_texts.json").string() + "\n";
+    for (const char* lang : {"ko-KR", "en-US", "ja-JP", "es-US", "ru-RU", "vi-VN", "ms-MY"}) {
+        SCOPED_TRACE(lang);
+        fs::remove_all(dir / "save");
+        fs::create_directories(dir / "save");
+        const fs::path file = sc::writeScript(dir, "panels.script", script);
+        ASSERT_EQ(sc::runHeadless(dir, file, std::string("--lang ") + lang), 0);
+        // The buy buttons' label stands right of the acorn badge at their left
+        // (the badge reaches 0.86 of the button's height in from its edge).
+        for (const auto& [dump, kind] :
+             {std::pair{"ready2", "object421"}, std::pair{"ready3", "obj_restRoom3BuyBtn"}}) {
+            const json button = entityOf(sc::readJson(dir / (std::string(dump) + ".json")), kind);
+            ASSERT_TRUE(button.is_object()) << dump;
+            const json& b = button["bbox"];
+            const auto labels =
+                textsInside(sc::readJson(dir / (std::string(dump) + "_texts.json")), b);
+            ASSERT_EQ(labels.size(), 1u) << dump;
+            const double badgeRight =
+                b[0].get<double>() + 0.86 * (b[3].get<double>() - b[1].get<double>());
+            EXPECT_GE(labels[0]["box"][0].get<double>(), badgeRight) << dump << labels[0].dump();
+            EXPECT_LE(labels[0]["box"][2].get<double>(), b[2].get<double>()) << dump;
+        }
+        // The crane's question: Korean at its full width, the others narrower;
+        // above the price, which stands above the buttons.
+        const json crane = sc::readJson(dir / "crane.json");
+        const json popup = entityOf(crane, "obj_cranePopup");
+        ASSERT_TRUE(popup.is_object());
+        json question, price;
+        for (const json& t : textsInside(sc::readJson(dir / "crane_texts.json"), popup["bbox"]))
+            (t["text"] == " -10" ? price : question) = t;
+        ASSERT_TRUE(question.is_object() && price.is_object());
+        const double ratio = question["xscale"].get<double>() / question["yscale"].get<double>();
+        EXPECT_NEAR(ratio, std::string(lang) == "ko-KR" ? 1 : 0.9, 1e-9) << question.dump();
+        EXPECT_LE(question["box"][3].get<double>(), price["box"][1].get<double>() + 8);
+        EXPECT_LE(price["box"][3].get<double>(),
+                  entityOf(crane, "obj_cranePopupOKbtn")["bbox"][1].get<double>());
+    }
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ constexpr int kLockedFrame = 2;
 constexpr Color kNameColour{255, 214, 120};
 constexpr double kTextWidth = 460;
 constexpr double kPopupCX = 278;
-// The play popup: the question, then the price, above the buttons (top 168).
-constexpr double kAskTextY = 70, kAskTextScale = 0.9;
+// The play popup: the question in the band from 16 to 120 below its top
+// (Korean at its full width, the other languages narrower), then the price,
+// above the buttons (top 168).
+constexpr double kAskTextY = 68, kAskTextH = 104, kAskNarrow = 0.9;
 constexpr double kPriceY = 140, kPriceIconScale = 0.7;
 // The result's three lines under the animal, above its OK button (top 248).
 constexpr double kResultLineY = 166, kResultLineStep = 30, kResultLineScale = 0.85;
@@ -208,8 +210,8 @@ void obj_cranePopup::onCreate() {
 void obj_cranePopup::onDraw() {
     drawSelf();
     scr_descNormalStyle();
-    const double width = gs().langCode == 1 ? kTextWidth : kTextWidth * 0.9;
-    drawFittedLabel(x + kPopupCX, y + kAskTextY, langText(112), width, kAskTextScale);
+    const double xs = gs().langCode == 1 ? 1 : kAskNarrow;
+    drawFittedLabel(x + kPopupCX, y + kAskTextY, langText(112), kTextWidth, xs, 1, kAskTextH);
     // The price under the question, clear of the buttons.
     rt().drawSprite(kGoldAcornIcon, 0, x + kPopupCX - 30, y + kPriceY, kPriceIconScale,
                     kPriceIconScale);

@@ -16,7 +16,8 @@ namespace {
 constexpr Color kGreyLabel{170, 170, 170};
 // The offer text stands in the panel's upper part, clear of its buy button.
 constexpr double kOfferTextDY = 96, kOfferTextWidth = 480;
-constexpr double kBuyLabelWidth = 120;
+// The buy button's label stands right of its acorn badge, clear of it.
+constexpr double kBuyLabelDX = 22, kBuyLabelWidth = 112;
 // Where an opening panel stands and where its buy button goes on it.
 constexpr double kOfferPanelX = 13, kOfferPanelY = 300;
 constexpr double kBuyBtnDX = 275, kBuyBtnDY = 203;
@@ -86,7 +87,7 @@ void AreaBuyBtn::onDraw() {
     rt().drawSprite(sprite, shown, x, y);
     scr_menuBtnStyle();
     rt().drawState.color = on ? kWhite : kGreyLabel;
-    drawFittedLabel(x + 14, y + (shown == 1 ? 3 : 0), langText(31), kBuyLabelWidth);
+    drawFittedLabel(x + kBuyLabelDX, y + (shown == 1 ? 3 : 0), langText(31), kBuyLabelWidth);
     rt().drawState.color = kWhite;
 }
 

@@ -18,9 +18,16 @@ void drawLabel(double x, double y, const std::string& text, double xs, double ys
 }
 
 void drawFittedLabel(double x, double y, const std::string& text, double maxWidth, double scale) {
-    const double w = rt().textWidth(hashToLineBreaks(text)) * scale;
-    if (w > maxWidth && w > 0) scale *= maxWidth / w;
-    drawLabel(x, y, text, scale, scale);
+    drawFittedLabel(x, y, text, maxWidth, scale, scale);
+}
+
+void drawFittedLabel(double x, double y, const std::string& text, double maxWidth, double xs,
+                     double ys, double maxHeight) {
+    const std::string lines = hashToLineBreaks(text);
+    const double w = rt().textWidth(lines) * xs, h = rt().textHeight(lines) * ys;
+    double k = w > maxWidth && w > 0 ? maxWidth / w : 1;
+    if (maxHeight > 0 && h * k > maxHeight) k = maxHeight / h;
+    drawLabel(x, y, text, xs * k, ys * k);
 }
 
 void drawItemCount(double x, double y, double count, Color outline) {

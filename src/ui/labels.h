@@ -16,6 +16,10 @@ void drawLabel(double x, double y, const std::string& text, double xs = 1, doubl
 // `maxWidth` in the current font.
 void drawFittedLabel(double x, double y, const std::string& text, double maxWidth,
                      double scale = 1);
+// The same scaled by xs, ys first (a text drawn narrower in some languages),
+// and no taller than `maxHeight` when that is above 0.
+void drawFittedLabel(double x, double y, const std::string& text, double maxWidth, double xs,
+                     double ys, double maxHeight = 0);
 
 // The count of a held item at the lower right of its picture drawn at (x, y),
 // as the trays and the shop show it: white in the item-number font, outlined.
