@@ -251,8 +251,13 @@
     setInterval(check, UPDATE_EVERY_MS);
   }
 
-  const registered = sw
-    .register("sw.js", { updateViaCache: "none" })
+  // Registered once the game shows its first frame: on a first visit the
+  // worker then keeps the files the page has just loaded instead of
+  // downloading them a second time alongside it.
+  const started = window.purlo && window.purlo.ready ? window.purlo.ready : Promise.resolve();
+  const registered = started
+    .catch(() => {})
+    .then(() => sw.register("sw.js", { updateViaCache: "none" }))
     .then((reg) => {
       watch(reg);
       return reg;

@@ -56,19 +56,26 @@ async function earlierCopy(url, hash) {
   return null;
 }
 
-// Fetches one file past every cache and keeps it only when it is this
-// build's own (a server caught halfway through publishing a new build would
-// otherwise leave a mix). An install that fails here is tried again later.
+// Fetches one file, asking the server whether the browser's own cache still
+// holds it (the page has just loaded it: a first visit downloads nothing
+// twice), and keeps it only when it is this build's own (a server caught
+// halfway through publishing a new build would otherwise leave a mix). An
+// install that fails here is tried again later.
 async function storeFile(cache, name, hash) {
   const url = urlOf(name);
   if (await cache.match(url)) return; // kept by an earlier, unfinished install
   const earlier = await earlierCopy(url, hash);
   if (earlier) return cache.put(url, earlier);
-  const response = await fetch(url, { cache: "no-store", credentials: "same-origin" });
-  if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
-  const body = await response.arrayBuffer();
-  if ((await sha256(body)) !== hash) throw new Error(`${name} is not the file of build ${BUILD}`);
-  await cache.put(url, new Response(body, { status: 200, headers: keptHeaders(response) }));
+  // The browser's copy may be stale where the server's dates are coarse:
+  // then once more straight from the server.
+  for (const mode of ["no-cache", "reload"]) {
+    const response = await fetch(url, { cache: mode, credentials: "same-origin" });
+    if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+    const body = await response.arrayBuffer();
+    if ((await sha256(body)) !== hash) continue;
+    return cache.put(url, new Response(body, { status: 200, headers: keptHeaders(response) }));
+  }
+  throw new Error(`${name} is not the file of build ${BUILD}`);
 }
 
 self.addEventListener("install", (event) => {

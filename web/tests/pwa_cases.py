@@ -54,16 +54,22 @@ def record(money, fmt, days):
 
 
 class CountingSite(Site):
-    """A Site that notes the path of every request it answers."""
+    """A Site that notes the path of every request it answers, and the
+    paths it sent whole (status 200) in `sent`."""
 
     def __init__(self, folder):
-        self.paths = []
-        noted = self.paths
+        self.paths, self.sent = [], []
+        paths, sent = self.paths, self.sent
 
         class Handler(_QuietHandler):
             def send_head(self):
-                noted.append(self.path.split("?", 1)[0])
+                paths.append(self.path.split("?", 1)[0])
                 return super().send_head()
+
+            def send_response(self, code, message=None):
+                if code == 200:
+                    sent.append(self.path.split("?", 1)[0])
+                super().send_response(code, message)
 
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                                       functools.partial(Handler, directory=folder))
@@ -137,10 +143,10 @@ def pwa_cases(h):
             check(not g.page.eval("purloPwa.installOffered()"), "the offer came back after a no")
 
     def case_plays_offline(ctx):
-        """After one visit the game starts and plays with the server gone: a
-        reload, and a new tab."""
+        """After one visit, which downloads no file twice, the game starts and
+        plays with the server gone: a reload, and a new tab."""
         with Browser() as b:
-            site = Site(ctx.site)
+            site = CountingSite(ctx.site)
             url = h.page_url(site.url, ctx.site)
             try:
                 g = Game.open(b, url)
@@ -148,6 +154,8 @@ def pwa_cases(h):
                 kept_offline(g)
             finally:
                 site.close()
+            twice = sorted({p for p in site.sent if site.sent.count(p) > 1})
+            check(not twice, f"the first visit downloaded these twice: {twice}")
             g.page.send("Network.enable")
             g.page.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
                                                              "downloadThroughput": -1, "uploadThroughput": -1})
