@@ -88,6 +88,8 @@ web: web-deps $(BUILD)/CMakeCache.txt
 	  -DPURLO_WEB_LIBS=$$prefix -DPURLO_WEB_ART=$(abspath $(BUILD))/art \
 	  -DPURLO_WEB_FONTS=$(abspath $(WEB_BUILD))/fonts >/dev/null && \
 	cmake --build $(WEB_BUILD)/game -j $(JOBS)
+	./$(BUILD)/artgen --icons $(WEB_BUILD)/site/icons
+	/usr/bin/python3 web/pwa/offline.py $(WEB_BUILD)/site
 	@echo "The page is in $(WEB_BUILD)/site; 'make serve-web' serves it"
 
 serve-web:

@@ -53,6 +53,7 @@
   let words = WORDS.en;
 
   const canvas = document.getElementById("canvas");
+  const stage = document.getElementById("purlo-stage");
   const controls = document.getElementById("purlo-controls");
   const exportButton = document.getElementById("purlo-export");
   const importButton = document.getElementById("purlo-import");
@@ -201,8 +202,12 @@
   // --- The canvas, letterboxed ------------------------------------------------------
 
   function layout() {
-    const vw = window.innerWidth;
-    const vh = window.innerHeight;
+    // The safe part of the window, clear of notches, rounded corners and the
+    // home bar: the stage's box, which the style keeps inside the safe-area
+    // insets. The canvas is placed within the stage, the controls by it.
+    const safe = stage.getBoundingClientRect();
+    const vw = safe.width;
+    const vh = safe.height;
     const dpr = window.devicePixelRatio || 1;
     // Controls beside the game when the bars there are wide enough, else below it.
     const side = vw - (vh * LOGICAL_W) / LOGICAL_H >= 2 * SIDE_CONTROLS_W;
@@ -228,13 +233,13 @@
     controls.classList.toggle("purlo-side", side);
     if (side) {
       Object.assign(controls.style, {
-        left: left + cssW + 12 + "px", top: top + "px", width: SIDE_CONTROLS_W - 24 + "px",
-        height: "auto", right: "", bottom: "",
+        left: safe.left + left + cssW + 12 + "px", top: safe.top + top + "px",
+        width: SIDE_CONTROLS_W - 24 + "px", height: "auto", right: "", bottom: "",
       });
     } else {
       Object.assign(controls.style, {
-        left: "0px", right: "0px", top: top + cssH + "px", height: CONTROLS_SIZE + "px",
-        width: "", bottom: "",
+        left: safe.left + "px", right: window.innerWidth - safe.right + "px",
+        top: safe.top + top + cssH + "px", height: CONTROLS_SIZE + "px", width: "", bottom: "",
       });
     }
   }
