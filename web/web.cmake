@@ -23,26 +23,10 @@ set(PURLO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web_include)
 file(MAKE_DIRECTORY ${PURLO_WEB_INCLUDE})
 file(CREATE_LINK /usr/include/nlohmann ${PURLO_WEB_INCLUDE}/nlohmann SYMBOLIC)
 
-set(PURLO_RUNTIME_INCLUDE ${CMAKE_BINARY_DIR}/runtime_include)
-file(MAKE_DIRECTORY ${PURLO_RUNTIME_INCLUDE})
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/platform ${PURLO_RUNTIME_INCLUDE}/platform SYMBOLIC)
-
-file(GLOB RUNTIME_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-add_library(purlo_runtime STATIC ${RUNTIME_SOURCES})
-target_include_directories(purlo_runtime PUBLIC ${PURLO_RUNTIME_INCLUDE})
+include(cmake/game_libraries.cmake)
 target_include_directories(purlo_runtime SYSTEM PUBLIC ${PURLO_WEB_INCLUDE}
   ${PURLO_WEB_LIBS}/include)
-target_compile_definitions(purlo_runtime PUBLIC
-  PURLO_ASSET_SRC="${PURLO_ASSET_SRC}" PURLO_ART_DIR="${PURLO_ART_DIR}")
 target_link_libraries(purlo_runtime PUBLIC ${PURLO_WEB_LIBS}/lib/libinih.a)
-
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-  src/state/*.cpp src/text/*.cpp src/save/*.cpp src/ui/*.cpp src/bath/*.cpp
-  src/sauna/*.cpp src/visitors/*.cpp src/catalogue_screens/*.cpp src/restrooms/*.cpp
-  src/menus/*.cpp src/game/*.cpp)
-add_library(purlo_game STATIC ${GAME_SOURCES})
-target_include_directories(purlo_game PUBLIC src)
-target_link_libraries(purlo_game PUBLIC purlo_runtime)
 
 # The SDL backend less what the page does itself: the desktop window's loop,
 # fontconfig, the private folder and the system message box.
