@@ -6,18 +6,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "game/game.h"
 #include "platform/null_services.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
-#include "save/save.h"
 #include "state/game_state.h"
 #include "state/settings.h"
 #include "support/frame_input.h"
+#include "support/game_process.h"
 #include "support/scenario.h"
 #include "ui/topbar.h"
 
@@ -61,24 +59,9 @@ class DesktopGame : public ::testing::Test, public testsupport::FrameInput {
     Runtime& driven() override { return *r; }
 
     void start(std::optional<PlatformId> adSystem) {
-        setCurrentRuntime(nullptr);
-        gs() = GameState{};
-        resetSaveSession();
         ads = std::make_unique<StandInAds>(true);
-        r = std::make_unique<Runtime>();
-        r->setAds(ads.get());
-        setCurrentRuntime(r.get());
-        r->platform = PlatformId::Other;
-        r->adSystem = adSystem;
-        r->fixedSeed = 1;
-        r->storage = Storage(scenario::freshTestDir().string());
-        std::string error;
-        r->assets.load(artDir(), error);
-        std::ifstream in(dataDir() + "/settings.json");
-        r->settings = nlohmann::json::parse(in, nullptr, false);
-        registerGame(*r);
-        r->gotoScreen(firstScreen(*r));
-        frames(1);
+        r = testing_game::startGame(scenario::freshTestDir(), ads.get(), PlatformId::Other,
+                                    adSystem);
         r->gotoScreen("rm_bath00");
         frames(2);
     }

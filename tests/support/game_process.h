@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -16,15 +17,20 @@
 namespace purlo::testing_game {
 
 // Starts the game on `saveDir` (with `ads` as its advertising service when
-// given) and makes it the current runtime.
+// given, and the systems it believes it runs on) and makes it the current
+// runtime.
 inline std::unique_ptr<Runtime> startGame(const std::filesystem::path& saveDir,
-                                          AdService* ads = nullptr) {
+                                          AdService* ads = nullptr,
+                                          PlatformId platform = PlatformId::Android,
+                                          std::optional<PlatformId> adSystem = std::nullopt) {
     setCurrentRuntime(nullptr);
     gs() = GameState{};
     resetSaveSession();
     auto r = std::make_unique<Runtime>();
     if (ads) r->setAds(ads);
     setCurrentRuntime(r.get());
+    r->platform = platform;
+    r->adSystem = adSystem;
     r->fixedSeed = 1;
     r->storage = Storage(saveDir.string());
     std::string error;
