@@ -66,11 +66,18 @@ class HallPlay : public ::testing::Test {
 TEST_F(HallPlay, AnItemDraggedToAWishingAnimalIsServedOnce) {
     ASSERT_EQ(play("probe", ""), 0);
     json before = dump("before.json");
-    auto wisher = firstAnimal(before, 2);
-    ASSERT_TRUE(wisher) << "no animal wishes after 14 seconds";
+    // The first animal that wishes for an item on the tray's first page.
+    std::optional<json> wisher;
+    for (const auto& e : before["entities"])
+        if (e["kind"].get<std::string>().rfind("obj_animal", 0) == 0 &&
+            e["fields"].value("state", -1.0) == 2 &&
+            blockOf(before, static_cast<int>(e["fields"]["choosedItem"].get<double>())) < 5) {
+            wisher = e;
+            break;
+        }
+    ASSERT_TRUE(wisher) << "no animal wishes for an item of the first page after 14 seconds";
     const int row = static_cast<int>((*wisher)["fields"]["choosedItem"].get<double>());
     const int block = blockOf(before, row);
-    ASSERT_LT(block, 5) << "the wished item is on the second page";
     const double bx = 50 + 100 * block;
     const double ax = (*wisher)["x"], ay = (*wisher)["y"];
     const double animal = (*wisher)["fields"]["animalID"];

@@ -157,22 +157,32 @@ std::string formatDateTime(DateTime t) {
     return buf;
 }
 
+// The draws are made here from the engine's 64-bit outputs instead of by the
+// standard library's distributions, whose algorithms each library chooses:
+// with its own, the browser build (libc++) would draw other numbers from the
+// same seed than the desktop (libstdc++), and a fixed run would not repeat.
 int Rng::irandom(int n) {
     if (n <= 0) return 0;
-    std::uniform_int_distribution<int> dist(0, n);
-    return dist(engine_);
+    return irandomRange(0, n);
 }
 
 int Rng::irandomRange(int a, int b) {
     if (b < a) std::swap(a, b);
-    std::uniform_int_distribution<int> dist(a, b);
-    return dist(engine_);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a)) + 1;
+    // Outputs below 2^64 mod span are drawn again, so every value is as likely.
+    const std::uint64_t skip = (0 - span) % span;
+    std::uint64_t x = engine_();
+    while (x < skip) x = engine_();
+    return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(x % span));
 }
 
 double Rng::random(double a, double b) {
     if (!(b > a)) return a;
-    std::uniform_real_distribution<double> dist(a, b);
-    return dist(engine_);
+    // 53 random bits as a real in [0, 1).
+    const double unit = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    const double r = a + (b - a) * unit;
+    return r < b ? r : std::nextafter(b, a);
 }
 
 LocaleInfo parseLocale(const std::string& text) {
