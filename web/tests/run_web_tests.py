@@ -55,45 +55,79 @@ def case_play_by_mouse_and_touch(ctx):
         check(g.dump()["firstGame"] == 0, "the first-run help came back after the reload")
 
 
+# The page's address and the headless flags that fix the same run.
+FIXED_RUN = {"seed": "7", "now": "2026-01-01T09:00:00", "lang": "en-US"}
+
+
 def case_canvas_equals_headless(ctx):
-    """After the same taps the canvas shows exactly what headless screenshots
-    show: the caution screen, and the first-run help's second page."""
+    """Stepped frame by frame with the same inputs as a headless script, the
+    canvas shows exactly the headless screenshots: the caution screen, the
+    first-run help, the bath hall after twelve seconds, and just after an
+    acorn is tapped, its rewards in flight."""
+    steps = [("frames", 2), ("shot", "caution"), ("tap", *CAUTION_TAP), ("frames", 1),
+             ("tap", *TITLE_START), ("frames", 1), ("tap", *HELP_OK), ("frames", 2), ("shot", "help"),
+             *[("tap", *HELP_OK)] * (HELP_PAGES - 1), ("frames", 720), ("shot", "hall")]
+    flags = sum([[f"--{k}", v] for k, v in FIXED_RUN.items()], [])
+
+    def headless(steps, tmp):
+        """Runs the steps headless, a fresh save each time; the state at the end."""
+        lines = []
+        for kind, *args in steps:
+            if kind == "tap":  # as the page sends a finger: moved there, pressed, released
+                x, y = args
+                lines += [f"move {x} {y}", f"press {x} {y}", "frames 1", f"move {x} {y}", f"release {x} {y}",
+                          "frames 1"]
+            elif kind == "frames":
+                lines.append(f"frames {args[0]}")
+            else:
+                lines.append(f"screenshot {os.path.join(tmp, args[0] + '.png')}")
+        shutil.rmtree(os.path.join(tmp, "save"), ignore_errors=True)
+        out = subprocess.run([ctx.game, "--headless", *flags, "--save-dir", os.path.join(tmp, "save"),
+                              "--script", "-"], input="\n".join(lines + ["dump"]) + "\n", text=True,
+                             capture_output=True, check=True)
+        return json.loads(out.stdout)
+
     with tempfile.TemporaryDirectory() as tmp:
-        shots = [os.path.join(tmp, n) for n in ("caution.png", "help.png")]
-        script = (f"frames 2\nscreenshot {shots[0]}\n"
-                  f"tap {CAUTION_TAP[0]} {CAUTION_TAP[1]}\nframes 1\n"
-                  f"tap {TITLE_START[0]} {TITLE_START[1]}\nframes 1\n"
-                  f"tap {HELP_OK[0]} {HELP_OK[1]}\nframes 2\nscreenshot {shots[1]}\n")
-        subprocess.run([ctx.game, "--headless", "--lang", "en-US", "--save-dir", os.path.join(tmp, "save"),
-                        "--script", "-"], input=script, text=True, check=True, stdout=subprocess.DEVNULL)
+        hall = headless(steps, tmp)
+        offering = [e for e in hall["entities"] if e["kind"].startswith("obj_animal")
+                    and e["fields"].get("state") == 1 and e.get("bbox")]
+        check(offering, "no animal offers an acorn in the headless run")
+        left, top, right, bottom = offering[0]["bbox"]
+        steps += [("tap", round((left + right) / 2), round((top + bottom) / 2)), ("frames", 20), ("shot", "tapped")]
+        headless(steps, tmp)
+
         with Browser() as b:
-            g = Game.open(b, ctx.url)
+            g = Game.open(b, "about:blank")
+            # A viewport whose canvas stands at scale 1, so that page pixels are logical units.
+            g.emulate({"width": 700, "height": SCREEN_H + 40, "scale": 1, "mobile": False})
+            g.page.goto(ctx.url + "?" + "&".join(f"{k}={v}" for k, v in FIXED_RUN.items()) + "&frames=manual")
             check(g.ready(), "the game did not start")
-
-            def same(shot, what):
-                g.wait_frames(3)
-                nw, nh, native = png.read_rgb(open(shot, "rb").read())
-                w, h, canvas = g.canvas_rgb()
-                check((w, h) == (nw, nh), f"{what}: canvas {w}x{h}, headless {nw}x{nh}")
-                count, first = png.differing_pixels(canvas, native)
-                if count:
-                    keep = os.path.join(ctx.out, "canvas_vs_headless")
-                    os.makedirs(keep, exist_ok=True)
-                    shutil.copy(shot, os.path.join(keep, f"{what}_headless.png"))
-                    with open(os.path.join(keep, f"{what}_canvas.png"), "wb") as f:
-                        f.write(png.write_rgb(w, h, canvas))
-                if count:
-                    check(False, f"{what}: {count} pixels differ from the headless screenshot, the first"
-                                 f" at ({first % w}, {first // w}); pictures in {ctx.out}")
-
-            g.wait_screen("rm_caution")
-            same(shots[0], "caution")
-            g.click(*CAUTION_TAP)
-            g.wait_screen("rm_title")
-            g.click(*TITLE_START)
-            g.wait_screen("rm_help")
-            g.click(*HELP_OK)
-            same(shots[1], "help")
+            cl, ct, cw, ch = g.canvas_rect()
+            check((cw, ch) == (SCREEN_W, SCREEN_H), f"the canvas stands at {cw}x{ch}, not at scale 1")
+            for kind, *args in steps:
+                if kind == "frames":
+                    g.page.eval(f"purlo.step({args[0]})")
+                elif kind == "tap":
+                    x, y = cl + args[0], ct + args[1]
+                    for event in ("mousePressed", "mouseReleased"):
+                        g.page.send("Input.dispatchMouseEvent", {"type": event, "x": x, "y": y,
+                                                                 "button": "left", "clickCount": 1})
+                        g.page.eval("purlo.step(1)")
+                else:
+                    shot = os.path.join(tmp, args[0] + ".png")
+                    nw, nh, native = png.read_rgb(open(shot, "rb").read())
+                    w, h, canvas = g.canvas_rgb()
+                    check((w, h) == (nw, nh), f"{args[0]}: canvas {w}x{h}, headless {nw}x{nh}")
+                    count, first = png.differing_pixels(canvas, native)
+                    if count:
+                        keep = os.path.join(ctx.out, "canvas_vs_headless")
+                        os.makedirs(keep, exist_ok=True)
+                        shutil.copy(shot, os.path.join(keep, f"{args[0]}_headless.png"))
+                        with open(os.path.join(keep, f"{args[0]}_canvas.png"), "wb") as f:
+                            f.write(png.write_rgb(w, h, canvas))
+                        raise Failure(f"{args[0]}: {count} pixels differ from the headless screenshot, the"
+                                      f" first at ({first % w}, {first // w}); pictures in {keep}")
+            check(g.dump()["money"] == headless(steps, tmp)["money"], "the money differs from the headless run's")
 
 
 def case_sizes_fit(ctx):
