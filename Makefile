@@ -20,7 +20,7 @@ WEB_BUILD ?= build-web
 WEB_PORT ?= 8642
 CMAKE_FLAGS ?=
 
-.PHONY: all deps web-deps web serve-web build play test test-plain test-asan bench fuzz fuzz-smoke contact-sheet format clean
+.PHONY: all deps web-deps web serve-web build play test test-plain test-web test-asan bench fuzz fuzz-smoke contact-sheet format clean
 
 all: build
 
@@ -98,7 +98,12 @@ serve-web:
 play: build
 	./$(BUILD)/purlo
 
-test: test-plain test-asan fuzz-smoke
+test: test-plain test-asan fuzz-smoke test-web
+
+# The browser tests: the page of `make web` played in headless Chromium
+# (web/tests/run_web_tests.py), beside headless runs of the native game.
+test-web: web build
+	python3 web/tests/run_web_tests.py --site $(WEB_BUILD)/site --game $(BUILD)/purlo
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

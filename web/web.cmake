@@ -49,20 +49,24 @@ target_link_libraries(purlo_sdl PUBLIC purlo_runtime
 add_executable(purlo src/main_web.cpp)
 target_link_libraries(purlo PRIVATE purlo_sdl purlo_game)
 set_target_properties(purlo PROPERTIES SUFFIX ".js")
-target_link_options(purlo PRIVATE
+# How a program of the page is linked, and the game's data it carries (the
+# figures' own pages, bench/web/bench.cmake, link the same way).
+set(PURLO_WEB_LINK_OPTIONS
   -O2
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sTOTAL_STACK=1MB
   -sEXIT_RUNTIME=0
   -sENVIRONMENT=web
-  --js-library ${CMAKE_SOURCE_DIR}/web/library.js
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,cwrap
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  --js-library ${CMAKE_SOURCE_DIR}/web/library.js)
+set(PURLO_WEB_DATA_OPTIONS
   "SHELL:--preload-file ${PURLO_WEB_ART}@/data/art"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/Language.json@/data/Language.json"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/settings.json@/data/settings.json"
   "SHELL:--preload-file ${PURLO_WEB_FONTS}@/data/fonts")
+target_link_options(purlo PRIVATE ${PURLO_WEB_LINK_OPTIONS} ${PURLO_WEB_DATA_OPTIONS}
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,cwrap
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 
 # The data is packed at link time: link again when it changes.
 set_property(TARGET purlo PROPERTY LINK_DEPENDS ${PURLO_WEB_ART}/manifest.json
@@ -81,3 +85,6 @@ foreach(f ${PURLO_PAGE_FILES})
   list(APPEND PURLO_PAGE_OUTPUTS ${out})
 endforeach()
 add_custom_target(page ALL DEPENDS ${PURLO_PAGE_OUTPUTS})
+
+# The figures' own pages (bench/web_figures.sh), built only when asked for.
+include(${CMAKE_SOURCE_DIR}/bench/web/bench.cmake)
