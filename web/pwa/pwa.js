@@ -149,10 +149,16 @@
 
   // --- The offline copy and its updates ---------------------------------------------
 
-  if (!("serviceWorker" in navigator)) {
+  function start() {
     place();
-    return; // a browser without service workers (or a page not on https) plays online
+    // The words follow the game's language once the game has started.
+    showWords();
+    if (window.purlo && window.purlo.ready) window.purlo.ready.then(showWords, showWords);
   }
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", start);
+  else start();
+
+  if (!("serviceWorker" in navigator)) return; // no worker (a page not on https): plays online
   const sw = navigator.serviceWorker;
 
   // Whether the player has touched the game on this page: until then a
@@ -273,13 +279,4 @@
     await sw.ready;
     return true;
   };
-
-  function start() {
-    place();
-    // The words follow the game's language once the game has started.
-    showWords();
-    if (window.purlo && window.purlo.ready) window.purlo.ready.then(showWords, showWords);
-  }
-  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", start);
-  else start();
 })();
