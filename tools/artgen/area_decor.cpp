@@ -624,6 +624,6 @@ void drawDecorFitted(cairo_t* cr, const DecorArt& d, int frame, double cx, doubl
     cairo_restore(cr);
 }
 
-ARTGEN_AREA("decor", build, "decor_draw.h");
+ARTGEN_AREA("decor", build, "decor_draw.h", "ui_draw.h");
 
 }  // namespace artgen

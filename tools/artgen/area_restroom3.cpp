@@ -325,78 +325,258 @@ void drawSteam(cairo_t* cr, int frame) {
 
 using E = Extra;
 
-const Look kTube[] = {
-    {.species = "poodle",
-     .fur = pal::cream,
-     .fur2 = pal::white,
-     .accent = pal::rose,
-     .nose = pal::cocoa,
-     .ear = pal::sand,
-     .cheek = 0.08,
-     .ears = Ears::Floppy,
-     .snout = Snout::Muzzle,
-     .extras = {E::WoolTop, E::Wool}},
-    {.species = "pelican",
-     .fur = pal::white,
-     .fur2 = pal::cream,
-     .nose = pal::gold,
-     .headW = 0.95,
-     .ears = Ears::None,
-     .snout = Snout::Bill,
-     .arms = Arms::Wings,
-     .extras = {E::Tuft}},
-    {.species = "manatee",
-     .fur = pal::bluegrey,
-     .fur2 = pal::silver,
-     .nose = pal::slate,
-     .headW = 1.12,
-     .headN = 2.4,
-     .eyeX = 13,
-     .ears = Ears::None,
-     .snout = Snout::Walrus,
-     .arms = Arms::Flippers,
-     .eyes = Eyes::Sleepy,
-     .extras = {E::Whiskers}},
-    {.species = "sea lion",
-     .fur = pal::caramel,
-     .fur2 = pal::tan,
-     .nose = pal::cocoa,
-     .headW = 0.98,
-     .ears = Ears::Small,
-     .snout = Snout::Pads,
-     .arms = Arms::Flippers,
-     .extras = {E::Whiskers}},
-    {.species = "swan",
-     .fur = pal::white,
-     .fur2 = pal::white,
-     .nose = pal::orange,
-     .headW = 0.82,
-     .headH = 0.9,
-     .headDy = -14,
-     .ears = Ears::None,
-     .snout = Snout::Beak,
-     .arms = Arms::Wings,
-     .extras = {E::Neck, E::Brows}},
-    {.species = "pufferfish",
-     .fur = pal::lemon,
-     .fur2 = pal::cream,
-     .accent = pal::gold,
-     .inner = pal::gold,
-     .ear = pal::gold,
-     .headW = 1.16,
-     .headH = 1.04,
-     .headN = 2.0,
-     .eyeX = 14,
-     .eyeSize = 1.15,
-     .ears = Ears::Fin,
-     .arms = Arms::Flippers,
-     .eyes = Eyes::Big,
-     .extras = {E::Quills}},
-};
-static_assert(sizeof kTube / sizeof kTube[0] == 6, "one row per tube animal");
+// The poodle and the swan are Looks of the shared animal drawer.
+const Look kPoodle{.species = "poodle",
+                   .fur = pal::cream,
+                   .fur2 = pal::white,
+                   .accent = pal::rose,
+                   .nose = pal::cocoa,
+                   .ear = pal::sand,
+                   .cheek = 0.08,
+                   .ears = Ears::Floppy,
+                   .snout = Snout::Muzzle,
+                   .extras = {E::WoolTop, E::Wool}};
+const Look kSwan{.species = "swan",
+                 .fur = pal::white,
+                 .fur2 = pal::white,
+                 .nose = pal::orange,
+                 .headW = 0.82,
+                 .headH = 0.9,
+                 .headDy = -14,
+                 .ears = Ears::None,
+                 .snout = Snout::Beak,
+                 .arms = Arms::Wings,
+                 .extras = {E::Neck, E::Brows}};
 
 constexpr int kTubeW = 124, kTubeH = 118;
 constexpr double kTubeOX = 62, kTubeOY = 84;
+
+// --- The four sea and water animals, drawn for themselves so that each reads
+// at a glance by what only it has: the pelican's long bill with its pouch,
+// the sea lion's sleek head, whiskered snout and ball, the manatee's broad
+// whiskered muzzle, nostrils on top and nailed paddles, the pufferfish's
+// spined round body with fins, side eyes and pursed mouth. Each stands in the
+// 124 x 118 frame with its waist at the ring (kTubeOX, kTubeOY).
+
+void eyeDot(cairo_t* cr, double x, double y, double r) {
+    ellipse(cr, x, y, r * 0.82, r);
+    fillFlat(cr, pal::ink);
+    circle(cr, x - r * 0.28, y - r * 0.38, r * 0.36);
+    fillFlat(cr, pal::white);
+}
+
+void cheek(cairo_t* cr, double x, double y, double rx = 6) {
+    ellipse(cr, x, y, rx, rx * 0.55);
+    fillFlat(cr, alpha(pal::blush, 0.55));
+}
+
+void whisker(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    line(cr, x0, y0, x1, y1, 1.3, alpha(pal::outline, 0.75));
+}
+
+void drawPelican(cairo_t* cr) {
+    Figure f(kOutline);
+    // Wings folded on the ring, the round white body, the head turned right.
+    for (double s : {-1.0, 1.0})
+        f.part(ell(62 + s * 30, 74, 12, 17, s * 0.45), lighten(pal::silver, 0.55));
+    f.part(ell(62, 72, 27, 22), pal::white);
+    f.part(ell(56, 36, 19, 18), pal::white);
+    // The crest: three soft feathers on the crown.
+    for (int i = 0; i < 3; ++i)
+        f.part(
+            [i](cairo_t* c) { drop(c, 48 + i * 6, 19 - (i == 1 ? 3 : 0), 4.2, -0.5 + i * 0.45); },
+            pal::cream, 1.2);
+    // The long bill with its pouch hanging under it.
+    f.part(
+        [](cairo_t* c) {
+            cairo_move_to(c, 64, 46);
+            cairo_curve_to(c, 80, 48, 96, 50, 108, 50);
+            cairo_curve_to(c, 104, 64, 86, 72, 74, 66);
+            cairo_curve_to(c, 68, 62, 64, 54, 64, 46);
+            cairo_close_path(c);
+        },
+        mix(pal::orange, pal::pink, 0.35));
+    f.part(poly({{60, 36}, {106, 43}, {116, 49}, {108, 52}, {62, 47}}, 3.5), pal::gold);
+    f.custom([](cairo_t* c) {
+        line(c, 64, 44, 108, 49, 1.4, alpha(pal::outline, 0.55));  // where the bill shuts
+        shine(c, 84, 43, 9, 2, 0.15, 0.55);
+        eyeDot(c, 47, 33, 4.2);
+        eyeDot(c, 61, 32, 3.6);
+        cheek(c, 43, 43, 5);
+        // Feather tips on the wings.
+        for (int s : {-1, 1})
+            for (int i = 0; i < 3; ++i) {
+                const double x = 62 + s * (28 + i * 3), y = 78 + i * 4;
+                line(c, x, y, x + s * 5, y + 3, 1.2, alpha(pal::outline, 0.45));
+            }
+    });
+    f.render(cr);
+}
+
+void drawSeaLion(cairo_t* cr) {
+    const Color coat = mix(pal::caramel, pal::cocoa, 0.45);
+    Figure f(kOutline);
+    // Front flippers raised out to the sides, the sleek tall body, the head.
+    for (double s : {-1.0, 1.0}) f.part(ell(62 + s * 32, 60, 19, 8, s * -0.55), darken(coat, 0.28));
+    f.part(ell(62, 68, 21, 24), coat);
+    f.part(ell(62, 37, 19, 16), coat);
+    f.decal(ell(62, 74, 12, 16), lighten(coat, 0.3), ell(62, 68, 21, 24));
+    f.part(ell(62, 46, 12, 8), lighten(coat, 0.38), 1.6);
+    // The ball it balances on its head.
+    f.part(circ(62, 12, 10), pal::red);
+    f.custom([coat](cairo_t* c) {
+        // The ball's white and blue bands.
+        cairo_save(c);
+        circle(c, 62, 12, 10);
+        cairo_clip(c);
+        cairo_rectangle(c, 58, 1, 8, 22);
+        fillFlat(c, pal::white);
+        cairo_rectangle(c, 66, 1, 6, 22);
+        fillFlat(c, pal::sky);
+        cairo_restore(c);
+        circle(c, 62, 12, 10);
+        stroke(c, kInnerLine);
+        shine(c, 58, 8, 3, 2);
+        shine(c, 54, 28, 6, 3, -0.3, 0.5);  // a wet sheen on the head
+        // Tiny ear flaps, not round ears: a sea lion's own.
+        for (double s : {-1.0, 1.0}) {
+            ellipse(c, 62 + s * 18, 33, 2.2, 4.5, s * 0.6);
+            fillFlat(c, darken(coat, 0.45));
+        }
+        eyeDot(c, 54, 34, 4);
+        eyeDot(c, 70, 34, 4);
+        ellipse(c, 62, 42, 4.4, 3);
+        fillFlat(c, pal::ink);
+        cairo_move_to(c, 58, 49);
+        cairo_curve_to(c, 60, 51.5, 64, 51.5, 66, 49);
+        stroke(c, 1.4, pal::outline);
+        for (double s : {-1.0, 1.0})
+            for (int i = 0; i < 3; ++i)
+                whisker(c, 62 + s * 8, 45 + i * 2.5, 62 + s * 24, 41 + i * 5);
+    });
+    f.render(cr);
+}
+
+void drawManatee(cairo_t* cr) {
+    const Color hide = mix(pal::silver, pal::cocoa, 0.28);
+    Figure f(kOutline);
+    // Paddle flippers on the ring, the big round body and head in one.
+    for (double s : {-1.0, 1.0}) f.part(ell(62 + s * 34, 76, 15, 9, s * -0.35), darken(hide, 0.12));
+    f.part(ell(62, 62, 33, 28), hide);
+    f.part(ell(62, 40, 25, 21), hide);
+    // The broad muzzle: two whiskered lobes over the mouth.
+    f.part(ell(55, 52, 11, 9), lighten(hide, 0.3), 1.6);
+    f.part(ell(69, 52, 11, 9), lighten(hide, 0.3), 1.6);
+    // A sprig of sea grass, its favourite food.
+    f.part(
+        [](cairo_t* c) {
+            cairo_move_to(c, 66, 60);
+            cairo_curve_to(c, 76, 62, 82, 70, 84, 80);
+            cairo_curve_to(c, 78, 74, 72, 68, 64, 63);
+            cairo_close_path(c);
+        },
+        pal::leaf, 1.2);
+    f.custom([hide](cairo_t* c) {
+        // Nostrils on top of the muzzle, tiny eyes far apart.
+        for (int s : {-1, 1}) {
+            ellipse(c, 62 + s * 5, 45, 1.8, 1.2);
+            fillFlat(c, pal::ink);
+            eyeDot(c, 62 + s * 14, 35, 2.6);
+            for (int i = 0; i < 4; ++i) {
+                circle(c, 62 + s * (4 + i * 3), 53 + (i % 2) * 3, 0.9);
+                fillFlat(c, alpha(pal::outline, 0.6));
+            }
+            // Three little nails on each paddle.
+            for (int i = 0; i < 3; ++i) {
+                circle(c, 62 + s * (40 + i * 4), 74 + i * 2 - (s < 0 ? 0 : 0), 1.5);
+                fillFlat(c, lighten(hide, 0.55));
+            }
+        }
+        cheek(c, 42, 46, 5);
+        cheek(c, 82, 46, 5);
+        // Soft wrinkles on the brow and the neck.
+        for (int i = 0; i < 2; ++i) {
+            cairo_arc(c, 62, 30 + i * 5, 9 - i * 2, kPi * 1.2, kPi * 1.8);
+            stroke(c, 1.2, alpha(darken(hide, 0.3), 0.6));
+        }
+        cairo_arc(c, 62, 56, 24, kPi * 0.2, kPi * 0.8);
+        stroke(c, 1.2, alpha(darken(hide, 0.3), 0.45));
+    });
+    f.render(cr);
+}
+
+void drawPufferfish(cairo_t* cr) {
+    const Color skin = pal::lemon;
+    Figure f(kOutline);
+    // The tail fin behind, then short spines all round the round body.
+    f.part(
+        [](cairo_t* c) {
+            cairo_move_to(c, 88, 46);
+            cairo_curve_to(c, 100, 32, 110, 28, 114, 30);
+            cairo_curve_to(c, 108, 42, 108, 52, 114, 62);
+            cairo_curve_to(c, 108, 64, 98, 60, 88, 50);
+            cairo_close_path(c);
+        },
+        pal::orange, 1.4);
+    for (int i = 0; i < 14; ++i) {
+        const double a = kPi * (0.95 + i * 1.1 / 13.0);  // over the top, side to side
+        const double bx = 62 + std::cos(a) * 30, by = 46 + std::sin(a) * 30;
+        const double tx = 62 + std::cos(a) * 39, ty = 46 + std::sin(a) * 39;
+        const double nx = -std::sin(a) * 4, ny = std::cos(a) * 4;
+        f.part(poly({{bx - nx, by - ny}, {tx, ty}, {bx + nx, by + ny}}, 1.2), pal::gold, 1.2);
+    }
+    f.part(circ(62, 46, 31), skin);
+    f.decal(ell(62, 64, 26, 16), lighten(pal::cream, 0.4), circ(62, 46, 31));
+    // The dorsal fin and a side fin.
+    f.part(poly({{56, 16}, {62, 6}, {70, 15}}, 3), pal::orange, 1.2);
+    f.part(
+        [](cairo_t* c) {
+            cairo_move_to(c, 34, 54);
+            cairo_curve_to(c, 24, 46, 20, 58, 24, 64);
+            cairo_curve_to(c, 28, 66, 32, 62, 34, 58);
+            cairo_close_path(c);
+        },
+        pal::orange, 1.2);
+    f.custom([](cairo_t* c) {
+        // Brown spots on the back.
+        Rand r(7);
+        for (int i = 0; i < 6; ++i) {
+            circle(c, r.uniform(44, 82), r.uniform(22, 32), r.uniform(1.6, 2.6));
+            fillFlat(c, alpha(pal::caramel, 0.7));
+        }
+        // Big round fish eyes at the sides.
+        for (int s : {-1, 1}) {
+            circle(c, 62 + s * 13, 42, 8);
+            strokeKeep(c, kInnerLine);
+            fillFlat(c, pal::white);
+            eyeDot(c, 62 + s * 13 + s * 1.5, 43, 4.6);
+        }
+        // The small pursed mouth.
+        ellipse(c, 62, 57, 4.5, 3.6);
+        strokeKeep(c, 1.6);
+        fillFlat(c, pal::rose);
+        ellipse(c, 62, 57, 1.8, 1.4);
+        fillFlat(c, darken(pal::rose, 0.4));
+        cheek(c, 44, 55, 5);
+        cheek(c, 80, 55, 5);
+    });
+    f.render(cr);
+}
+
+// Row by row of tubeAnimalState: a Look of the shared drawer or a drawing
+// of its own.
+using TubeDraw = void (*)(cairo_t*);
+struct TubeArt {
+    const char* species;
+    const Look* look;
+    TubeDraw own;
+};
+const TubeArt kTubeArt[] = {
+    {"poodle", &kPoodle, nullptr},     {"pelican", nullptr, drawPelican},
+    {"manatee", nullptr, drawManatee}, {"sea lion", nullptr, drawSeaLion},
+    {"swan", &kSwan, nullptr},         {"pufferfish", nullptr, drawPufferfish},
+};
+static_assert(sizeof kTubeArt / sizeof kTubeArt[0] == 6, "one row per tube animal");
 const Color kRings[] = {pal::rose, pal::lemon, pal::sky, pal::orange, pal::mint, pal::lilac};
 
 void swimRing(cairo_t* cr, Color c, bool front) {
@@ -427,12 +607,17 @@ void swimRing(cairo_t* cr, Color c, bool front) {
 
 void drawTube(cairo_t* cr, int row) {
     swimRing(cr, kRings[row], false);
+    if (TubeDraw own = kTubeArt[row].own) {
+        own(cr);
+        swimRing(cr, kRings[row], true);
+        return;
+    }
     cairo_save(cr);
     // The animal's water line sits in the ring.
     const double s = 0.9;
     cairo_translate(cr, kTubeOX - 52 * s, kTubeOY - 99 * s + 4);
     cairo_scale(cr, s, s);
-    drawAnimalDry(cr, kTube[row], 0);
+    drawAnimalDry(cr, *kTubeArt[row].look, 0);
     cairo_restore(cr);
     swimRing(cr, kRings[row], true);
 }
@@ -539,7 +724,8 @@ void build(Area& a) {
                                std::to_string(row);
             Picture p = placed("", kTubeW, kTubeH, kTubeOX, kTubeOY);
             p.name = name;
-            p.params = describeLook(kTube[row]);
+            const TubeArt& t = kTubeArt[row];
+            p.params = t.look ? describeLook(*t.look) : t.species;
             p.draw = [row, shadow](cairo_t* cr, int) {
                 if (!shadow) {
                     drawTube(cr, row);
