@@ -712,22 +712,20 @@ void build(Area& a) {
     Picture thermo = centredPicture("spr_saunaTherometer", 44, 104);
     thermo.draw = [](cairo_t* cr, int) { drawThermometer(cr); };
     a.pictures.push_back(thermo);
-    Picture chair;
-    chair.name = "spr_saunaRightChair";
-    chair.width = 104;
-    chair.height = 104;
-    chair.xorigin = 52;
-    chair.yorigin = 100;
-    chair.draw = [](cairo_t* cr, int) { drawChair(cr); };
-    a.pictures.push_back(chair);
-    Picture bucket;
-    bucket.name = "spr_saunaBucket";
-    bucket.width = 56;
-    bucket.height = 80;
-    bucket.xorigin = 28;
-    bucket.yorigin = 76;
-    bucket.draw = [](cairo_t* cr, int) { drawBucket(cr); };
-    a.pictures.push_back(bucket);
+    // Still pictures standing on the floor, their origin at their foot.
+    auto standing = [&a](const char* name, int w, int h, double ox, double oy,
+                         void (*draw)(cairo_t*)) {
+        Picture p;
+        p.name = name;
+        p.width = w;
+        p.height = h;
+        p.xorigin = ox;
+        p.yorigin = oy;
+        p.draw = [draw](cairo_t* cr, int) { draw(cr); };
+        a.pictures.push_back(p);
+    };
+    standing("spr_saunaRightChair", 104, 104, 52, 100, drawChair);
+    standing("spr_saunaBucket", 56, 80, 28, 76, drawBucket);
 
     for (bool heavy : {false, true}) {
         Picture sweat =
