@@ -255,6 +255,40 @@ TEST_F(RuntimeFrame, ReleaseCountsOnlyOnTheEntityUnderThePointer) {
                       "b:release", "a:grelease", "b:grelease", "b:leave"}));
 }
 
+// A shield keeps the pointer, inside its box, from what stands behind it;
+// what stands in front of it, and everything outside its box, is reached as
+// before, and global presses reach everyone.
+TEST_F(RuntimeFrame, AShieldKeepsThePointerFromWhatStandsBehindIt) {
+    rt.gotoScreen("rm_a");
+    Logger* shield = make("s", 0, 0, -10);
+    shield->shieldsPointer = true;
+    make("back", 50, 50, 0);   // behind it, half under it
+    make("front", 0, 0, -20);  // in front of it
+    take();
+    auto tap = [&](double x, double y) {
+        rt.post({InputType::Press, x, y});
+        rt.post({InputType::Release, x, y});
+        rt.step();
+        V got;
+        for (const std::string& e : take())
+            if (e.find("press") != std::string::npos || e.find("release") != std::string::npos)
+                got.push_back(e);
+        return got;
+    };
+    EXPECT_EQ(tap(60, 60),
+              (V{"s:press", "front:press", "s:gpress", "back:gpress", "front:gpress", "s:release",
+                 "front:release", "s:grelease", "back:grelease", "front:grelease"}));
+    EXPECT_EQ(tap(120, 120), (V{"back:press", "s:gpress", "back:gpress", "front:gpress",
+                                "back:release", "s:grelease", "back:grelease", "front:grelease"}));
+    Logger* back = rt.byIdAs<Logger>(shield->id + 1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(rt.underShield(*back));
+    EXPECT_FALSE(rt.underShield(*shield));
+    shield->visible = false;
+    EXPECT_FALSE(rt.underShield(*back)) << "a hidden shield covers nothing";
+    EXPECT_EQ(tap(60, 60).front(), "back:press");
+}
+
 TEST_F(RuntimeFrame, HoverWithoutPressIsNotAnEnter) {
     rt.gotoScreen("rm_a");
     make("a", 0, 0);

@@ -299,6 +299,40 @@ int firstWhere(const std::vector<json>& d, const std::function<bool(const json&)
 // they walk out and the stove asks for a tap. Once the fire has been lit the
 // hint says it went out instead, also after a restart (from the saved start
 // of the fire, so older saves need nothing new).
+// The snack help stands alone: what it lies over takes no tap and no drop,
+// the go-to button under it hides, the main menu closes it and, while the
+// menu is open, the help button is inert. Taps beside it are as before.
+TEST_F(SaunaScenario, TheSnackHelpStandsAloneAndTheMenuClosesIt) {
+    auto d = run(sc::scenarioText("sauna_help_alone.script"));
+    ASSERT_EQ(d.size(), 7u);
+    auto help = [](const json& x) {
+        return sc::firstKind(x, "obj_saunaHelpBtn")["fields"]["state"].get<std::string>();
+    };
+    auto hidden = [](const json& x, const char* kind) {
+        return sc::firstKind(x, kind)["fields"].value("hidden", 0);
+    };
+    EXPECT_GT(d[0]["fireTime"].get<double>(), 0);
+    EXPECT_EQ(help(d[1]), "show");
+    EXPECT_EQ(sc::countKind(d[1], "obj_saunaItemHelp"), 1);
+    EXPECT_EQ(hidden(d[1], "obj_gotoRestRoomBtn"), 1) << "it lay half under the help";
+    EXPECT_EQ(hidden(d[1], "obj_gotoBathBtn"), 0) << "it stands clear above the help";
+    // Under the help: the stove fed nothing, the go-to button led nowhere,
+    // the dropped snack came back.
+    EXPECT_EQ(d[2]["screen"], "rm_sauna");
+    EXPECT_LE(d[2]["fireTime"].get<double>(), d[1]["fireTime"].get<double>());
+    EXPECT_EQ(snacks(d[2]), snacks(d[1]));
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(bakeItem(d[2], p), -1);
+    // The menu opened over the help closes it, and the help stays closed.
+    for (int n : {3, 4, 5}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(sc::countKind(d[n], "obj_mainMenu"), 1);
+        EXPECT_EQ(help(d[n]), "normal");
+        EXPECT_EQ(sc::countKind(d[n], "obj_saunaItemHelp"), 0);
+    }
+    EXPECT_EQ(d[6]["screen"], "rm_bath00")
+        << "the Bath Hall button above the help still leads there";
+}
+
 TEST_F(SaunaScenario, TheStoveTeachesItsTapAndAsksAgainWhenTheFireDies) {
     auto hint = [](const json& d) {
         const auto h = entities(d, "obj_stoveHint");

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -227,6 +228,74 @@ TEST_F(RestRoomPlay, TheTripsNaturalEndClosesTheBellsVideoPopup) {
     EXPECT_FALSE(has(end, "obj_AdPopup"));
     EXPECT_FALSE(has(end, "obj_AdPopupOKbtn"));
     EXPECT_TRUE(has(end, "obj_masterResultPopup"));
+}
+
+// --- One popup at a time -----------------------------------------------------------------
+
+// The popups rest room 1 can show.
+int popupsOpen(const json& d) {
+    int n = 0;
+    for (const char* k :
+         {"obj_masterPopup", "obj_ticketPopup", "obj_AdPopup", "obj_albaPopup",
+          "obj_masterResultPopup", "obj_masterResultSaunaPopup", "obj_masterTrophyPopup"})
+        n += sc::countKind(d, k);
+    return n;
+}
+
+std::vector<json> playFile(const fs::path& root, const std::string& scenario) {
+    fs::create_directories(root / "save");
+    return sc::runForDumps(root, sc::scenarioText(scenario), "--now 2026-01-01T12:00:00");
+}
+
+TEST_F(RestRoomPlay, ATripEndingUnderTheWorkersOfferShowsItsResultOnceTheOfferCloses) {
+    const std::vector<json> d = playFile(root, "visitors_trip_ends_under_offer.script");
+    ASSERT_EQ(d.size(), 6u);
+    for (const json& x : d) EXPECT_LE(popupsOpen(x), 1) << "popups stacked at frame " << x["frame"];
+    EXPECT_EQ(master(d[0]), "wait");
+    EXPECT_TRUE(has(d[0], "obj_albaPopup"));
+    // The trip is over and its result drawn and saved, its popup waiting.
+    const json c = fields(d[1], "obj_masterController");
+    EXPECT_EQ(c["state"], "result");
+    EXPECT_EQ(c["resultWaiting"], "obj_masterResultPopup");
+    EXPECT_EQ(d[1]["masterStartSecond"], -1);
+    const auto row = static_cast<std::size_t>(c["resultAnimalID"].get<double>());
+    ASSERT_LT(row, 50u);
+    EXPECT_EQ(d[1]["animalState"][row]["level"].get<double>(),
+              d[0]["animalState"][row]["level"].get<double>() + (c["resultType"] == 0 ? 1 : 0));
+    EXPECT_TRUE(has(d[1], "obj_albaPopupNoBtn"));
+    EXPECT_FALSE(has(d[1], "obj_masterResultPopup"));
+    EXPECT_FALSE(has(d[2], "obj_masterResultPopup")) << "the result's OK place takes no tap yet";
+    EXPECT_TRUE(has(d[2], "obj_albaPopup"));
+    // The offer closed, the result stands alone.
+    EXPECT_FALSE(has(d[3], "obj_albaPopup"));
+    EXPECT_TRUE(has(d[3], "obj_masterResultOKbtn"));
+    EXPECT_EQ(fields(d[3], "obj_masterController")["resultWaiting"], "");
+    // Confirmed instead, the offer plays its video and the result follows it.
+    EXPECT_EQ(fields(d[4], "obj_albaCatSleep")["state"], "work");
+    EXPECT_TRUE(has(d[4], "obj_masterResultPopup"));
+    EXPECT_EQ(d[5]["isItemAlba"], 1);
+    EXPECT_TRUE(has(d[5], "obj_masterResultPopup"));
+}
+
+TEST_F(RestRoomPlay, ATripEndingUnderTheTicketsQuestionClosesItAndUsesNoTicket) {
+    const std::vector<json> d = playFile(root, "visitors_trip_ends_under_ticket.script");
+    ASSERT_EQ(d.size(), 5u);
+    for (const json& x : d) EXPECT_LE(popupsOpen(x), 1) << "popups stacked at frame " << x["frame"];
+    EXPECT_TRUE(has(d[0], "obj_ticketPopup"));
+    for (const char* k : {"obj_ticketPopup", "obj_ticketPopupOKBtn", "obj_ticketPopupNoBtn"})
+        EXPECT_FALSE(has(d[1], k)) << k;
+    EXPECT_TRUE(has(d[1], "obj_masterResultPopup"));
+    EXPECT_EQ(d[2]["coupon"], 2) << "a tap where the question's OK stood uses no ticket";
+    EXPECT_FALSE(has(d[2], "obj_ticketBG"));
+    // The ticket's walk: the worker under it is out of reach, and the go-to
+    // buttons it lies over hide while the one above it stays.
+    EXPECT_TRUE(has(d[3], "obj_ticketBG"));
+    EXPECT_FALSE(has(d[3], "obj_albaPopup"));
+    EXPECT_EQ(fields(d[3], "obj_gotoRestRoom2Btn").value("hidden", 0), 1);
+    EXPECT_EQ(fields(d[3], "obj_gotoSaunaBtn").value("hidden", 0), 1);
+    EXPECT_EQ(fields(d[3], "obj_gotoBathBtn").value("hidden", 0), 0);
+    EXPECT_EQ(d[4]["coupon"], 1);
+    EXPECT_TRUE(has(d[4], "obj_masterResultPopup"));
 }
 
 // Lines that unlock bath rows 0 .. n-1 and lock the rest.

@@ -116,8 +116,9 @@ std::string obj_gotoBtn::target() const {
 
 bool obj_gotoBtn::covered() const {
     // A popup (the level-up popup too) or the main menu stands alone:
-    // nothing of the room's buttons beside it.
-    return mainMenuOpen() || rt().instanceExists(kSuperPopupKind);
+    // nothing of the room's buttons beside it; nor does a button stick out
+    // from under a picture laid over the room (the sauna's help).
+    return mainMenuOpen() || rt().instanceExists(kSuperPopupKind) || rt().underShield(*this);
 }
 
 void obj_gotoBtn::onStep() {

@@ -64,6 +64,10 @@ class Entity {
     Color blend = kWhite;
     bool visible = true;
     bool solidHit = true;  // takes pointer events when it has a hit box
+    // A shield (a picture laid over the game): while it is visible, a press,
+    // release or pointer entering inside its hit box reaches only it and what
+    // stands in front of it (smaller depth).
+    bool shieldsPointer = false;
 
     // Timers, in frames; -1 = off.
     std::array<int, kAlarmCount> alarm{};

@@ -332,9 +332,15 @@ void Runtime::dispatchInput(const InputEvent& ev) {
         if (ev.type == InputType::Release) dialog->onGlobalRelease();
         return;
     }
+    // A shield at the pointer keeps what stands behind it from the pointer.
+    const Entity* shield = frontShieldAt(pointerX_, pointerY_);
+    auto hit = [&](const Entity& e) {
+        return e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_) &&
+               (!shield || &e == shield || e.depth < shield->depth);
+    };
     auto updateHover = [&](bool down) {
         eachLive([&](Entity& e) {
-            bool inside = down && e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_);
+            bool inside = down && hit(e);
             if (inside == e.pointerInside_) return;
             e.pointerInside_ = inside;
             if (inside)
@@ -348,7 +354,7 @@ void Runtime::dispatchInput(const InputEvent& ev) {
             pointerDown_ = true;
             updateHover(true);
             eachLive([&](Entity& e) {
-                if (e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_)) e.onPress();
+                if (hit(e)) e.onPress();
             });
             eachLive([](Entity& e) { e.onGlobalPress(); });
             break;
@@ -358,7 +364,7 @@ void Runtime::dispatchInput(const InputEvent& ev) {
         case InputType::Release:
             if (pointerDown_) updateHover(true);
             eachLive([&](Entity& e) {
-                if (e.visible && e.solidHit && e.containsPoint(pointerX_, pointerY_)) e.onRelease();
+                if (hit(e)) e.onRelease();
             });
             eachLive([](Entity& e) { e.onGlobalRelease(); });
             pointerDown_ = false;
@@ -646,6 +652,32 @@ void Runtime::randomize() {
 void Runtime::playSound(const std::string& name) {
     if (!assets.hasSound(name)) reportMissingAsset("sound", name);
     audio_->playSound(name);
+}
+
+const Entity* Runtime::frontShieldAt(double px, double py) const {
+    const Entity* front = nullptr;
+    forEach("", [&](Entity& e) {
+        if (e.shieldsPointer && e.visible && e.containsPoint(px, py) &&
+            (!front || e.depth < front->depth))
+            front = &e;
+    });
+    return front;
+}
+
+bool Runtime::pointerShielded(const Entity& e) const {
+    const Entity* s = frontShieldAt(pointerX_, pointerY_);
+    return s && s != &e && e.depth >= s->depth;
+}
+
+bool Runtime::underShield(const Entity& e) const {
+    if (!e.hasBox()) return false;
+    bool under = false;
+    forEach("", [&](Entity& s) {
+        if (!under && s.shieldsPointer && s.visible && &s != &e && e.depth >= s.depth &&
+            s.overlaps(e))
+            under = true;
+    });
+    return under;
 }
 
 Entity* Runtime::modal() const {

@@ -212,6 +212,12 @@ class Runtime {
     void setModal(const Entity* e) { modalId_ = e ? e->id : 0; }
     Entity* modal() const;
 
+    // Shields (Entity::shieldsPointer): whether one in front of `e` holds
+    // the pointer now (a receiver of a drop there takes nothing), and whether
+    // one in front of `e` overlaps its hit box (it stands hidden under it).
+    bool pointerShielded(const Entity& e) const;
+    bool underShield(const Entity& e) const;
+
     // The game's name, for the window's title.
     std::string title;
 
@@ -229,6 +235,8 @@ class Runtime {
     TextDraw textDraw(double x, double y, const std::string& text, double xs, double ys, double sep,
                       double width) const;
     void dispatchInput(const InputEvent& e);
+    // The shield nearest the front holding (px, py); null when none does.
+    const Entity* frontShieldAt(double px, double py) const;
     void changeScreen();
     void sweep();
     void initEntity(Entity* e, const Kind* k, double x, double y, double depth);

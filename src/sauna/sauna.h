@@ -22,6 +22,7 @@ constexpr const char* kSaunaRoomKind = "obj_saunaRoom";  // the room picture beh
 constexpr const char* kSaunaDoorKind = "obj_saunaDoor";
 constexpr const char* kSaunaFacilParentsKind = "obj_saunFacilParents";
 constexpr const char* kSaunaHelpBtnKind = "obj_saunaHelpBtn";
+constexpr const char* kSaunaItemHelpKind = "obj_saunaItemHelp";  // the picture it shows
 // Visitors.
 constexpr const char* kSaunaAnimalsControllerKind = "obj_saunaAnimalsController";
 constexpr const char* kSaunaWalkParentsKind = "obj_saunaWalkAnimalsParents";
@@ -99,7 +100,8 @@ constexpr double kSaunaTrayDepth = -1000;
 constexpr double kGuestEffectDepth = -1150;
 constexpr double kReturnEffectDepth = -1100;
 // A dragged snack draws at kTrayItemDepth (ui/tray_item.h): in front of the
-// above, behind the help.
+// above, behind the help picture, which is drawn over the whole screen and
+// keeps the pointer from everything behind this depth.
 constexpr double kSaunaHelpDepth = -4000;
 constexpr double kSaunaPopupDepth = -10000;
 

@@ -12,6 +12,7 @@
 #include "text/outline.h"
 #include "text/text_style.h"
 #include "ui/labels.h"
+#include "ui/topbar.h"
 
 namespace purlo {
 
@@ -249,17 +250,48 @@ void ObjSaunaBackItem::onDraw() {
 
 // --- Help ----------------------------------------------------------------------------------------
 
+namespace {
+bool helpCovered() {
+    return mainMenuOpen() || rt().instanceExists(kSuperPopupKind);
+}
+}  // namespace
+
+void ObjSaunaHelpBtn::onPress() {
+    if (helpCovered()) return;
+    obj_superBtn::onPress();
+}
+
+void ObjSaunaHelpBtn::onStep() {
+    if (state == "show" && helpCovered()) show(false);
+}
+
 void ObjSaunaHelpBtn::onClick() {
-    state = state == "show" ? "normal" : "show";
+    show(state != "show");
 }
 
 void ObjSaunaHelpBtn::onScreenEnd() {
-    state = "normal";
+    show(false);
 }
 
-void ObjSaunaHelpBtn::onDrawOverlay() {
-    if (state != "show") return;
-    rt().drawSprite(kHelpPicture, 0, kHelpX, kHelpY);
+void ObjSaunaHelpBtn::show(bool on) {
+    state = on ? "show" : "normal";
+    Entity* picture = rt().byId(pictureID);
+    if (on && !picture) {
+        picture = rt().create(kSaunaItemHelpKind, kHelpX, kHelpY, kSaunaHelpDepth);
+        pictureID = picture ? picture->id : -1;
+    } else if (!on && picture) {
+        picture->destroy();
+        pictureID = -1;
+    }
+}
+
+void ObjSaunaItemHelp::onCreate() {
+    sprite = kHelpPicture;
+    shieldsPointer = true;
+}
+
+void ObjSaunaItemHelp::onDrawOverlay() {
+    drawSelf();
     scr_descNormalStyle();
     draw_text_outline(kScreenW / 2, kHelpTextY, langText(103), 2, Color{90, 55, 40}, 8);
     const std::string& fire = langText(kTextLightStove);
@@ -298,6 +330,7 @@ void registerSaunaTray(Runtime& rt) {
         r.add<ObjSaunaBackItem>(returnKindName(n), kSaunaBackItemParentsKind,
                                 saunaItemSpriteName(n), {kItemMoveSound});
     r.add<ObjSaunaHelpBtn>(kSaunaHelpBtnKind, kSuperBtnKind, "spr_saunaHelpBtn", {kClickSound});
+    r.add<ObjSaunaItemHelp>(kSaunaItemHelpKind, "", kHelpPicture);
 }
 
 }  // namespace purlo

@@ -89,15 +89,31 @@ class ObjSaunaBackItem : public Entity {
     void onDraw() override;
 };
 
-// The help button: each release shows or hides the snack help.
+// The help button: each release shows or hides the snack help. The help
+// stands alone: it closes when the main menu or a popup opens, and the button
+// takes no press while either is open.
 class ObjSaunaHelpBtn : public obj_superBtn {
   public:
     std::string state = "normal";  // "normal" or "show"
+    long long pictureID = -1;      // the help picture while shown
 
+    void onPress() override;
+    void onStep() override;
     void onClick() override;
     void onScreenEnd() override;
-    void onDrawOverlay() override;
     void dumpFields(nlohmann::json& out) const override;
+
+  private:
+    void show(bool on);
+};
+
+// The snack help picture with its caption, drawn over everything; nothing
+// under it takes the pointer.
+class ObjSaunaItemHelp : public Entity {
+  public:
+    void onCreate() override;
+    void onDraw() override {}
+    void onDrawOverlay() override;
 };
 
 void registerSaunaTray(Runtime& rt);

@@ -82,7 +82,8 @@ void obj_trayItem::dumpFields(nlohmann::json& out) const {
 
 std::vector<obj_trayItem*> trayItemsOver(const char* kind, const Entity& receiver) {
     std::vector<obj_trayItem*> out;
-    if (!receiver.hasBox()) return out;
+    // Let go on a picture laid over the receiver: it is out of reach there.
+    if (!receiver.hasBox() || rt().pointerShielded(receiver)) return out;
     rt().forEach(kind, [&](Entity& e) {
         auto* item = dynamic_cast<obj_trayItem*>(&e);
         if (!item || !item->onOffer()) return;

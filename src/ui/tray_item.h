@@ -56,7 +56,8 @@ class obj_trayItem : public Entity {
 };
 
 // The items of `kind` (or its children) on offer whose hit box overlaps the
-// receiver's, in creation order.
+// receiver's, in creation order; none when the pointer was let go on a
+// shield standing in front of the receiver.
 std::vector<obj_trayItem*> trayItemsOver(const char* kind, const Entity& receiver);
 
 }  // namespace purlo

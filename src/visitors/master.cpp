@@ -150,6 +150,7 @@ void obj_masterController::onStep() {
     if (state == kMasterOut) leave();
     if (state == kMasterWait) away();
     if (state == kMasterTimeout) comeBack();
+    if (state == kMasterResult) showResult();
 }
 
 void obj_masterController::leave() {
@@ -180,6 +181,8 @@ void obj_masterController::away() {
         rt().destroyAll(kAdPopupKind);  // its buttons go with it
         g.masterStartSecond = -1;
     }
+    // The ticket's question is answered too: he is back without one.
+    rt().destroyAll(kTicketPopupKind);
 }
 
 namespace {
@@ -196,9 +199,10 @@ struct ResultPool {
 
 // A level-up when every animal of the pool is found or the first one still
 // hidden (in row order) needs more reputation; otherwise a discovery attempt,
-// which the draw turns into a level-up when its chance fails.
+// which the draw turns into a level-up when its chance fails. Returns the
+// kind of popup that shows it.
 template <typename Row>
-void pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
+const char* pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
     bool levelUp = true;
     for (const Row& a : pool.rows)
         if (a.unlocked == 0) {
@@ -212,7 +216,7 @@ void pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
         pool.discover(&c);
     }
     scr_gameSave();
-    rt().create(pool.popup, kPopupX, kPopupY, kPopupDepth);
+    return pool.popup;
 }
 
 }  // namespace
@@ -224,14 +228,23 @@ void obj_masterController::comeBack() {
     // popup is open does not bring a second result.
     g.masterStartSecond = -1;
     if (g.saunaUnlock == 1 && rt().rng.irandom(2) == 0)
-        pickResult(ResultPool<SaunaAnimalRow>{g.animalSaunaState, scr_pickSaunaAnimalAlready,
-                                              scr_pickSaunaAnimal, kMasterResultSaunaPopupKind},
-                   *this);
+        resultWaiting =
+            pickResult(ResultPool<SaunaAnimalRow>{g.animalSaunaState, scr_pickSaunaAnimalAlready,
+                                                  scr_pickSaunaAnimal, kMasterResultSaunaPopupKind},
+                       *this);
     else
-        pickResult(ResultPool<AnimalRow>{g.animalState, scr_pickAnimalAlready, scr_pickAnimal,
-                                         kMasterResultPopupKind},
-                   *this);
+        resultWaiting = pickResult(ResultPool<AnimalRow>{g.animalState, scr_pickAnimalAlready,
+                                                         scr_pickAnimal, kMasterResultPopupKind},
+                                   *this);
     state = kMasterResult;
+}
+
+// A popup stands alone: the result, already drawn and saved, opens once no
+// other popup (the worker's offer) is open.
+void obj_masterController::showResult() {
+    if (resultWaiting.empty() || popupOpen()) return;
+    rt().create(resultWaiting, kPopupX, kPopupY, kPopupDepth);
+    resultWaiting.clear();
 }
 
 std::string obj_masterController::timeLeftText() const {
@@ -261,6 +274,7 @@ void obj_masterController::dumpFields(nlohmann::json& out) const {
     out["resultType"] = resultType;
     out["resultAnimalID"] = resultAnimalID;
     out["masterID"] = masterID;
+    out["resultWaiting"] = resultWaiting;
     out["timeLeft"] = timeLeftText();
 }
 
@@ -495,6 +509,8 @@ class ObjTicketBG : public Entity {
     long long walkerID = -1;
     void onCreate() override {
         sprite = kTicketBGPicture;
+        // It stands alone like a popup: what it covers takes no taps.
+        shieldsPointer = true;
         animSpeed = 0;
         frame = rt().rng.irandom(std::max(0, frameCount() - 1));
         Entity* w =
