@@ -8,8 +8,9 @@
 // outside 1..40, progress that shrinks, animals on seats the bath does not
 // have, seated twice or with fields out of range, a tray that does not match
 // the held items or its page, effects that never arrive, shops and books
-// with rows missing or out of step, a bought thing, guest or bubble under
-// the top bar or the go-to buttons or off the screen.
+// with rows missing or out of step, two popups open at once, a bought
+// thing, guest or bubble under the top bar or the go-to buttons or off the
+// screen.
 // In the sauna (opened by a richer save, reached through the bath hall's
 // go-to button or bought on its opening screen) the player feeds the fire,
 // puts snacks on the grill and offers them to the guests; the checks there
@@ -506,7 +507,8 @@ bool isWhole(const json& v) {
 // progress can be compared from dump to dump and run to run.
 class Checker {
   public:
-    explicit Checker(std::set<std::string> screens) : screens_(std::move(screens)) {}
+    Checker(std::set<std::string> screens, std::set<std::string> popups)
+        : screens_(std::move(screens)), popups_(std::move(popups)) {}
 
     // Frames count again from 0 in a new run.
     void newRun() { lastFrame_ = -1; }
@@ -568,6 +570,12 @@ class Checker {
         if (count["obj_gameBackupController"] != 1)
             fail(num(count["obj_gameBackupController"]) + " backup timers");
         if (count["obj_mainMenu"] > 1) fail(num(count["obj_mainMenu"]) + " main menus are open");
+        // A popup stands alone.
+        std::string open;
+        for (const std::string& k : popups_)
+            for (int n = 0; n < count[k]; ++n) open += (open.empty() ? "" : " and ") + k;
+        if (open.find(" and ") != std::string::npos)
+            fail("popups stacked on " + screen + ": " + open);
         // The menu's buttons and the goal panel go with the menu.
         if (count["obj_mainMenu"] == 0)
             for (const char* k :
@@ -1014,6 +1022,7 @@ class Checker {
     }
 
     std::set<std::string> screens_;
+    std::set<std::string> popups_;  // every kind of popup
     std::string where_;
     double lastFrame_ = -1;
     std::map<std::string, double> high_;
@@ -1082,6 +1091,9 @@ class MonkeyPlay : public ::testing::Test {
         fs::create_directories(dir / "save");
         Runtime runtime;
         registerGame(runtime);
+        const Kind* popup = runtime.registry.find("obj_superPopup");
+        for (const auto& k : runtime.registry.all())
+            if (k->isA(popup) && k.get() != popup) popupKinds.insert(k->name);
         for (const std::string& s : runtime.screenNames()) {
             allScreens.insert(s);
             // Shown only when a save file cannot be read (it sends anyone
@@ -1134,7 +1146,7 @@ class MonkeyPlay : public ::testing::Test {
     // Plays `legs` legs of `frames` frames each with the flags, checking every
     // dump and each restart against the previous leg's last state.
     void play(const std::string& flags, int legs, long long frames, std::uint64_t seed) {
-        Checker checker(allScreens);
+        Checker checker(allScreens, popupKinds);
         std::vector<Point> learned;
         json lastProgress, lastDump;
         std::string lastName;
@@ -1194,6 +1206,7 @@ class MonkeyPlay : public ::testing::Test {
 
     fs::path dir;
     std::set<std::string> allScreens;
+    std::set<std::string> popupKinds;
     std::vector<std::string> screens;
 };
 
@@ -1213,7 +1226,7 @@ TEST_F(MonkeyPlay, TheTitleResetThatReloadsOtherCountsRebuildsTheTray) {
     const json d = json::parse(dumpFile, nullptr, false);
     ASSERT_EQ(d.value("screen", ""), "rm_bath00");
     ASSERT_EQ(d["itemState"][9]["count"], 1) << "the reset did not reload the saved count";
-    Checker checker(allScreens);
+    Checker checker(allScreens, popupKinds);
     checker.check(d, "after the reset");
     for (const Checker::Failure& f : checker.failures) ADD_FAILURE() << f.what;
 }
