@@ -176,8 +176,9 @@ void setStorageMirror(StorageMirror* mirror);
 constexpr std::size_t kMaxStoredFileBytes = 1 << 20;
 
 // Holds a save folder for this process alone until destroyed: an advisory lock
-// on the folder itself (which a deleted or replaced lock file cannot undo) and
-// one on the lock file in it (which games that lock only the file also see).
+// on the folder itself (which a deleted or replaced lock file cannot undo;
+// where the file system can lock folders) and one on the lock file in it
+// (which games that lock only the file also see).
 // A second process asking for the same folder is told that it is taken; the
 // first one's files are not touched.
 class FolderLock {

@@ -283,12 +283,11 @@ FolderLock::Result FolderLock::take(const std::string& dir, std::string& why) {
     int dfd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return failed(-1, -1, Result::Unreachable, unreachableWhy(d, errno));
     const std::string busy = "another game is using the save folder '" + d + "'";
-    if (::flock(dfd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        if (err == EWOULDBLOCK) return failed(dfd, -1, Result::Busy, busy);
-        return failed(dfd, -1, Result::Failed,
-                      "cannot lock the save folder '" + d + "': " + systemError(err));
-    }
+    // A file system that cannot lock a folder (some network shares) still
+    // holds the lock file's lock below: the game runs, as it did before
+    // folders were locked.
+    if (::flock(dfd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return failed(dfd, -1, Result::Busy, busy);
 
     // The lock file: only a plain, writable file of this user's own, opened
     // without following links and checked to be the file that was looked at.
