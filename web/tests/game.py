@@ -5,7 +5,6 @@ to the bath hall.
 """
 
 import base64
-import os
 import time
 
 from cdp import CdpError
@@ -213,5 +212,5 @@ class Game:
 
 
 def page_url(base, site):
-    """The game's page in the served folder."""
-    return base + ("index.html" if os.path.exists(os.path.join(site, "index.html")) else "purlo.html")
+    """The game's page on the server at `base` that serves folder `site`."""
+    return base + "purlo.html"

@@ -259,13 +259,13 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.normpath(os.path.join(here, "..", ".."))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--site", default=os.path.join(root, "build-web"))
+    ap.add_argument("--site", default=os.path.join(root, "build-web", "site"))
     ap.add_argument("--game", default=os.path.join(root, "build", "purlo"))
     ap.add_argument("--out", default=os.path.join(root, "build-web-tests"),
                     help="where a failing case leaves its pictures")
     ap.add_argument("--only", action="append", help="run only cases whose name holds this")
     ctx = ap.parse_args()
-    for need in (ctx.site, ctx.game):
+    for need in (os.path.join(ctx.site, "purlo.html"), ctx.game):
         if not os.path.exists(need):
             print(f"web tests: {need} is missing (make web build)", file=sys.stderr)
             return 2
