@@ -28,6 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OFFLINE = os.path.join(ROOT, "web", "pwa", "offline.py")
 DB, STORE, SAVES = "purlo-bathhouse", "files", "/save/default/"
+LOCK = "purlo-bathhouse-saves"  # the Web Lock the playing tab holds (page.js)
 
 
 def save_format():
@@ -104,6 +105,19 @@ def pwa_cases(h):
         check(poll(g.page, "purloPwa.offline()", 60), "the offline copy was never made")
         return poll(g.page, "navigator.serviceWorker.controller && purloPwa.build()", 30)
 
+    def site_page(b, url):
+        """A tab on a plain file of the game's site (same origin, no game), once
+        no tab holds the game's lock: a closed tab lets it go a moment later."""
+        page = b.new_page(url.rsplit("/", 1)[0] + "/icons/favicon-32.png")
+        page.wait_for(f"navigator.locks.query().then(q => !q.held.some(l => l.name === '{LOCK}'))", 10)
+        return page
+
+    def reopen(b, g, url):
+        """Closes the game's tab and opens it in a new one."""
+        g.page.close()
+        site_page(b, url).close()
+        return Game.open(b, url)
+
     def saves(g):
         return g.page.eval("purlo.saves().then(s => Object.fromEntries(Object.entries(s)"
                            ".map(([k, v]) => [k, Array.from(v).join(',')])))")
@@ -163,8 +177,7 @@ def pwa_cases(h):
             check(g.ready(), "the game did not start offline")
             g.to_hall(g.click)
             before, after = g.tap_acorn(g.click)
-            g.page.close()
-            g2 = Game.open(b, url)
+            g2 = reopen(b, g, url)
             check(g2.ready(), "a new tab did not start offline")
             check(g2.dump()["money"] == after, "the offline progress was not kept")
 
@@ -215,7 +228,6 @@ def pwa_cases(h):
                 check(g.page.eval("caches.keys()") == ["purlo-build-" + new], "the old copy was kept")
 
                 # A start no one touches moves to the next build by itself.
-                g.page.close()
                 shutil.rmtree(newer)
                 shutil.copytree(served, newer)
                 with open(os.path.join(newer, "page.css"), "a") as f:
@@ -223,7 +235,7 @@ def pwa_cases(h):
                 subprocess.run([sys.executable, OFFLINE, newer], check=True, stdout=subprocess.DEVNULL)
                 third = build_of(newer)
                 publish()
-                g2 = Game.open(b, url)
+                g2 = reopen(b, g, url)
                 poll(g2.page, f"purloPwa.build().then(b => b === '{third}')", 60)
                 check(g2.ready(), "the game did not start in the third build")
                 check(g2.dump()["money"] == money, "the progress was lost on the way to the third build")
@@ -248,8 +260,7 @@ def pwa_cases(h):
             g.wait_frames(10)
             _, money = g.tap_acorn(g.click)
             g.page.send("Page.setWebLifecycleState", {"state": "frozen"})
-            g.page.close()
-            g2 = Game.open(b, ctx.url)
+            g2 = reopen(b, g, ctx.url)
             check(g2.ready(), "the game did not start again")
             check(g2.dump()["money"] == money, f"money {g2.dump()['money']} after the discard, not {money}")
 
@@ -261,7 +272,7 @@ def pwa_cases(h):
             check(g.ready(), "the game did not start")
             g.page.close()
             # Written into the browser's storage from another page of the site.
-            other = b.new_page(ctx.url.rsplit("/", 1)[0] + "/icons/favicon-32.png")
+            other = site_page(b, ctx.url)
             newer = base64.b64encode(record(777, save_format() + 1, time.time() / 86400 + 1)).decode()
             other.eval(f"""new Promise((ok, no) => {{
                 const r = indexedDB.open('{DB}');
@@ -315,6 +326,7 @@ def pwa_cases(h):
                 fit = min((safe[2] - safe[0]) / 576, (safe[3] - safe[1]) / 1024)
                 check(gw >= 0.85 * 576 * fit, f"{name}: the frame is needlessly small: {box}")
                 g.page.close()
+                site_page(b, ctx.url).close()
 
     return [case_installable, case_phone_safe_areas, case_plays_offline, case_new_build_next_start, case_frozen_or_discarded,
             case_newer_save_refused]
