@@ -253,28 +253,39 @@ TEST_F(RestRoomPlay, ATripEndingUnderTheWorkersOfferShowsItsResultOnceTheOfferCl
     for (const json& x : d) EXPECT_LE(popupsOpen(x), 1) << "popups stacked at frame " << x["frame"];
     EXPECT_EQ(master(d[0]), "wait");
     EXPECT_TRUE(has(d[0], "obj_albaPopup"));
-    // The trip is over and its result drawn and saved, its popup waiting.
-    const json c = fields(d[1], "obj_masterController");
-    EXPECT_EQ(c["state"], "result");
-    EXPECT_EQ(c["resultWaiting"], "obj_masterResultPopup");
-    EXPECT_EQ(d[1]["masterStartSecond"], -1);
-    const auto row = static_cast<std::size_t>(c["resultAnimalID"].get<double>());
-    ASSERT_LT(row, 50u);
-    EXPECT_EQ(d[1]["animalState"][row]["level"].get<double>(),
-              d[0]["animalState"][row]["level"].get<double>() + (c["resultType"] == 0 ? 1 : 0));
-    EXPECT_TRUE(has(d[1], "obj_albaPopupNoBtn"));
-    EXPECT_FALSE(has(d[1], "obj_masterResultPopup"));
-    EXPECT_FALSE(has(d[2], "obj_masterResultPopup")) << "the result's OK place takes no tap yet";
-    EXPECT_TRUE(has(d[2], "obj_albaPopup"));
+    // The hour is over; the trip stays stored until the offer closes.
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(master(d[n]), "wait");
+        EXPECT_EQ(fields(d[n], "obj_masterController")["timeLeft"], "0m : 0s");
+        EXPECT_EQ(d[n]["masterStartSecond"], d[0]["masterStartSecond"]);
+        EXPECT_EQ(d[n]["animalState"], d[0]["animalState"]) << "no result drawn yet";
+        EXPECT_TRUE(has(d[n], "obj_albaPopupNoBtn"));
+        EXPECT_FALSE(has(d[n], "obj_masterResultPopup"));
+    }
     // The offer closed, the result stands alone.
     EXPECT_FALSE(has(d[3], "obj_albaPopup"));
     EXPECT_TRUE(has(d[3], "obj_masterResultOKbtn"));
-    EXPECT_EQ(fields(d[3], "obj_masterController")["resultWaiting"], "");
+    EXPECT_EQ(master(d[3]), "result");
+    EXPECT_EQ(d[3]["masterStartSecond"], -1);
+    EXPECT_NE(d[3]["animalState"], d[0]["animalState"]);
     // Confirmed instead, the offer plays its video and the result follows it.
     EXPECT_EQ(fields(d[4], "obj_albaCatSleep")["state"], "work");
     EXPECT_TRUE(has(d[4], "obj_masterResultPopup"));
     EXPECT_EQ(d[5]["isItemAlba"], 1);
     EXPECT_TRUE(has(d[5], "obj_masterResultPopup"));
+}
+
+TEST_F(RestRoomPlay, ATripEndingUnderTheOfferKeepsItsResultWhenThePlayerLeavesFirst) {
+    // The offer open at the hour's end; the player leaves through the menu.
+    const std::string s = std::string(kEnter) + "set restRoomState 36 owned 1\n" + kTapMaster +
+                          kTapPopupOK + "frames 1\n" + kTapWorker +
+                          "frames 1\nclock +3600\nframes 1\nback\nframes 1\n"
+                          "goto rm_bath00\nframes 2\ngoto rm_restRoom\nframes 2\ndump r.json\n";
+    ASSERT_EQ(play("leave", s), 0);
+    const json r = dump("r.json");
+    EXPECT_EQ(master(r), "result");
+    EXPECT_TRUE(has(r, "obj_masterResultPopup"));
 }
 
 TEST_F(RestRoomPlay, ATripEndingUnderTheTicketsQuestionClosesItAndUsesNoTicket) {

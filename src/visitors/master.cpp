@@ -149,8 +149,8 @@ void obj_masterController::onStep() {
     }
     if (state == kMasterOut) leave();
     if (state == kMasterWait) away();
-    if (state == kMasterTimeout) comeBack();
-    if (state == kMasterResult) showResult();
+    // A popup stands alone: the result waits while another one is open.
+    if (state == kMasterTimeout && !popupOpen()) comeBack();
 }
 
 void obj_masterController::leave() {
@@ -175,14 +175,16 @@ void obj_masterController::away() {
     const double span = secondsBetween(g.masterStartSecond, now);
     dueTime = g.masterStartSecond < now ? span : -span;
     if (dueTime < leavingTime) return;
+    // The bell's video and the ticket's question are answered: he is back.
+    // Their popups close with their buttons.
+    rt().destroyAll(kAdPopupKind);
+    rt().destroyAll(kTicketPopupKind);
+    // Under another popup (the worker's offer) he comes back once it closes,
+    // the trip still stored as it was, so that leaving the room or a restart
+    // meanwhile loses nothing.
+    if (popupOpen()) return;
     state = kMasterTimeout;
     g.fixMasterTime = now;
-    if (rt().instanceExists(kAdPopupKind)) {
-        rt().destroyAll(kAdPopupKind);  // its buttons go with it
-        g.masterStartSecond = -1;
-    }
-    // The ticket's question is answered too: he is back without one.
-    rt().destroyAll(kTicketPopupKind);
 }
 
 namespace {
@@ -199,10 +201,9 @@ struct ResultPool {
 
 // A level-up when every animal of the pool is found or the first one still
 // hidden (in row order) needs more reputation; otherwise a discovery attempt,
-// which the draw turns into a level-up when its chance fails. Returns the
-// kind of popup that shows it.
+// which the draw turns into a level-up when its chance fails.
 template <typename Row>
-const char* pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
+void pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
     bool levelUp = true;
     for (const Row& a : pool.rows)
         if (a.unlocked == 0) {
@@ -216,7 +217,7 @@ const char* pickResult(const ResultPool<Row>& pool, obj_masterController& c) {
         pool.discover(&c);
     }
     scr_gameSave();
-    return pool.popup;
+    rt().create(pool.popup, kPopupX, kPopupY, kPopupDepth);
 }
 
 }  // namespace
@@ -228,23 +229,14 @@ void obj_masterController::comeBack() {
     // popup is open does not bring a second result.
     g.masterStartSecond = -1;
     if (g.saunaUnlock == 1 && rt().rng.irandom(2) == 0)
-        resultWaiting =
-            pickResult(ResultPool<SaunaAnimalRow>{g.animalSaunaState, scr_pickSaunaAnimalAlready,
-                                                  scr_pickSaunaAnimal, kMasterResultSaunaPopupKind},
-                       *this);
+        pickResult(ResultPool<SaunaAnimalRow>{g.animalSaunaState, scr_pickSaunaAnimalAlready,
+                                              scr_pickSaunaAnimal, kMasterResultSaunaPopupKind},
+                   *this);
     else
-        resultWaiting = pickResult(ResultPool<AnimalRow>{g.animalState, scr_pickAnimalAlready,
-                                                         scr_pickAnimal, kMasterResultPopupKind},
-                                   *this);
+        pickResult(ResultPool<AnimalRow>{g.animalState, scr_pickAnimalAlready, scr_pickAnimal,
+                                         kMasterResultPopupKind},
+                   *this);
     state = kMasterResult;
-}
-
-// A popup stands alone: the result, already drawn and saved, opens once no
-// other popup (the worker's offer) is open.
-void obj_masterController::showResult() {
-    if (resultWaiting.empty() || popupOpen()) return;
-    rt().create(resultWaiting, kPopupX, kPopupY, kPopupDepth);
-    resultWaiting.clear();
 }
 
 std::string obj_masterController::timeLeftText() const {
@@ -274,7 +266,6 @@ void obj_masterController::dumpFields(nlohmann::json& out) const {
     out["resultType"] = resultType;
     out["resultAnimalID"] = resultAnimalID;
     out["masterID"] = masterID;
-    out["resultWaiting"] = resultWaiting;
     out["timeLeft"] = timeLeftText();
 }
 

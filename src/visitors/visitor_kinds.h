@@ -99,9 +99,6 @@ class obj_masterController : public obj_superBtn, public PickCaller {
     double dueTime = 0;
     double leavingTime = kTripSeconds;
     long long masterID = -1;
-    // The result popup drawn and saved but not shown yet: it waits until no
-    // other popup is open (empty when none waits).
-    std::string resultWaiting;
 
     void onCreate() override;
     void onStep() override;
@@ -116,7 +113,6 @@ class obj_masterController : public obj_superBtn, public PickCaller {
     void leave();
     void away();
     void comeBack();
-    void showResult();
 };
 
 // The controller of the current screen, or null.
