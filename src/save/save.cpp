@@ -263,7 +263,7 @@ DateTime scr_getSaveDate(const std::string& file) {
 }
 
 bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size) {
-    auto rec = usableRecord(data, size);
+    auto rec = readSaveRecord(data, size);
     if (!rec) return false;
     readSavedFields(gs(), *rec);
     applyEffectsGain();

@@ -124,7 +124,9 @@ void scr_gameLoad();
 // Deletes "velmorand.save"; nothing else.
 void scr_gameReset();
 
-// Applies a record held in memory (checked first). False when it is not complete.
+// Applies a record held in memory (checked first). False when it is not
+// complete. Its date and ranges are the caller's to check (usableRecord): the
+// loader only ever hands it a record that passed them.
 bool loadSaveRecordBytes(const std::uint8_t* data, std::size_t size);
 // Applies a key file (the older save form).
 void loadSaveKeyFile(const KeyFile& file);
