@@ -29,15 +29,9 @@ trivial="$build/purlo_trivial_window"
 . "$here/window_common.sh"
 need_window_tools "$game" "$trivial"
 
-work="$(mktemp -d /tmp/purlo_startup.XXXXXX)"
-screen_pid=""
-cleanup() {
-  [ -n "$screen_pid" ] && kill "$screen_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work purlo_startup
 start_virtual_screen "$work"
+pids+=("$screen_pid")
 
 # A save past the first-run help, so that the game starts as a returning player's does.
 printf 'frames 2\ntap 288 513\nframes 1\ntap 288 745\nframes 1\n' >"$work/prep.script"

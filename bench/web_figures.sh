@@ -48,14 +48,7 @@ echo "building the figures' pages ..." >&2
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # the optimiser finds Debian's acorn there
 cmake --build "$web_build/game" -j "${JOBS:-4}" --target purlo_bath_frames purlo_trivial_page >/dev/null
 
-work="$(mktemp -d /tmp/purlo_web_figures.XXXXXX)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work purlo_web_figures
 
 # The busiest bath hall's save, as a file for the page's "load a save".
 make_busy_save "$game" "$work/save" "$work"

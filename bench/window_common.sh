@@ -1,7 +1,20 @@
 # What the window's measuring scripts share (sourced by window_figures.sh,
-# startup_breakdown.sh and web_figures.sh): the tools they need, their own
-# virtual screen, the time to a first frame, CPU and memory of a process, taps
-# on the window, and the save of the busiest bath hall.
+# startup_breakdown.sh and web_figures.sh): their scratch folder, the tools they
+# need, their own virtual screen, the time to a first frame, CPU and memory of
+# a process, taps on the window, and the save of the busiest bath hall.
+
+# A scratch folder $work (named after $1) for the script, removed at its exit
+# with every process whose id the script adds to $pids.
+start_work() {
+  work="$(mktemp -d "/tmp/$1.XXXXXX")"
+  pids=()
+  trap end_work EXIT
+}
+end_work() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
 
 # Stops with a message unless Xvfb, xdotool and the given programs are there.
 need_window_tools() {

@@ -39,14 +39,7 @@ trivial="$build/purlo_trivial_window"
 . "$here/window_common.sh"
 need_window_tools "$game" "$trivial"
 
-work="$(mktemp -d /tmp/purlo_window_figures.XXXXXX)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work purlo_window_figures
 
 start_virtual_screen "$work"
 pids+=("$screen_pid")

@@ -115,6 +115,23 @@ def first_frame_ms(page, hook):
     return page.wait_for(f"window.{hook} && {hook}.firstFrameMs", 60)
 
 
+def open_watched(browser, url):
+    """The game in a new tab whose fetches are recorded, once it plays."""
+    page = browser.new_page("about:blank", 500, 900)
+    page.send("Network.enable")
+    g = Game.attach(browser, page, url)
+    g.ready()
+    return g
+
+
+def to_title(g):
+    """From a start to the title screen, at rest."""
+    g.ready()
+    g.wait_screen("rm_caution")
+    g.click(*CAUTION_TAP)
+    g.wait_screen("rm_title")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True, help="the game's page")
@@ -148,23 +165,14 @@ def main():
         # CPU of the title at rest, hidden, and of the trivial page.
         log("CPU ...")
         with Browser() as b:
-            page = b.new_page("about:blank", 500, 900)
-            page.send("Network.enable")
-            g = Game.attach(b, page, game_url)
-            g.ready()
-            g.wait_screen("rm_caution")
-            g.click(*CAUTION_TAP)
-            g.wait_screen("rm_title")
+            g = open_watched(b, game_url)
+            to_title(g)
             time.sleep(2)
             out["cpu_title"], out["cpu_title_page"] = cpu_percent(b, args.seconds)
-            window = page.send("Browser.getWindowForTarget", {"targetId": page.target},
-                               browser=True)["windowId"]
-            page.send("Browser.setWindowBounds", {"windowId": window,
-                                                  "bounds": {"windowState": "minimized"}}, browser=True)
-            page.wait_for("document.visibilityState === 'hidden'", 5)
+            g.set_window("minimized")
             time.sleep(1)
             out["cpu_hidden"], out["cpu_hidden_page"] = cpu_percent(b, args.seconds)
-            urls = fetched_urls(b, page.session)
+            urls = fetched_urls(b, g.page.session)
         with Browser() as b:
             page = b.new_page(trivial_url, 500, 900)
             page.wait_for("window.trivial && trivial.frames > 10", 30)
@@ -174,33 +182,27 @@ def main():
         # Memory in the busiest bath hall, over the run.
         log("memory ...")
         with Browser() as b:
-            page = b.new_page("about:blank", 500, 900)
-            page.send("Network.enable")
-            g = Game.attach(b, page, game_url)
-            g.ready()
+            g = open_watched(b, game_url)
             g.import_save(args.busy_save)
-            g.ready()
-            g.wait_screen("rm_caution")
-            g.click(*CAUTION_TAP)
-            g.wait_screen("rm_title")
+            to_title(g)
             g.click(*TITLE_START)
             g.wait_screen("rm_bath00")
             out["hall_animals"] = sum(1 for e in g.dump()["entities"] if e["kind"].startswith("obj_animal0"))
             time.sleep(5)
-            samples = [memory_mib(page)]
+            samples = [memory_mib(g.page)]
             log(f"  start: wasm {samples[0][0]} MiB, JS {samples[0][1]} MiB")
             out["cpu_hall"], out["cpu_hall_page"] = cpu_percent(b, args.seconds)
             end = time.monotonic() + args.memory_minutes * 60
             while time.monotonic() < end:
                 time.sleep(min(60, max(0, end - time.monotonic())))
-                samples.append(memory_mib(page))
+                samples.append(memory_mib(g.page))
                 log(f"  minute {len(samples) - 1}: wasm {samples[-1][0]} MiB, JS {samples[-1][1]} MiB")
             totals = [w + j for w, j in samples]
             out["mem_wasm_start"], out["mem_js_start"] = samples[0]
             out["mem_start"], out["mem_end"], out["mem_max"] = totals[0], totals[-1], max(totals)
             out["mem_minutes"] = args.memory_minutes
             out["mem_still_in_hall"] = g.screen() == "rm_bath00"
-            urls |= fetched_urls(b, page.session)
+            urls |= fetched_urls(b, g.page.session)
         out["transfer"] = transfer_sizes(args.site, urls)
 
         # The busiest frame's logic and drawing in WebAssembly.

@@ -172,6 +172,15 @@ class Game:
         self.page.wait_for("!window.__purloBeforeImport || purlo.notice()", 30)
         return not self.page.eval("!!window.__purloBeforeImport")
 
+    def set_window(self, state):
+        """The tab's window "minimized" (the page hidden) or "normal" again."""
+        window = self.page.send("Browser.getWindowForTarget", {"targetId": self.page.target},
+                                browser=True)["windowId"]
+        self.page.send("Browser.setWindowBounds", {"windowId": window, "bounds": {"windowState": state}},
+                       browser=True)
+        self.page.wait_for("document.visibilityState === '%s'" % ("hidden" if state == "minimized" else "visible"),
+                           5)
+
     # --- play -----------------------------------------------------------------
     def to_hall(self, tap):
         """From the start through the caution, the title and (on a first run)

@@ -230,21 +230,13 @@ def case_hidden_runs_no_frames(ctx):
         g.wait_screen("rm_title")
         sound = "(Module.SDL2 && Module.SDL2.audioContext || {}).state"
         g.page.wait_for(f"{sound} === 'running'", 5)
-        window = g.page.send("Browser.getWindowForTarget", {"targetId": g.page.target}, browser=True)["windowId"]
-
-        def state(s):
-            g.page.send("Browser.setWindowBounds", {"windowId": window, "bounds": {"windowState": s}},
-                        browser=True)
-
-        state("minimized")
-        g.page.wait_for("document.visibilityState === 'hidden'", 5)
+        g.set_window("minimized")
         time.sleep(0.3)
         before = g.frames()
         time.sleep(2)
         ran = g.frames() - before
         hidden_sound = g.page.eval(sound)
-        state("normal")
-        g.page.wait_for("document.visibilityState === 'visible'", 5)
+        g.set_window("normal")
         g.wait_frames(10)
         check(ran == 0, f"{ran} frames ran while hidden")
         check(hidden_sound != "running", "the sound played on while hidden")
