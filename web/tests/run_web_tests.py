@@ -17,7 +17,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, CdpError, Site  # noqa: E402
+from cdp import Browser, Site  # noqa: E402
 from game import (CAUTION_TAP, HELP_OK, HELP_PAGES, SCREEN_H, SCREEN_W, SIZES, TITLE_START,  # noqa: E402,F401
                   Failure, Game, check, page_url)
 import png  # noqa: E402
@@ -278,7 +278,7 @@ def main():
                 case(ctx)
                 passed += 1
                 print(f"ok    {name} ({time.monotonic() - t0:.1f} s)", flush=True)
-            except (Failure, CdpError, subprocess.CalledProcessError, OSError) as e:
+            except Exception as e:  # a fault in one case still lets the others run
                 failed += 1
                 print(f"FAIL  {name} ({time.monotonic() - t0:.1f} s): {e}", flush=True)
                 if not isinstance(e, Failure):
