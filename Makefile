@@ -7,9 +7,10 @@ DEBIAN_PACKAGES := cmake make g++ clang pkg-config libsdl2-dev libsdl2-image-dev
 	fonts-noto-cjk fonts-noto-core fonts-comfortaa xvfb
 
 # The browser build's tools (`make web`): emscripten, Debian's JavaScript
-# parser for its optimiser, fontTools to cut the fonts, dpkg-dev for
+# parser for its optimiser, fontTools to cut the fonts, oggenc (vorbis-tools)
+# to send the music smaller, dpkg-dev for
 # `apt-get source`, and Chromium for the browser tests.
-WEB_PACKAGES := emscripten node-acorn python3-fonttools dpkg-dev chromium
+WEB_PACKAGES := emscripten node-acorn python3-fonttools vorbis-tools dpkg-dev chromium
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
@@ -77,15 +78,17 @@ build: deps $(BUILD)/CMakeCache.txt
 
 # The browser build into $(WEB_BUILD)/site: libraries from Debian's sources
 # (cached in $(WEB_BUILD)/libs by version), the pictures and sounds of the
-# native art tool, the fonts cut to the game's characters, then the game.
+# native art tool (packed smaller, cached in $(WEB_BUILD)/art-cache), the fonts
+# cut to the game's characters, then the game.
 web: web-deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target art
 	@prefix=$$(web/libs.sh $(WEB_BUILD)/libs $(JOBS) | tail -n 1) && \
+	/usr/bin/python3 web/pack_art.py $(BUILD)/art $(WEB_BUILD)/art $(WEB_BUILD)/art-cache $(JOBS) && \
 	/usr/bin/python3 web/subset_fonts.py web/fonts.txt assets/Language.json src $(WEB_BUILD)/fonts && \
 	export NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} && \
 	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(abspath $(WEB_BUILD))/site \
-	  -DPURLO_WEB_LIBS=$$prefix -DPURLO_WEB_ART=$(abspath $(BUILD))/art \
+	  -DPURLO_WEB_LIBS=$$prefix -DPURLO_WEB_ART=$(abspath $(WEB_BUILD))/art \
 	  -DPURLO_WEB_FONTS=$(abspath $(WEB_BUILD))/fonts >/dev/null && \
 	cmake --build $(WEB_BUILD)/game -j $(JOBS)
 	./$(BUILD)/artgen --icons $(WEB_BUILD)/site/icons

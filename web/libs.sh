@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the libraries of the browser build from Debian's source packages with
 # emscripten: static FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image (its own
-# PNG decoder only), SDL2_mixer (WAV only) and inih, installed into one prefix.
+# PNG decoder only), SDL2_mixer (WAV, and Ogg Vorbis through its built-in
+# stb_vorbis decoder) and inih, installed into one prefix.
 # SDL2's C blenders and scaler are patched to the sums its x86 ones use
 # (web/patches), so pictures blend and scale exactly as on the desktop.
 # The prefix is named by the versions of all of them and of this recipe, so a
@@ -119,7 +120,7 @@ build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 
 # inih is one C file (its Meson build's defaults are the header's).
 dir=$(source_dir libinih)

@@ -3,7 +3,8 @@
 # browser backend beside it (src/platform/web), and the page around them.
 #
 # Inputs: PURLO_WEB_LIBS (the libraries' prefix), PURLO_WEB_ART (the pictures
-# and sounds the native art tool drew), PURLO_WEB_FONTS (the cut fonts).
+# and sounds the native art tool drew, packed by web/pack_art.py), PURLO_WEB_FONTS
+# (the cut fonts).
 
 foreach(v PURLO_WEB_LIBS PURLO_WEB_ART PURLO_WEB_FONTS)
   if(NOT ${v})
@@ -69,7 +70,7 @@ target_link_options(purlo PRIVATE ${PURLO_WEB_LINK_OPTIONS} ${PURLO_WEB_DATA_OPT
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 
 # The data is packed at link time: link again when it changes.
-set_property(TARGET purlo PROPERTY LINK_DEPENDS ${PURLO_WEB_ART}/manifest.json
+set_property(TARGET purlo PROPERTY LINK_DEPENDS ${PURLO_WEB_ART}.stamp
   ${CMAKE_SOURCE_DIR}/assets/Language.json ${CMAKE_SOURCE_DIR}/assets/settings.json
   ${CMAKE_SOURCE_DIR}/web/library.js
   ${PURLO_WEB_FONTS}/fonts.json)
