@@ -8,9 +8,9 @@ DEBIAN_PACKAGES := cmake make g++ clang pkg-config libsdl2-dev libsdl2-image-dev
 
 # The browser build's tools (`make web`): emscripten, Debian's JavaScript
 # parser for its optimiser, fontTools to cut the fonts, oggenc (vorbis-tools)
-# to send the music smaller, dpkg-dev for
+# and optipng to make the pictures and music smaller to send, dpkg-dev for
 # `apt-get source`, and Chromium for the browser tests.
-WEB_PACKAGES := emscripten node-acorn python3-fonttools vorbis-tools dpkg-dev chromium
+WEB_PACKAGES := emscripten node-acorn python3-fonttools vorbis-tools optipng dpkg-dev chromium
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Makes the browser build's copy of the art tool's pictures and sounds, smaller to send.
 
+- Every PNG is recompressed losslessly with optipng, keeping its colour type, bit
+  depth and palette (-nx), so each decodes to the very pixels, in the very format,
+  the desktop's copy does.
 - Every sound longer than MUSIC_SECONDS (the music, which the mixer streams) is
   encoded as Ogg Vorbis with oggenc, which the browser build's mixer decodes;
   short effects stay WAV, being small and decoded whole. The copy's manifest names
@@ -26,6 +29,7 @@ import tempfile
 import wave
 
 MUSIC_SECONDS = 10
+PNG_COMMAND = ["optipng", "-quiet", "-o2", "-nx"]
 # A fixed stream serial number makes the encoding the same bytes every time.
 OGG_COMMAND = ["oggenc", "--quiet", "-q", "3", "--serial", "1"]
 
@@ -50,6 +54,14 @@ def cached(cache_dir, source, command, suffix, run):
             run(source, out, tmp)
             os.replace(out, target)
     return target
+
+
+def optimise_png(source, out, tmp):
+    work = os.path.join(tmp, "in.png")
+    shutil.copyfile(source, work)
+    subprocess.run(PNG_COMMAND + ["--", work], check=True)
+    # optipng leaves a file it cannot shrink as it is.
+    os.replace(work, out)
 
 
 def encode_ogg(source, out, tmp):
@@ -91,7 +103,8 @@ def main():
     # (file in the art folder, file in the copy, how it is made or None to copy).
     work = []
     for entry in manifest.get("sprites", {}).values():
-        work.append((entry["file"], entry["file"], None))
+        kind = (PNG_COMMAND, ".png", optimise_png) if entry["file"].endswith(".png") else None
+        work.append((entry["file"], entry["file"], kind))
     for entry in manifest.get("sounds", {}).values():
         source = entry["file"]
         if source.endswith(".wav") and seconds_of(os.path.join(art_dir, source)) > MUSIC_SECONDS:
