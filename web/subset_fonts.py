@@ -3,13 +3,16 @@
 
 The families come from web/fonts.txt; each is found through fontconfig (the same
 files the desktop build opens) and cut with fontTools' subsetter to the characters
-of Language.json, the game's own source texts and printable ASCII (numbers, signs),
-keeping outlines, hinting and layout tables as they are, so text draws exactly as
-on the desktop. Writes OUT/*.otf|ttf and OUT/fonts.json, the table the page's
-font lookup reads: [{"family", "bold", "file"}].
+of the languages of Language.json that its line names (the languages whose texts
+the game draws in it, "*" for all), the game's own source texts and printable ASCII
+(numbers, signs), keeping outlines, hinting and layout tables as they are, so text
+draws exactly as on the desktop. Writes OUT/*.otf|ttf and OUT/fonts.json, the table
+the page's font lookup reads: [{"family", "bold", "file"}]. A font is cut again only
+when its source file, its characters or the cut's options change (OUT.keys.json).
 
     web/subset_fonts.py FONTS_TXT LANGUAGE_JSON SRC_DIR OUT_DIR
 """
+import hashlib
 import json
 import os
 import pathlib
@@ -20,27 +23,32 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
 
-def texts_of(value, out):
+def texts_of(value, languages, out):
+    """Adds the characters of every text of `value` in `languages` (None: all)."""
     if isinstance(value, str):
         out.update(value)
     elif isinstance(value, dict):
         for k, v in value.items():
-            out.update(k)
-            texts_of(v, out)
+            if languages is None:
+                out.update(k)
+            if languages is None or k in languages:
+                texts_of(v, None, out)
+            elif isinstance(v, (dict, list)):
+                texts_of(v, languages, out)
     elif isinstance(value, list):
         for v in value:
-            texts_of(v, out)
+            texts_of(v, languages, out)
 
 
-def characters(language_json, src_dir):
+def characters(texts, languages, src_dir):
+    """The characters a font keeps: its languages' texts, the code's and ASCII."""
     chars = set(chr(c) for c in range(0x20, 0x7F))
-    with open(language_json, encoding="utf-8") as f:
-        texts_of(json.load(f), chars)
+    texts_of(texts, languages, chars)
     # Texts written in the code itself (labels, line-breaking rules).
     for path in pathlib.Path(src_dir).rglob("*"):
         if path.suffix in (".cpp", ".h"):
             chars.update(c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7F)
-    return sorted(c for c in chars if c.isprintable() or c == " ")
+    return "".join(sorted(c for c in chars if c.isprintable() or c == " "))
 
 
 def match(family, bold):
@@ -55,21 +63,28 @@ def main():
         sys.exit(__doc__)
     fonts_txt, language_json, src_dir, out_dir = sys.argv[1:]
     os.makedirs(out_dir, exist_ok=True)
-    text = "".join(characters(language_json, src_dir))
+    with open(language_json, encoding="utf-8") as f:
+        texts = json.load(f)
+    recipe = open(__file__, encoding="utf-8").read()
+    keys_path = out_dir.rstrip("/") + ".keys.json"
+    keys = json.load(open(keys_path, encoding="utf-8")) if os.path.exists(keys_path) else {}
     table = []
     for line in open(fonts_txt, encoding="utf-8"):
         line = line.split("#", 1)[0].strip()
         if not line:
             continue
-        family, weight, shipped = [p.strip() for p in line.split("|")]
+        family, weight, shipped, languages = [p.strip() for p in line.split("|")]
         bold = weight == "bold"
+        languages = None if languages == "*" else set(languages.split())
+        text = characters(texts, languages, src_dir)
         path, index, names = match(family, bold)
         if family.lower() != "sans-serif" and family not in [n.strip() for n in names]:
             sys.exit(f"subset_fonts: font family '{family}' is not installed (run 'make deps')")
         target = os.path.join(out_dir, shipped)
         table.append({"family": family, "bold": bold, "file": shipped})
-        if os.path.exists(target) and os.path.getmtime(target) >= max(
-                os.path.getmtime(path), os.path.getmtime(language_json)):
+        key = hashlib.sha256("\0".join(
+            [recipe, path, str(index), str(os.path.getmtime(path)), text]).encode()).hexdigest()
+        if os.path.exists(target) and keys.get(shipped) == key:
             continue
         if path.lower().endswith((".ttc", ".otc")):
             font = TTCollection(path, lazy=False).fonts[index]
@@ -88,6 +103,9 @@ def main():
         subsetter.subset(font)
         font.save(target + ".tmp")
         os.replace(target + ".tmp", target)
+        keys[shipped] = key
+        with open(keys_path, "w", encoding="utf-8") as f:
+            json.dump(keys, f, indent=1)
     with open(os.path.join(out_dir, "fonts.json"), "w", encoding="utf-8") as f:
         json.dump(table, f, ensure_ascii=False, indent=1)
         f.write("\n")
