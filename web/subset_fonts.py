@@ -87,9 +87,9 @@ def main():
         if os.path.exists(target) and keys.get(shipped) == key:
             continue
         if path.lower().endswith((".ttc", ".otc")):
-            font = TTCollection(path, lazy=False).fonts[index]
+            font = TTCollection(path, lazy=False, recalcTimestamp=False).fonts[index]
         else:
-            font = TTFont(path, lazy=False)
+            font = TTFont(path, lazy=False, recalcTimestamp=False)
         options = subset.Options()
         options.hinting = True
         options.legacy_kern = True
