@@ -17,7 +17,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Site  # noqa: E402
+from cdp import Browser, CdpError, Site  # noqa: E402
 from game import (CAUTION_TAP, HELP_OK, HELP_PAGES, SCREEN_H, SCREEN_W, SIZES, TITLE_START,  # noqa: E402,F401
                   Failure, Game, check, page_url)
 import png  # noqa: E402
@@ -220,8 +220,8 @@ def case_export_import(ctx):
 
 
 def case_hidden_runs_no_frames(ctx):
-    """A hidden (minimised) page runs no frames and plays no sound; shown
-    again, it plays on."""
+    """The title's music is heard; a hidden (minimised) page runs no frames
+    and plays no sound; shown again, it plays on."""
     with Browser() as b:
         g = Game.open(b, ctx.url)
         check(g.ready(), "the game did not start")
@@ -230,6 +230,15 @@ def case_hidden_runs_no_frames(ctx):
         g.wait_screen("rm_title")
         sound = "(Module.SDL2 && Module.SDL2.audioContext || {}).state"
         g.page.wait_for(f"{sound} === 'running'", 5)
+        # The music is heard: a second on (the tap's click long over), the
+        # mixer's output on the quiet title is not silence.
+        time.sleep(1)
+        heard = ("(() => { const out = Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer;"
+                 " return !!out && out.getChannelData(0).some(v => v !== 0); })()")
+        try:
+            g.page.wait_for(heard, 5)
+        except CdpError:
+            raise Failure(f"the title's music is not heard: {g.console()[-3:]}")
         g.set_window("minimized")
         time.sleep(0.3)
         before = g.frames()
