@@ -8,7 +8,8 @@ the game draws in it, "*" for all), the game's own source texts and printable AS
 (numbers, signs), keeping outlines, hinting and layout tables as they are, so text
 draws exactly as on the desktop. Writes OUT/*.otf|ttf and OUT/fonts.json, the table
 the page's font lookup reads: [{"family", "bold", "file"}]. A font is cut again only
-when its source file, its characters or the cut's options change (OUT.keys.json).
+when its source file, its characters or the cut's options change (OUT.keys.json);
+OUT.stamp is rewritten whenever a font or the table changed.
 
     web/subset_fonts.py FONTS_TXT LANGUAGE_JSON SRC_DIR OUT_DIR
 """
@@ -69,6 +70,7 @@ def main():
     keys_path = out_dir.rstrip("/") + ".keys.json"
     keys = json.load(open(keys_path, encoding="utf-8")) if os.path.exists(keys_path) else {}
     table = []
+    changed = False
     for line in open(fonts_txt, encoding="utf-8"):
         line = line.split("#", 1)[0].strip()
         if not line:
@@ -104,11 +106,21 @@ def main():
         font.save(target + ".tmp")
         os.replace(target + ".tmp", target)
         keys[shipped] = key
+        changed = True
         with open(keys_path, "w", encoding="utf-8") as f:
             json.dump(keys, f, indent=1)
-    with open(os.path.join(out_dir, "fonts.json"), "w", encoding="utf-8") as f:
-        json.dump(table, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    text = json.dumps(table, ensure_ascii=False, indent=1) + "\n"
+    table_path = os.path.join(out_dir, "fonts.json")
+    if not os.path.exists(table_path) or open(table_path, encoding="utf-8").read() != text:
+        changed = True
+        with open(table_path, "w", encoding="utf-8") as f:
+            f.write(text)
+    # Rewritten only when a font or the table changed: the page's data is packed
+    # again when it is.
+    stamp = out_dir.rstrip("/") + ".stamp"
+    if changed or not os.path.exists(stamp):
+        with open(stamp, "w", encoding="utf-8") as f:
+            f.write("the cut fonts changed\n")
 
 
 if __name__ == "__main__":

@@ -73,7 +73,7 @@ target_link_options(purlo PRIVATE ${PURLO_WEB_LINK_OPTIONS} ${PURLO_WEB_DATA_OPT
 set_property(TARGET purlo PROPERTY LINK_DEPENDS ${PURLO_WEB_ART}.stamp
   ${CMAKE_SOURCE_DIR}/assets/Language.json ${CMAKE_SOURCE_DIR}/assets/settings.json
   ${CMAKE_SOURCE_DIR}/web/library.js
-  ${PURLO_WEB_FONTS}/fonts.json)
+  ${PURLO_WEB_FONTS}.stamp)
 
 set(PURLO_PAGE_FILES web/purlo.html web/page.js web/page.css)
 set(PURLO_PAGE_OUTPUTS)
