@@ -1,8 +1,8 @@
 // Scripted play of the bath hall through the headless game (--seed 1): the
 // first seating, collecting acorns, serving an item dragged from the tray, an
 // acorn in flight while the player is away, the back key, a level rise that
-// the next start finds again. Runs are deterministic, so a test may look at a
-// first run's dump and replay it with the taps it chose.
+// the next start finds again, two VIP steps announced in turn. Runs are deterministic, so a test
+// may look at a first run's dump and replay it with the taps it chose.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,6 +154,28 @@ TEST_F(BathScenario, TheBackKeyOpensAndClosesTheMainMenu) {
     EXPECT_EQ(d[0]["isMainMenu"], 1);
     EXPECT_EQ(kinds(d[1], "obj_mainMenu").size(), 0u);
     EXPECT_EQ(d[1]["isMainMenu"], 0);
+}
+
+TEST_F(BathScenario, TwoVipStepsServedBackToBackAreAnnouncedInTurnEachWithItsOwnOk) {
+    auto d = run(scenario("bath_vip_two_in_turn.script"));
+    ASSERT_EQ(d.size(), 3u);
+    auto popups = [](const json& dump) {
+        std::vector<double> shown;
+        for (const json& e : kinds(dump, "obj_levelUpPopup"))
+            if (e["kind"] == "obj_levelUpPopup") shown.push_back(e["fields"]["resultAnimalID"]);
+        return shown;
+    };
+    for (int row : {0, 2}) EXPECT_EQ(d[0]["animalState"][row]["visitCount"], 10);
+    EXPECT_EQ(popups(d[0]), std::vector<double>{0}) << "the second waits behind the first";
+    EXPECT_EQ(kinds(d[0], "obj_levelUpPopupBtn").size(), 1u);
+    EXPECT_EQ(popups(d[1]), std::vector<double>{2}) << "one OK closes one announcement";
+    for (const json& e : kinds(d[1], "obj_levelUpPopup"))
+        if (e["kind"] == "obj_levelUpPopup") {
+            EXPECT_EQ(e["fields"]["vipStep"], 1);
+            EXPECT_EQ(e["fields"]["resultReputation"], worth(d[1], 2));
+        }
+    EXPECT_TRUE(popups(d[2]).empty());
+    EXPECT_TRUE(kinds(d[2], "obj_levelUpPopupBtn").empty());
 }
 
 TEST_F(BathScenario, LevelOneIsLeftWithA600AcornToastAndFoundAgainOnTheNextStart) {

@@ -2,7 +2,8 @@
 // moved with `clock +S`): feeding the fire and its maximum, the clock set
 // back, the fire dying with snacks on the grill, the fire worker's duty that
 // ran out while the game was closed, guests that only come while the fire
-// burns, seat 8, guests walking out and turning back, the tenth served snack,
+// burns, seat 8, guests walking out and turning back, the tenth served snack
+// (also under the fire worker's offer),
 // baking with the best firewood and across a restart, the opening screen's
 // buy button, money in flight when the player leaves, and bad input.
 //
@@ -425,6 +426,31 @@ TEST_F(SaunaScenario, AGuestsTenthServedSnackOpensThePopupWithVipStepOne) {
             EXPECT_EQ(e["fields"]["resultAnimalID"], 0);
         }
     }
+}
+
+TEST_F(SaunaScenario, ATenthSnackServedUnderTheFireWorkersOfferIsAnnouncedOnceItCloses) {
+    auto d = run(sc::scenarioText("sauna_vip_after_offer.script"));
+    ASSERT_EQ(d.size(), 4u);
+    auto open = [](const json& dump) {
+        std::vector<std::string> popups;
+        for (const json& e : dump["entities"])
+            if (e["kind"] == "obj_saunaFireAlbaPopup" || e["kind"] == "obj_saunalevelUpPopup")
+                popups.push_back(e["kind"]);
+        return popups;
+    };
+    using Kinds = std::vector<std::string>;
+    EXPECT_EQ(open(d[0]), Kinds{"obj_saunaFireAlbaPopup"});
+    EXPECT_EQ(d[1]["animalSaunaState"][0]["visitCount"], 10) << "the snack was served";
+    EXPECT_GT(d[1]["reputation"].get<double>(), 0);
+    EXPECT_EQ(open(d[1]), Kinds{"obj_saunaFireAlbaPopup"}) << "the announcement waits";
+    EXPECT_EQ(open(d[2]), Kinds{"obj_saunalevelUpPopup"}) << "No closed the offer";
+    for (const json& e : entities(d[2], "obj_saunalevelUpPopup"))
+        if (e["kind"] == "obj_saunalevelUpPopup") {
+            EXPECT_EQ(e["fields"]["resultAnimalID"], 0);
+            EXPECT_EQ(e["fields"]["vipStep"], 1);
+        }
+    EXPECT_TRUE(open(d[3]).empty());
+    EXPECT_TRUE(entities(d[3], "obj_saunalevelUpPopupBtn").empty());
 }
 
 TEST_F(SaunaScenario, WithTheBestFirewoodASnackBakesInTwelveSecondsAlsoAcrossARestart) {

@@ -29,7 +29,8 @@ void scr_add_reputation_item(ObjAnimals& animal, double item) {
         double worth = scr_calMoney(animal.animalID);
         gs().reputation += worth;
         if (std::floor(before / 10) < std::floor(row->visitCount / 10))
-            createLevelUpPopup(animal.animalID, worth);
+            announceVipStep([](double a, double r, double s) { createLevelUpPopup(a, r, s); },
+                            animal.animalID, worth, std::floor(row->visitCount / 10));
     }
     // The wish ended by serving: its timer must not restart a later cycle.
     animal.alarm[kWishTimer] = -1;

@@ -49,7 +49,9 @@ void scr_add_reputation_saunaItem(double row, double x, double y, double h, doub
         const double worth = scr_calSaunaMoney(animal);
         gs().reputation += worth;
         if (std::floor(before / 10) < std::floor(a->visitCount / 10))
-            createSaunaLevelUpPopup(animal, worth);
+            announceVipStep(
+                [](double id, double r, double s) { createSaunaLevelUpPopup(id, r, s); }, animal,
+                worth, std::floor(a->visitCount / 10));
     }
     scr_gameSave();
 }
@@ -81,12 +83,13 @@ void ObjSaunalevelUpPopup::onDraw() {
         draw_text_outline(cx, y + 30, a->name, 2, kOutline, 8);
     }
     d.color = kWhite;
-    drawVipLines(cx, y, a ? std::floor(a->visitCount / 10) : 0, resultReputation);
+    drawVipLines(cx, y, vipStep, resultReputation);
 }
 
 void ObjSaunalevelUpPopup::dumpFields(nlohmann::json& out) const {
     out["resultAnimalID"] = resultAnimalID;
     out["resultReputation"] = resultReputation;
+    out["vipStep"] = vipStep;
 }
 
 void ObjSaunalevelUpPopupBtn::onClick() {
@@ -94,12 +97,13 @@ void ObjSaunalevelUpPopupBtn::onClick() {
     destroy();
 }
 
-ObjSaunalevelUpPopup* createSaunaLevelUpPopup(double animal, double reputation) {
+ObjSaunalevelUpPopup* createSaunaLevelUpPopup(double animal, double reputation, double step) {
     auto* p = rt().createAs<ObjSaunalevelUpPopup>(kSaunaLevelUpPopupKind, kPopupX, kPopupY,
                                                   kSaunaPopupDepth);
     if (!p) return nullptr;
     p->resultAnimalID = animal;
     p->resultReputation = reputation;
+    p->vipStep = step;
     return p;
 }
 

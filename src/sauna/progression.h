@@ -16,13 +16,15 @@ class Runtime;
 // the guest standing at (x, y) with a picture `h` tall: a heart burst; a gold
 // acorn with chance price / 100 in 51, else a flying heart with the snack's
 // reputation; the item sound; one more visit; reputation += the animal's
-// payment worth; the level-up popup when the VIP step rises; save.
+// payment worth; the level-up popup when the VIP step rises (waiting its turn
+// while another popup is open); save.
 void scr_add_reputation_saunaItem(double row, double x, double y, double h, double animal);
 
 class ObjSaunalevelUpPopup : public obj_superPopup {
   public:
     double resultAnimalID = 0;
     double resultReputation = 0;
+    double vipStep = 0;  // the step reached, as it was when it fell due
     long long okButton = 0;
 
     void onCreate() override;
@@ -38,7 +40,7 @@ class ObjSaunalevelUpPopupBtn : public obj_superBtn {
 };
 
 // Opens the popup at (0, 290).
-ObjSaunalevelUpPopup* createSaunaLevelUpPopup(double animal, double reputation);
+ObjSaunalevelUpPopup* createSaunaLevelUpPopup(double animal, double reputation, double step);
 
 void registerSaunaProgression(Runtime& rt);
 

@@ -280,6 +280,7 @@ void scr_gameLoad() {
     Storage& st = rt().storage;
     problem().reset();
     g.goldAwaitingResult = 0;  // a payment held for a result belongs to the state replaced
+    g.vipWaiting.clear();      // and so do the announcements still waiting
     if (claimSaveFolder) {
         if (std::string why = claimSaveFolder(); !why.empty()) {
             noteFolderProblem(why);

@@ -23,6 +23,15 @@
 
 namespace purlo {
 
+// An animal's new VIP step whose popup waits for the open popup to close: the
+// screen it fell due on (it opens only there), the routine that opens it, and
+// what it shows. Reputation and visits are credited and saved already.
+struct VipAnnouncement {
+    std::string screen;
+    void (*open)(double animal, double reputation, double step) = nullptr;
+    double animal = 0, reputation = 0, step = 0;
+};
+
 struct GameState {
     // --- Currencies and progress ------------------------------------------------
     double money = 0;
@@ -84,6 +93,9 @@ struct GameState {
     double isSaunaItemBlockChanged = 0;
     std::deque<std::string> saveQ;        // front = next file to write
     std::deque<std::string> saveBackupQ;  // front = next backup to write
+    // VIP-step popups waiting their turn, in the order they fell due (never
+    // saved: a restart loses only the announcement).
+    std::deque<VipAnnouncement> vipWaiting;
     Map saveMap;
     List savelistAnimalLock, savelistAnimalLevel, savelistAnimalVisitNum;
     List savelistRestRoomLock, savelistRestRoom2Lock, savelistRestRoom3Lock, savelistTubeLock;

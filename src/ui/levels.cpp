@@ -75,6 +75,41 @@ bool checkAchievementLevel() {
 
 void ObjArchivementController::onStep() {
     checkAchievementLevel();
+    openWaitingVipStep();
+}
+
+namespace {
+
+bool wayClear() {
+    return !popupOpen() && gs().isMainMenu != 1;
+}
+
+}  // namespace
+
+void announceVipStep(void (*open)(double, double, double), double animal, double reputation,
+                     double step) {
+    const std::string screen = rt().currentScreen();
+    bool waiting = false;
+    for (const VipAnnouncement& v : gs().vipWaiting) waiting = waiting || v.screen == screen;
+    if (!waiting && wayClear()) {
+        open(animal, reputation, step);
+        return;
+    }
+    gs().vipWaiting.push_back({screen, open, animal, reputation, step});
+}
+
+bool openWaitingVipStep() {
+    if (!wayClear()) return false;
+    auto& q = gs().vipWaiting;
+    const std::string screen = rt().currentScreen();
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        if (it->screen != screen) continue;
+        const VipAnnouncement v = *it;
+        q.erase(it);
+        if (v.open) v.open(v.animal, v.reputation, v.step);
+        return true;
+    }
+    return false;
 }
 
 void ObjLevelUpPopup::onCreate() {
@@ -105,7 +140,7 @@ void ObjLevelUpPopup::onDraw() {
             drawVipPortrait(k->sprite, cx, y);
     scr_descNormalStyle();
     if (a) draw_text_outline(cx, y + 30, a->name, 2, kTextOutline, 8);
-    drawVipLines(cx, y, a ? std::floor(a->visitCount / 10) : 0, resultReputation);
+    drawVipLines(cx, y, vipStep, resultReputation);
 }
 
 void drawVipPortrait(const std::string& picture, double cx, double popupY) {
@@ -132,13 +167,15 @@ void drawVipLines(double cx, double popupY, double step, double reputation) {
 void ObjLevelUpPopup::dumpFields(nlohmann::json& out) const {
     out["resultAnimalID"] = resultAnimalID;
     out["resultReputation"] = resultReputation;
+    out["vipStep"] = vipStep;
 }
 
-ObjLevelUpPopup* createLevelUpPopup(double animal, double reputation) {
+ObjLevelUpPopup* createLevelUpPopup(double animal, double reputation, double step) {
     auto* p = rt().createAs<ObjLevelUpPopup>(kLevelUpPopupKind, 0, 290);
     if (!p) return nullptr;
     p->resultAnimalID = animal;
     p->resultReputation = reputation;
+    p->vipStep = step;
     return p;
 }
 

@@ -82,6 +82,10 @@ bool pointerOnButton() {
     return on;
 }
 
+bool popupOpen() {
+    return rt().instanceExists(kSuperPopupKind);
+}
+
 void registerCommonButtons(Runtime& rt) {
     rt.registry.add<obj_superBtn>(kSuperBtnKind, "", "", {kClickSound});
     rt.registry.add<ojb_superMenuBtn>(kSuperMenuBtnKind, kSuperBtnKind, "", {kClickSound});

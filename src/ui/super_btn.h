@@ -70,6 +70,9 @@ class ojb_superMenuBtn : public obj_superBtn {
 
 class obj_superPopup : public Entity {};
 
+// True while any popup is open.
+bool popupOpen();
+
 // The blend colour and alpha of a dimmed button.
 constexpr Color kDimBlend{120, 120, 120};
 constexpr double kDimAlpha = 0.6;

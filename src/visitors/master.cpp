@@ -34,10 +34,6 @@ double secondsBetween(DateTime a, DateTime b) {
     return static_cast<double>(secondSpan(std::min(a, b), std::max(a, b)));
 }
 
-bool popupOpen() {
-    return rt().instanceExists(kSuperPopupKind);
-}
-
 bool menuOpen() {
     return gs().isMainMenu == 1;
 }
