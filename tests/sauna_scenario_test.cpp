@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/layout_check.h"
 #include "support/scenario.h"
 
 namespace {
@@ -358,6 +359,13 @@ TEST_F(SaunaScenario, TheStoveTeachesItsTapAndAsksAgainWhenTheFireDies) {
     auto paw = run(inSauna("", "tap 344 788\nframes 2\n" + dump(0)));
     ASSERT_EQ(paw.size(), 1u);
     EXPECT_GT(paw[0]["fireTime"].get<double>(), 0);
+    // With every decoration bought, the balloon covers none of them.
+    std::string owned;
+    for (int r = 0; r < 15; ++r) owned += "set saunaRoomState " + std::to_string(r) + " owned 1\n";
+    auto full = run(inSauna(owned, dump(0)));
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_EQ(hint(full[0]), 129);
+    EXPECT_EQ(purlo::layout::faults(full[0]), std::vector<std::string>{});
 }
 
 TEST_F(SaunaScenario, GuestsWalkOutWhenTheFireDiesAndTurnBackWhenItIsFed) {

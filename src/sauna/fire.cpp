@@ -27,8 +27,10 @@ namespace {
 constexpr const char* kTimerIcon = "spr_saunaTimer";
 // Stove frames: its window glowing, or cold and dark.
 constexpr int kStoveLitFrame = 0, kStoveOutFrame = 1;
-// The stove's hint: its balloon above the stove, the paw on the firebox.
-constexpr double kHintX = kStoveX + 92, kHintY = kStoveY - 78;
+// The stove's hint: its balloon in the clear band under the upper benches,
+// clear of the thermometer and the candles over the stove; the paw on the
+// firebox.
+constexpr double kHintX = kStoveX + 92, kHintY = kStoveY - 320;
 constexpr double kHintPawX = kStoveX + 158, kHintPawY = kStoveY + 112;
 // It says how to light the fire until it has been lit once (the fire has a
 // start then, which the save keeps); afterwards, that it went out.

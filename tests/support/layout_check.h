@@ -4,7 +4,8 @@
 // bubbles) lies wholly on the screen and overlaps neither the top bar (menu
 // button and counters), the sauna's help button nor a go-to button. Moving
 // guests that walk or float in from outside the screen may stand past its
-// edges, never under a button. Used by the soak play, the screen walks and
+// edges, never under a button. A shown hint balloon covers no room thing
+// either (those passing through excepted). Used by the soak play, the screen walks and
 // the full-room check.
 #pragma once
 
@@ -106,9 +107,14 @@ inline std::vector<std::string> faults(const json& dump) {
     std::vector<std::string> out;
     if (!dump.is_object() || !playScreens().count(dump.value("screen", ""))) return out;
     std::vector<std::pair<std::string, Box>> buttons;
-    for (const json& e : dump["entities"])
-        if (shown(e) && isButtonBand(e.value("kind", "")))
+    std::vector<std::pair<std::string, Box>> balloons;
+    for (const json& e : dump["entities"]) {
+        if (!shown(e)) continue;
+        if (isButtonBand(e.value("kind", "")))
             buttons.push_back({e["kind"].get<std::string>(), boxOf(e)});
+        if (e.value("sprite", "") == "spr_hintBalloon")
+            balloons.push_back({e["kind"].get<std::string>(), boxOf(e)});
+    }
     for (const json& e : dump["entities"]) {
         if (!mustBeSeen(e)) continue;
         const Box b = boxOf(e);
@@ -118,6 +124,9 @@ inline std::vector<std::string> faults(const json& dump) {
             out.push_back(where + " is not wholly on the screen");
         for (const auto& [button, bb] : buttons)
             if (b.overlaps(bb)) out.push_back(where + " lies under " + button);
+        if (!entersFromOutside(kind))
+            for (const auto& [balloon, bb] : balloons)
+                if (b.overlaps(bb)) out.push_back(where + " lies under " + balloon);
     }
     return out;
 }
